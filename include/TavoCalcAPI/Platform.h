@@ -153,8 +153,9 @@ TAVO_API std::u16string WideToUtf16(const std::wstring& text);
 // lone surrogate becomes U+FFFD.
 TAVO_API std::wstring Utf16ToWide(const std::u16string& text);
 
-// printf-style formatting into a wide string ("%d", "%f", "%s" of wide
-// strings, as swprintf understands them).
+// printf-style formatting into a wide string, as swprintf understands it:
+// "%d", "%f", "%ls" for a wide string ("%s" takes a narrow string). Raises
+// CInvalidArgException when the text cannot be formatted.
 TAVO_API std::wstring Format(const wchar_t* format, ...);
 
 }  // namespace TavoText
