@@ -1,0 +1,15 @@
+# Build options of TavoCalcAPI.
+
+option(TAVO_BUILD_TESTS "Build the GoogleTest suite and register it with CTest" ON)
+option(TAVO_BUILD_EXAMPLES "Build the example host programs under examples/" ON)
+option(TAVO_BUILD_TOOLS "Build the programs under tools/ (when present)" ON)
+option(TAVO_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TAVO_FUZZ "Build the libFuzzer targets under fuzz/ (clang only)" OFF)
+
+# Benchmarks are built by default only where Google Benchmark is installed.
+find_package(benchmark CONFIG QUIET)
+option(TAVO_BUILD_BENCH "Build the benchmarks under bench/ (needs Google Benchmark)" ${benchmark_FOUND})
+
+if(TAVO_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "TAVO_FUZZ needs clang (libFuzzer); configure with -DCMAKE_CXX_COMPILER=clang++")
+endif()
