@@ -6,6 +6,7 @@
 #include <TavoCalcAPI/Entities.h>
 #include <TavoCalcAPI/Export.h>
 #include <TavoCalcAPI/FlatApi.h>
+#include <TavoCalcAPI/Geometry.h>
 #include <TavoCalcAPI/Interface.h>
 #include <TavoCalcAPI/Platform.h>
 #include <TavoCalcAPI/Records.h>

@@ -1,4 +1,11 @@
 // Placement of a bay's containers and corner points in ship coordinates.
+//
+// x is measured from the bay's x reference dRefX (0.45 L), z from the bay's
+// roll-axis height dRollAxisZ, y from the centre line (row index 0 at the most
+// negative y). Tier centres are in metres, corner and centre points in mm.
+//
+// Every pass that depends on the rule edition raises CInvalidArgException for
+// a negative edition before it changes anything.
 #pragma once
 
 namespace TavoCalc {
@@ -14,5 +21,15 @@ void CalcBayCenterOfGravity(int bay);
 double GetCogHeightRatio();
 // y of a row's centre, m.
 double CalcRowTransPos(int rowIndex, int bay, int rowCount);
+
+// y of row 0 of a block of rowCount rows, m.
+double CalcFirstRowTransPos(int bay, int rowCount);
+// The ship's rule edition; raises CInvalidArgException when it is negative.
+int CheckedRuleEdition();
+// Stores z (m) as the base level of one row.
+void SetRowBaseZ(int bay, int row, double z);
+// Recomputes the vertical placement of the tiers of one row; x, y and the
+// bay references stay as they are.
+void RecalcTierZpos(int bay, int row);
 
 }  // namespace TavoCalc

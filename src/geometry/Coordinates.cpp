@@ -1,0 +1,217 @@
+// Placement of a bay's containers and corner points in ship coordinates.
+#include "geometry/Coordinates.h"
+
+#include <TavoCalcAPI/Entities.h>
+#include <TavoCalcAPI/FlatApi.h>
+#include <TavoCalcAPI/Geometry.h>
+#include <TavoCalcAPI/Platform.h>
+#include <TavoCalcAPI/Rule.h>
+
+#include <string>
+#include <vector>
+
+namespace TavoCalc {
+
+namespace {
+
+// Container length from which the centre lies at the bay position itself.
+constexpr double kLongContainerLength = 7.0;
+// Share of the container's extents at which the corner points lie (mm per m).
+constexpr double kCornerExtent = 900.0;
+
+// Centre distance of rows i and i + 1, m.
+double RowDistance(const CTavoEntBay& bay, int i, double stackGap) {
+  const double w0 = bay.Row(i).Tier(0).GetInfo().dConWidth;
+  const double w1 = bay.Row(i + 1).Tier(0).GetInfo().dConWidth;
+  return w0 / 2.0 + stackGap + w1 / 2.0;
+}
+
+// The vertical parts of the placement of one row's tiers: gaps, centre z,
+// corner z and centre-point z.
+void PlaceRowVertically(const SQmBayInfo& bayInfo, CTavoEntRow& row, double k) {
+  const double tierGap = bayInfo.dTierGap / 1000.0;
+  double z = 0.0;
+  double previousHeight = 0.0;
+  for (std::size_t t = 0; t < row.TierCount(); ++t) {
+    CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
+    SQmTierInfo& info = tier.Info();
+    info.dGapBelowTier = tierGap;
+    info.dGapBelowStack = bayInfo.dBottomGap / 1000.0;
+    const double h = info.dConHeight;
+    if (t == 0) {
+      z = k * h + row.GetInfo().dBaseZ + bayInfo.dBottomGap / 1000.0 + tierGap - bayInfo.dRollAxisZ;
+    } else {
+      z = z + (1.0 - k) * previousHeight + tierGap + k * h;
+    }
+    info.dCenterZ = z;
+    previousHeight = h;
+
+    const double bottom = z * 1000.0 - k * kCornerExtent * h;
+    const double top = z * 1000.0 + (1.0 - k) * kCornerExtent * h;
+    tier.Corner(0).Point().dZ = bottom;
+    tier.Corner(1).Point().dZ = bottom;
+    tier.Corner(2).Point().dZ = top;
+    tier.Corner(3).Point().dZ = top;
+    tier.Center().Point().dZ = z * 1000.0 + (0.5 - k) * 1000.0 * h;
+  }
+}
+
+}  // namespace
+
+int CheckedRuleEdition() {
+  const int edition = theShip().GetInfo().nRuleEdition;
+  if (edition < 0) {
+    AfxThrowInvalidArgException("rule edition " + std::to_string(edition) + " is not a valid index");
+  }
+  return edition;
+}
+
+double GetCogHeightRatio() { return CheckedRuleEdition() == 0 ? 0.33 : 0.45; }
+
+void SetBayReference(int bay) {
+  CTavoEntBay& entity = theShip().Bay(bay);
+  const int edition = CheckedRuleEdition();
+  const SQmShipInfo& ship = theShip().GetInfo();
+  SQmBayInfo& info = entity.Info();
+  info.dRefX = TavoInterface::Rule::_2015::GetOx(ship.dLength);
+  if (edition == 0) {
+    info.dRollAxisZ = TavoInterface::Rule::_2015::GetOm(ship.dDepth, ship.dDraught);
+  } else {
+    info.dRollAxisZ = TavoInterface::Rule::_2018::GetR(ship.dBreadth, ship.dDraught);
+  }
+}
+
+double CalcFirstRowTransPos(int bay, int rowCount) {
+  const CTavoEntBay& entity = theShip().Bay(bay);
+  const double stackGap = entity.GetInfo().dStackGap / 1000.0;
+  const int half = rowCount / 2;
+  double distances = 0.0;
+  for (int i = 0; i < half; ++i) distances += RowDistance(entity, i, stackGap);
+  if (rowCount % 2 != 0) return -distances;
+  const double middleWidth = entity.Row(half - 1).Tier(0).GetInfo().dConWidth;
+  return middleWidth / 2.0 + stackGap / 2.0 - distances;
+}
+
+double CalcRowTransPos(int rowIndex, int bay, int rowCount) {
+  const CTavoEntBay& entity = theShip().Bay(bay);
+  const double stackGap = entity.GetInfo().dStackGap / 1000.0;
+  double y = CalcFirstRowTransPos(bay, rowCount);
+  for (int i = 0; i < rowIndex; ++i) y += RowDistance(entity, i, stackGap);
+  return y;
+}
+
+void CalcStackCoordinate(int bay, int rowCount, int tierCount) {
+  CTavoEntBay& entity = theShip().Bay(bay);
+  const double k = GetCogHeightRatio();
+  if (rowCount == 0 || tierCount == 0) return;
+
+  // Every row's y first, so that a row without tiers met by a centre
+  // distance raises before any tier has moved.
+  const int rows = static_cast<int>(entity.RowCount());
+  std::vector<double> rowY(entity.RowCount(), 0.0);
+  for (int r = 0; r < rows; ++r) {
+    if (entity.Row(r).TierCount() > 0) rowY[r] = CalcRowTransPos(r, bay, rowCount);
+  }
+
+  const double length = theShip().GetInfo().dLength;
+  SQmBayInfo& bayInfo = entity.Info();
+  for (int r = 0; r < rows; ++r) {
+    CTavoEntRow& row = entity.Row(r);
+    PlaceRowVertically(bayInfo, row, k);
+    for (std::size_t t = 0; t < row.TierCount(); ++t) {
+      CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
+      SQmTierInfo& info = tier.Info();
+      double x = 0.0;
+      if (info.dConLength >= kLongContainerLength) {
+        x = bayInfo.dBayPosX - bayInfo.dRefX;
+      } else {
+        x = bayInfo.dBayPosX - 0.5 * info.dConLength - bayInfo.dRefX;
+      }
+      const double y = rowY[r];
+      info.dCenterX = x;
+      info.dCenterY = y;
+      bayInfo.bForward = (x + bayInfo.dRefX > 0.75 * length) ? 1 : 0;
+
+      const double cornerX = (x - 0.5 * info.dConLength) * 1000.0;
+      const double halfWidth = info.dConWidth * 0.5 * kCornerExtent;
+      for (int c = 0; c < 4; ++c) tier.Corner(c).Point().dX = cornerX;
+      tier.Corner(0).Point().dY = y * 1000.0 - halfWidth;
+      tier.Corner(3).Point().dY = y * 1000.0 - halfWidth;
+      tier.Corner(1).Point().dY = y * 1000.0 + halfWidth;
+      tier.Corner(2).Point().dY = y * 1000.0 + halfWidth;
+
+      SQmPointInfo& center = tier.Center().Point();
+      center.dX = (tier.Corner(0).Point().dX + tier.Corner(1).Point().dX + tier.Corner(2).Point().dX +
+                   tier.Corner(3).Point().dX) /
+                  4.0;
+      center.dY = y * 1000.0;
+    }
+  }
+}
+
+void CalcBayCenterOfGravity(int bay) {
+  CTavoEntBay& entity = theShip().Bay(bay);
+  SQmBayInfo& info = entity.Info();
+  info.dCogX = 0.0;
+  info.dCogY = 0.0;
+  info.dCogZ = 0.0;
+  if (entity.RowCount() == 0 || entity.Row(0).TierCount() == 0) return;
+
+  info.dCogX = entity.Row(0).Tier(0).Center().GetPointInfo().dX;
+  double weight = 0.0;
+  double momentY = 0.0;
+  double momentZ = 0.0;
+  for (std::size_t r = 0; r < entity.RowCount(); ++r) {
+    const CTavoEntRow& row = entity.Row(static_cast<std::int64_t>(r));
+    for (std::size_t t = 0; t < row.TierCount(); ++t) {
+      const CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
+      const SQmTierInfo& tierInfo = tier.GetInfo();
+      if (!(tierInfo.dWeight > 0.0)) continue;
+      weight += tierInfo.dWeight;
+      momentY += tierInfo.dWeight * tier.Center().GetPointInfo().dY;
+      momentZ += tierInfo.dWeight * tierInfo.dCenterZ * 1000.0;
+    }
+  }
+  if (weight != 0.0) {
+    info.dCogY = momentY / weight;
+    info.dCogZ = momentZ / weight;
+  }
+}
+
+void SetRowBaseZ(int bay, int row, double z) {
+  if (theShip().BayCount() == 0) return;
+  theShip().Bay(bay).Row(row).Info().dBaseZ = z;
+}
+
+void RecalcTierZpos(int bay, int row) {
+  CTavoEntBay& entity = theShip().Bay(bay);
+  CTavoEntRow& stack = entity.Row(row);
+  PlaceRowVertically(entity.GetInfo(), stack, GetCogHeightRatio());
+}
+
+}  // namespace TavoCalc
+
+extern "C" void AdjustZposOfStack(int bay, int row, double z) {
+  // The indices and the rule edition are checked before the base moves.
+  theShip().Bay(bay).Row(row);
+  TavoCalc::CheckedRuleEdition();
+  TavoCalc::SetRowBaseZ(bay, row, z);
+  TavoCalc::RecalcTierZpos(bay, row);
+  TavoCalc::CalcBayCenterOfGravity(bay);
+}
+
+namespace TavoInterface {
+namespace Ship {
+
+void ReSetCoordinate() {
+  TavoCalc::CheckedRuleEdition();
+  const int bayCount = theShip().GetInfo().nBayCount;
+  for (int b = 0; b < bayCount; ++b) {
+    TavoCalc::SetBayReference(b);
+    const SQmBayInfo& info = theShip().Bay(b).GetInfo();
+    TavoCalc::CalcStackCoordinate(b, info.nTotalRows, info.nTotalTiers);
+  }
+}
+
+}  // namespace Ship
+}  // namespace TavoInterface

@@ -1,0 +1,127 @@
+// Creation of the block of stacks of a bay and the container data of a tier.
+#include "geometry/Stack.h"
+
+#include <TavoCalcAPI/Catalog.h>
+#include <TavoCalcAPI/Entities.h>
+#include <TavoCalcAPI/FlatApi.h>
+#include <TavoCalcAPI/Geometry.h>
+#include <TavoCalcAPI/Platform.h>
+
+#include <climits>
+#include <cstdint>
+#include <string>
+
+#include "geometry/Coordinates.h"
+
+namespace TavoCalc {
+
+namespace {
+
+// Ids are built in 32-bit arithmetic that wraps like the host's integers
+// instead of overflowing.
+int WrapId(std::uint32_t value) { return static_cast<int>(value); }
+
+std::uint32_t Bits(int value) { return static_cast<std::uint32_t>(value); }
+
+std::wstring RowLabel(int number, bool centreRow) {
+  if (centreRow) return L"00.";
+  return TavoText::Format(number < 10 ? L"0%d." : L"%d.", number);
+}
+
+std::wstring TierSuffix(int number, bool onDeck) {
+  if (onDeck) return TavoText::Format(L"%d", number);
+  return TavoText::Format(number < 10 ? L"0%d" : L"%d", number);
+}
+
+}  // namespace
+
+int StackNumber(int n, int r) {
+  const int h = n / 2;
+  if (n % 2 == 0) return r < h ? n - 1 - 2 * r : 2 * (r - h) + 2;
+  if (r < h) return n - 2 - 2 * r;
+  if (r == h) return 0;
+  return 2 * (r - h);
+}
+
+void CreateRowTier(int rowCount, int tierCount, int bay) {
+  CTavoEntBay& entity = theShip().Bay(bay);
+  const SQmBayInfo& info = entity.GetInfo();
+  for (int r = 0; r < rowCount; ++r) {
+    CTavoEntRow& row = entity.AppendRow();
+    row.Info().dBaseZ = info.bOnDeck != 0 ? info.dDeckBaseZ : info.dHoldBaseZ;
+    for (int t = 0; t < tierCount; ++t) row.AppendTier();
+  }
+}
+
+void SetStackNumbering(int bay, int rowCount) {
+  CTavoEntBay& entity = theShip().Bay(bay);
+  const SQmBayInfo& info = entity.GetInfo();
+  const bool onDeck = info.bOnDeck != 0;
+  const int half = rowCount / 2;
+  for (int r = 0; r < rowCount; ++r) {
+    CTavoEntRow& row = entity.Row(r);
+    const int number = StackNumber(rowCount, r);
+    SQmRowInfo& rowInfo = row.Info();
+    rowInfo.nRowId = WrapId(Bits(info.nBayNo) * 100u + Bits(number));
+    rowInfo.strRowLabel = RowLabel(number, rowCount % 2 != 0 && r == half);
+
+    for (std::size_t t = 0; t < row.TierCount(); ++t) {
+      CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
+      const int tierNumber = (onDeck ? 82 : 2) + 2 * static_cast<int>(t);
+      SQmTierInfo& tierInfo = tier.Info();
+      tierInfo.nTierId =
+          WrapId((Bits(rowInfo.nRowId) * 500u + static_cast<std::uint32_t>(t)) * 2u + (onDeck ? 82u : 2u));
+      tierInfo.strTierLabel = rowInfo.strRowLabel + TierSuffix(tierNumber, onDeck);
+      for (int k = 0; k < 4; ++k) {
+        tier.Corner(k).Lash().nCornerId = WrapId(Bits(tierInfo.nTierId) * 10u + Bits(k));
+      }
+    }
+  }
+}
+
+}  // namespace TavoCalc
+
+extern "C" int CreateStack(unsigned int rowCount, unsigned int tierCount, const int* bayIndex) {
+  CTavoEntShip& ship = theShip();
+  if (ship.BayCount() == 0) return 0;
+  if (bayIndex == nullptr) AfxThrowInvalidArgException("CreateStack: the bay index pointer is null");
+  const int bay = *bayIndex;
+
+  // Everything that can fail is checked before the bay changes.
+  CTavoEntBay& entity = ship.Bay(bay);
+  if (rowCount > static_cast<unsigned int>(INT_MAX) || tierCount > static_cast<unsigned int>(INT_MAX)) {
+    AfxThrowInvalidArgException("CreateStack: " + std::to_string(rowCount) + " rows of " +
+                                std::to_string(tierCount) + " tiers exceed the largest block");
+  }
+  TavoCalc::CheckedRuleEdition();
+
+  const int rows = static_cast<int>(rowCount);
+  const int tiers = static_cast<int>(tierCount);
+  entity.Info().nTotalRows = rows;
+  entity.Info().nTotalTiers = tiers;
+  // The new block replaces the rows the bay held before.
+  entity.RemoveRowAll();
+  TavoCalc::CreateRowTier(rows, tiers, bay);
+  TavoCalc::SetStackNumbering(bay, rows);
+  TavoCalc::SetBayReference(bay);
+  TavoCalc::CalcStackCoordinate(bay, rows, tiers);
+  TavoCalc::CalcBayCenterOfGravity(bay);
+  return 1;
+}
+
+namespace TavoInterface {
+namespace Row {
+
+void SetContainerProp(int bay, int row, int tier) {
+  SQmTierInfo& info = theShip().Bay(bay).Row(row).Tier(tier).Info();
+  const SQmContainerType& type = TavoCatalog::ContainerType(info.nContainerType);
+  info.dConWidth = type.width / 1000.0;
+  info.dConLength = type.length / 1000.0;
+  info.dConHeight = type.height / 1000.0;
+  info.dRackStiffness1 = type.rackingStiffness1;
+  info.dRackStiffness2 = type.rackingStiffness2;
+  info.strContainerName = type.shortName;
+}
+
+}  // namespace Row
+}  // namespace TavoInterface
