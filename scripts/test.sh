@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the GoogleTest suite, the installation test and
+# the exported-symbol check through CTest, in a normal build (build/release)
+# and in an AddressSanitizer + UndefinedBehaviorSanitizer build (build/asan);
+# then the fuzz targets, when there are any, for TAVO_FUZZ_SECONDS each.
+# TAVO_JOBS sets the parallelism (default: the number of processors).
+set -euo pipefail
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+bash scripts/setup.sh
+
+jobs=${TAVO_JOBS:-$(nproc)}
+
+passed=0
+failed=0
+
+configure_build_test() {
+  local dir=$1
+  shift
+  echo "=== $dir"
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j"$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" | tee "$dir/ctest.log"
+  # "100% tests passed, 0 tests failed out of 57"
+  local summary
+  summary=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$dir/ctest.log" | tail -1)
+  if [[ -z $summary ]]; then
+    echo "test.sh: ctest ran no test in $dir" >&2
+    exit 1
+  fi
+  local total=${summary##*out of }
+  local bad
+  bad=$(sed -E 's/.*passed, ([0-9]+) tests? failed.*/\1/' <<<"$summary")
+  passed=$((passed + total - bad))
+  failed=$((failed + bad))
+}
+
+configure_build_test build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+configure_build_test build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVO_SANITIZE=ON -DTAVO_BUILD_BENCH=OFF
+
+# --- Fuzz targets ------------------------------------------------------------
+# Every fuzz/*.cpp is a libFuzzer target, built with clang in build/fuzz and run
+# for TAVO_FUZZ_SECONDS (default 30) each, starting from fuzz/corpus/<name>/
+# when that folder exists (the corpus is copied; the tree is not written).
+shopt -s nullglob
+fuzz_sources=(fuzz/*.cpp)
+shopt -u nullglob
+if [[ ${#fuzz_sources[@]} -gt 0 ]]; then
+  echo "=== build/fuzz"
+  cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DTAVO_FUZZ=ON -DTAVO_BUILD_TESTS=OFF -DTAVO_BUILD_BENCH=OFF -DTAVO_BUILD_EXAMPLES=OFF -DTAVO_BUILD_TOOLS=OFF
+  cmake --build build/fuzz -j"$jobs"
+  seconds=${TAVO_FUZZ_SECONDS:-30}
+  for source in "${fuzz_sources[@]}"; do
+    name=$(basename "$source" .cpp)
+    corpus=build/fuzz/corpus/$name
+    rm -rf "$corpus"
+    mkdir -p "$corpus"
+    if [[ -d fuzz/corpus/$name ]]; then
+      cp -R "fuzz/corpus/$name/." "$corpus/"
+    fi
+    echo "=== fuzz $name for ${seconds}s"
+    "build/fuzz/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 "$corpus" </dev/null
+  done
+fi
+
+echo "ctest: $passed passed, $failed failed"
