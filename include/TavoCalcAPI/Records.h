@@ -23,14 +23,14 @@ using TavoCaseArray = std::array<double, kTavoCaseSlots>;
 
 // Ship particulars.
 struct TAVO_API SQmShipInfo {
-  int nRuleEdition;         // rule-edition index; default 3 ("Jul.01.2021")
-  std::string szShipName;   // UTF-8
-  double dLength;           // rule length L, m
-  double dBreadth;          // breadth B, m
-  double dDepth;            // moulded depth D, m
-  double dDraught;          // draught T, m
-  double dBlockCoef;        // block coefficient Cb
-  int nBayCount;            // number of bays as counted by the structural operations
+  int nRuleEdition;        // rule-edition index; default 3 ("Jul.01.2021")
+  std::string szShipName;  // UTF-8
+  double dLength;          // rule length L, m
+  double dBreadth;         // breadth B, m
+  double dDepth;           // moulded depth D, m
+  double dDraught;         // draught T, m
+  double dBlockCoef;       // block coefficient Cb
+  int nBayCount;           // number of bays as counted by the structural operations
 
   SQmShipInfo();
   void Init();
@@ -48,27 +48,27 @@ struct TAVO_API SQmBayInfo {
   double dBottomGap;      // extra height under the bottom tier, mm
   double dTierGap;        // gap below every tier, mm
   double dMaxLiftDisplacement;
-  double dStackGap;       // transverse gap between adjacent stacks, mm
-  double dDeckBaseZ;      // base level of deck stacks, m
-  double dHoldBaseZ;      // base level of hold stacks, m
-  double dLashSupportStiffness;  // stiffness in series with every rod; 0: none
-  int bSecondStage;       // true: the second-stage lashing analysis runs
+  double dStackGap;                  // transverse gap between adjacent stacks, mm
+  double dDeckBaseZ;                 // base level of deck stacks, m
+  double dHoldBaseZ;                 // base level of hold stacks, m
+  double dLashSupportStiffness;      // stiffness in series with every rod; 0: none
+  int bSecondStage;                  // true: the second-stage lashing analysis runs
   double dExtra1, dExtra2, dExtra3;  // host values, never stored in the archive
 
-  double dRefX;           // longitudinal reference (0.45 L)
-  double dRollAxisZ;      // height of the roll axis, m
-  int nBayNo;             // bay number
+  double dRefX;       // longitudinal reference (0.45 L)
+  double dRollAxisZ;  // height of the roll axis, m
+  int nBayNo;         // bay number
   std::wstring strBayText;
   int nTotalRows;
   int nTotalTiers;
-  int bUnlashed;          // true when no corner of the bay is marked lashed
-  int bForward;           // true when the bay lies in the forward region
+  int bUnlashed;               // true when no corner of the bay is marked lashed
+  int bForward;                // true when the bay lies in the forward region
   double dCogX, dCogY, dCogZ;  // centre of gravity of the bay's containers, mm
-  double dRollAngle;      // degrees
-  double dPitchAngle;     // degrees
-  double dRollPeriod;     // s
-  double dPitchPeriod;    // s
-  double dTotalWeight;    // t
+  double dRollAngle;           // degrees
+  double dPitchAngle;          // degrees
+  double dRollPeriod;          // s
+  double dPitchPeriod;         // s
+  double dTotalWeight;         // t
   double dMeanUtilPercent;
 
   int nAllowLashForce;       // kN, default 250
@@ -93,22 +93,22 @@ struct TAVO_API SQmBayInfo {
 
 // One stack (row) of a bay.
 struct TAVO_API SQmRowInfo {
-  double dBaseZ;          // level on which the lowest container stands, m
-  int nBridgeTier;        // 0: no lashing bridge; n > 0: bridge at tier index n - 1
-  double dBridgeHeight;   // mm
-  int nRowId;             // kept
+  double dBaseZ;             // level on which the lowest container stands, m
+  int nBridgeTier;           // 0: no lashing bridge; n > 0: bridge at tier index n - 1
+  double dBridgeHeight;      // mm
+  int nRowId;                // kept
   std::wstring strRowLabel;  // kept
-  int nFirstTier;         // lowest loaded tier; 0 when none
-  int nEndTier;           // one past the highest loaded tier; 0 when none
+  int nFirstTier;            // lowest loaded tier; 0 when none
+  int nEndTier;              // one past the highest loaded tier; 0 when none
   bool bMixedLength;
-  double dStackWeight;    // t
+  double dStackWeight;       // t
   double dMaxRatioUnlashed;  // kept
   double dMaxRatioLashed;
-  double dBridgeInnerY;   // mm
-  double dBridgeOuterY;   // mm
-  double dBridgeZ;        // mm, relative to the roll axis
-  double dBridgeX;        // mm
-  double dRowExtra;       // stored value; not copied by assignment
+  double dBridgeInnerY;  // mm
+  double dBridgeOuterY;  // mm
+  double dBridgeZ;       // mm, relative to the roll axis
+  double dBridgeX;       // mm
+  double dRowExtra;      // stored value; not copied by assignment
 
   SQmRowInfo();
   SQmRowInfo(const SQmRowInfo& other);
@@ -121,9 +121,9 @@ struct TAVO_API SQmRowInfo {
 
 // One container position (tier) of a stack.
 struct TAVO_API SQmTierInfo {
-  int nContainerType;     // container-type index; default 14
-  double dWeight;         // t; 0 marks an empty position
-  int nWindRatio;         // wind-ratio index
+  int nContainerType;  // container-type index; default 14
+  double dWeight;      // t; 0 marks an empty position
+  int nWindRatio;      // wind-ratio index
   std::wstring strContainerName;
   double dConWidth;       // m
   double dConLength;      // m
@@ -133,16 +133,16 @@ struct TAVO_API SQmTierInfo {
   double dRackStiffness1;
   double dRackStiffness2;
   int nLashState;
-  int nTierId;            // kept
+  int nTierId;                // kept
   std::wstring strTierLabel;  // kept
-  bool bTierFlag;         // kept
-  double dCenterX;        // m
-  double dCenterY;        // m
-  double dCenterZ;        // m, relative to the roll axis
+  bool bTierFlag;             // kept
+  double dCenterX;            // m
+  double dCenterY;            // m
+  double dCenterZ;            // m, relative to the roll axis
   bool bHighCornerLoad;
   int nTierExtra1;
   int nTierExtra2;
-  int nLegacyWindFlag;    // kept; filled only from archives before version 11
+  int nLegacyWindFlag;  // kept; filled only from archives before version 11
 
   SQmTierInfo();
   SQmTierInfo(const SQmTierInfo& other) = default;
@@ -184,7 +184,7 @@ struct TAVO_API STavoLashData {
 
 // The lashing at one container corner.
 struct TAVO_API SQmLashInfo {
-  int nLashKind;          // 2: long lashing over two tiers; -1: none; else one tier
+  int nLashKind;  // 2: long lashing over two tiers; -1: none; else one tier
   int bLashA;
   int bLashB;
   int bLashC;
@@ -192,22 +192,22 @@ struct TAVO_API SQmLashInfo {
   double dRodE;
   double dRodArea;
   double dRodDiameter;
-  double dUpperLength;    // mm
-  double dLowerLength;    // mm
-  double dUpperAngle;     // degrees
-  double dLowerAngle;     // degrees
-  double dLashValue1;     // default 700
+  double dUpperLength;  // mm
+  double dLowerLength;  // mm
+  double dUpperAngle;   // degrees
+  double dLowerAngle;   // degrees
+  double dLashValue1;   // default 700
   double dLashValue2, dLashValue3;
-  double dLashValue4;     // default 700
+  double dLashValue4;  // default 700
   double dLashValue5, dLashValue6;
-  int nCornerId;          // kept
-  double dKhUpper;        // kN/mm
-  double dKhLower;        // kN/mm
+  int nCornerId;    // kept
+  double dKhUpper;  // kN/mm
+  double dKhLower;  // kN/mm
   double dUpperForceEnd2;
   double dUpperForceEnd1;
   double dLowerForceEnd2;
   double dLowerForceEnd1;
-  bool bLashExtra;        // not stored, not copied by assignment
+  bool bLashExtra;  // not stored, not copied by assignment
 
   SQmLashInfo();
   SQmLashInfo(const SQmLashInfo& other) = default;
