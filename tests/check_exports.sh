@@ -53,6 +53,32 @@ is_in() {  # word list
   [[ "$2" == *" $1 "* ]]
 }
 
+# The outermost scope (or the name, when unscoped) of a mangled symbol:
+# "std" for the standard library, "operator" for a free operator.
+outermost() {
+  local m=${1#_Z}
+  while :; do
+    case $m in
+      TV* | TT* | TI* | TS* | GV* | GR* | TH* | TW*) m=${m:2} ;;
+      Th*) [[ $m =~ ^Thn?[0-9]+_(.*)$ ]] && m=${BASH_REMATCH[1]} || break ;;
+      Tv*) [[ $m =~ ^Tvn?[0-9]+_n?[0-9]+_(.*)$ ]] && m=${BASH_REMATCH[1]} || break ;;
+      Z*) m=${m:1} ;;  # a local entity: the function it belongs to
+      L*) m=${m:1} ;;  # internal linkage
+      N*) [[ $m =~ ^N[rVK]*[RO]?(.*)$ ]] && m=${BASH_REMATCH[1]} ;&
+      *) break ;;
+    esac
+  done
+  if [[ $m == St* || $m =~ ^S[absiod] ]]; then
+    echo std
+  elif [[ $m =~ ^([0-9]+)(.*)$ ]]; then
+    echo "${BASH_REMATCH[2]:0:${BASH_REMATCH[1]}}"
+  elif [[ $m =~ ^[a-z][a-z] ]]; then
+    echo operator
+  else
+    echo "?$m"
+  fi
+}
+
 failures=0
 fail() {
   echo "not allowed: $*" >&2
@@ -66,7 +92,6 @@ if [[ ${#symbols[@]} -eq 0 ]]; then
 fi
 
 mapfile -t demangled_all < <(printf '%s\n' "${symbols[@]}" | "$CXXFILT")
-special='^(typeinfo name for|typeinfo for|vtable for|VTT for|construction vtable for|guard variable for|reference temporary #[0-9]+ for|TLS init function for|TLS wrapper function for|non-virtual thunk to|virtual thunk to|covariant return thunk to) (.*)$'
 
 plain=" "
 for i in "${!symbols[@]}"; do
@@ -80,16 +105,11 @@ for i in "${!symbols[@]}"; do
   fi
   demangled=${demangled_all[$i]}
   name=$demangled
-  # Special symbols name the entity they belong to.
-  while [[ $name =~ $special ]]; do
-    name=${BASH_REMATCH[2]}
-  done
   if [[ $name == *"(anonymous namespace)"* ]]; then
     fail "$demangled (anonymous namespace)"
     continue
   fi
-  # Outermost scope or name.
-  [[ $name =~ ^([A-Za-z_][A-Za-z0-9_]*) ]] && top=${BASH_REMATCH[1]} || top=$name
+  top=$(outermost "$sym")
   ok=1
   if is_in "$top" "$std_scopes"; then
     # A standard-library instantiation: every capitalised name in it must be
@@ -104,7 +124,7 @@ for i in "${!symbols[@]}"; do
         break
       fi
     done
-  elif [[ $top != operator* ]] && ! is_in "$top" "$public"; then
+  elif [[ $top != operator ]] && ! is_in "$top" "$public"; then
     fail "$demangled ($top is not declared in the public headers)"
     ok=0
   fi
@@ -113,6 +133,9 @@ for i in "${!symbols[@]}"; do
     while [[ $rest =~ ([A-Za-z_][A-Za-z0-9_]*)::(.*)$ ]]; do
       scope=${BASH_REMATCH[1]}
       rest=${BASH_REMATCH[2]}
+      if [[ $top == std && $scope == _* ]]; then
+        continue  # a reserved name: the standard library's own
+      fi
       if ! is_in "$scope" "$public" && ! is_in "$scope" "$std_scopes"; then
         fail "$demangled (scope $scope is not public)"
         break

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,9 @@ struct ReadStringCase {
   Bytes input;
   std::vector<ReadLine> expected;  // successive calls, the last one at the end of the stream
 };
+
+// Names the case in test listings.
+void PrintTo(const ReadStringCase& c, std::ostream* os) { *os << c.name; }
 
 Bytes WithOddByte(Bytes bytes) {
   bytes.push_back(0x41);

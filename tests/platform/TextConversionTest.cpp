@@ -1,6 +1,7 @@
 #include <TavoCalcAPI/Platform.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -12,6 +13,8 @@ struct Utf8Case {
   std::string utf8;
   std::wstring wide;
 };
+
+void PrintTo(const Utf8Case& c, std::ostream* os) { *os << c.name; }
 
 class Utf8ToWideTest : public testing::TestWithParam<Utf8Case> {};
 
