@@ -1,0 +1,308 @@
+#include "analysis/Evaluation.h"
+
+#include <TavoCalcAPI/Catalog.h>
+#include <TavoCalcAPI/Entities.h>
+
+#include <cmath>
+
+namespace TavoCalc {
+namespace {
+
+constexpr double kAllowRacking = 150.0;
+constexpr double kAllowLifting = 250.0;
+constexpr double kFortyFiveFootLength = 13.72;
+constexpr double kFortyFootLength = 12.192;
+constexpr double kBound = 1e19;
+
+int CaseCountOfShip() { return TavoCatalog::CaseCount(theShip().GetInfo().nRuleEdition); }
+
+// Ratio of a compressive corner load; 0 unless the load is negative.
+double CompressionRatio(double force, double allowable) {
+  return force < 0.0 ? std::fabs(force) / allowable : 0.0;
+}
+
+// Ratio of a tensile force; 0 unless the force is positive.
+double TensionRatio(double force, double allowable) { return force > 0.0 ? force / allowable : 0.0; }
+
+// Case of the largest |value| over cases 0..n-1: ties keep the earliest case,
+// NaN never wins, case 0 when nothing beats the bound.
+int CaseOfLargestMagnitude(const TavoCaseArray& values, int n) {
+  double best = -kBound;
+  int chosen = 0;
+  for (int c = 0; c < n; ++c) {
+    if (std::fabs(values[c]) > best) {
+      best = std::fabs(values[c]);
+      chosen = c;
+    }
+  }
+  return chosen;
+}
+
+int CaseOfLargest(const TavoCaseArray& values, int n) {
+  double best = -kBound;
+  int chosen = 0;
+  for (int c = 0; c < n; ++c) {
+    if (values[c] > best) {
+      best = values[c];
+      chosen = c;
+    }
+  }
+  return chosen;
+}
+
+int CaseOfSmallest(const TavoCaseArray& values, int n) {
+  double best = kBound;
+  int chosen = 0;
+  for (int c = 0; c < n; ++c) {
+    if (values[c] < best) {
+      best = values[c];
+      chosen = c;
+    }
+  }
+  return chosen;
+}
+
+enum class Rule { LargestMagnitude, Smallest, Largest };
+
+struct ValueTotal {
+  TavoCaseArray SQmOutputInfo::*array;
+  Rule rule;
+};
+
+// The arrays that get a TOTAL value, in the order they are evaluated.
+constexpr ValueTotal kValueTotals[] = {
+    {&SQmOutputInfo::arrAccX, Rule::LargestMagnitude},
+    {&SQmOutputInfo::arrAccY, Rule::LargestMagnitude},
+    {&SQmOutputInfo::arrAccZ, Rule::LargestMagnitude},
+    {&SQmOutputInfo::arrWindForce, Rule::LargestMagnitude},
+    {&SQmOutputInfo::arrRackingForce, Rule::LargestMagnitude},
+    {&SQmOutputInfo::arrShearForce, Rule::LargestMagnitude},
+    {&SQmOutputInfo::arrCornerLoadBottom, Rule::Smallest},
+    {&SQmOutputInfo::arrCornerLoadTop, Rule::Smallest},
+    {&SQmOutputInfo::arrLiftingForce, Rule::Largest},
+    {&SQmOutputInfo::arrRackingForceEnd2, Rule::LargestMagnitude},
+    {&SQmOutputInfo::arrShearForceEnd2, Rule::LargestMagnitude},
+    {&SQmOutputInfo::arrCornerLoadBottomEnd2, Rule::Smallest},
+    {&SQmOutputInfo::arrCornerLoadTopEnd2, Rule::Smallest},
+    {&SQmOutputInfo::arrLiftingForceEnd2, Rule::Largest},
+    {&SQmOutputInfo::arrRackingForceEnd1, Rule::LargestMagnitude},
+    {&SQmOutputInfo::arrShearForceEnd1, Rule::LargestMagnitude},
+    {&SQmOutputInfo::arrCornerLoadBottomEnd1, Rule::Smallest},
+    {&SQmOutputInfo::arrCornerLoadTopEnd1, Rule::Smallest},
+    {&SQmOutputInfo::arrLiftingForceEnd1, Rule::Largest},
+};
+
+struct RatioTotal {
+  TavoCaseArray SQmOutputInfo::*array;
+  int SQmOutputInfo::*criticalCase;
+};
+
+constexpr RatioTotal kRatioTotals[] = {
+    {&SQmOutputInfo::arrRackingRatio, &SQmOutputInfo::nCaseRacking},
+    {&SQmOutputInfo::arrShearRatio, &SQmOutputInfo::nCaseShear},
+    {&SQmOutputInfo::arrCornerLoadBottomRatio, &SQmOutputInfo::nCaseCornerLoadBottom},
+    {&SQmOutputInfo::arrCornerLoadTopRatio, &SQmOutputInfo::nCaseCornerLoadTop},
+    {&SQmOutputInfo::arrLiftingRatio, &SQmOutputInfo::nCaseLifting},
+    {&SQmOutputInfo::arrRackingRatioEnd2, &SQmOutputInfo::nCaseRackingEnd2},
+    {&SQmOutputInfo::arrShearRatioEnd2, &SQmOutputInfo::nCaseShearEnd2},
+    {&SQmOutputInfo::arrCornerLoadBottomRatioEnd2, &SQmOutputInfo::nCaseCornerLoadBottomEnd2},
+    {&SQmOutputInfo::arrCornerLoadTopRatioEnd2, &SQmOutputInfo::nCaseCornerLoadTopEnd2},
+    {&SQmOutputInfo::arrLiftingRatioEnd2, &SQmOutputInfo::nCaseLiftingEnd2},
+    {&SQmOutputInfo::arrUpperLashRatioEnd2, &SQmOutputInfo::nCaseUpperLashEnd2},
+    {&SQmOutputInfo::arrLowerLashRatioEnd2, &SQmOutputInfo::nCaseLowerLashEnd2},
+    {&SQmOutputInfo::arrRackingRatioEnd1, &SQmOutputInfo::nCaseRackingEnd1},
+    {&SQmOutputInfo::arrShearRatioEnd1, &SQmOutputInfo::nCaseShearEnd1},
+    {&SQmOutputInfo::arrCornerLoadBottomRatioEnd1, &SQmOutputInfo::nCaseCornerLoadBottomEnd1},
+    {&SQmOutputInfo::arrCornerLoadTopRatioEnd1, &SQmOutputInfo::nCaseCornerLoadTopEnd1},
+    {&SQmOutputInfo::arrLiftingRatioEnd1, &SQmOutputInfo::nCaseLiftingEnd1},
+    {&SQmOutputInfo::arrUpperLashRatioEnd1, &SQmOutputInfo::nCaseUpperLashEnd1},
+    {&SQmOutputInfo::arrLowerLashRatioEnd1, &SQmOutputInfo::nCaseLowerLashEnd1},
+};
+
+constexpr TavoCaseArray SQmOutputInfo::*kLashForceTotals[] = {
+    &SQmOutputInfo::arrUpperLashForceEnd1,
+    &SQmOutputInfo::arrLowerLashForceEnd1,
+    &SQmOutputInfo::arrUpperLashForceEnd2,
+    &SQmOutputInfo::arrLowerLashForceEnd2,
+};
+
+// The seven items of one container end in the order of the worst-item index.
+constexpr TavoCaseArray SQmOutputInfo::*kEnd2Items[] = {
+    &SQmOutputInfo::arrRackingRatioEnd2,          &SQmOutputInfo::arrShearRatioEnd2,
+    &SQmOutputInfo::arrCornerLoadBottomRatioEnd2, &SQmOutputInfo::arrCornerLoadTopRatioEnd2,
+    &SQmOutputInfo::arrLiftingRatioEnd2,          &SQmOutputInfo::arrUpperLashRatioEnd2,
+    &SQmOutputInfo::arrLowerLashRatioEnd2,
+};
+
+constexpr TavoCaseArray SQmOutputInfo::*kEnd1Items[] = {
+    &SQmOutputInfo::arrRackingRatioEnd1,          &SQmOutputInfo::arrShearRatioEnd1,
+    &SQmOutputInfo::arrCornerLoadBottomRatioEnd1, &SQmOutputInfo::arrCornerLoadTopRatioEnd1,
+    &SQmOutputInfo::arrLiftingRatioEnd1,          &SQmOutputInfo::arrUpperLashRatioEnd1,
+    &SQmOutputInfo::arrLowerLashRatioEnd1,
+};
+
+struct EndSummary {
+  double maxRatio;
+  int worst;
+  double leastExcess;  // smallest ratio above 1.0; 10000.0 when none is
+};
+
+EndSummary SummariseEnd(const SQmOutputInfo& out, const TavoCaseArray SQmOutputInfo::*const (&items)[7],
+                        int total) {
+  EndSummary s{-kBound, 0, 10000.0};
+  for (int i = 0; i < 7; ++i) {
+    const double v = (out.*items[i])[total];
+    if (v > s.maxRatio) {
+      s.maxRatio = v;
+      s.worst = i;
+    }
+  }
+  for (int i = 0; i < 7; ++i) {
+    const double v = (out.*items[i])[total];
+    if (v > 1.0 && v < s.leastExcess) s.leastExcess = v;
+  }
+  return s;
+}
+
+}  // namespace
+
+void ComputeUnlashedRatios(int bay, int row, int tier, int c) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntRow& rowNode = bayNode.Row(row);
+  CTavoEntTier& tierNode = rowNode.Tier(tier);
+  const SQmBayInfo& b = bayNode.GetInfo();
+  const SQmRowInfo& r = rowNode.GetInfo();
+  const SQmTierInfo& info = tierNode.GetInfo();
+  SQmOutputInfo& out = tierNode.Output();
+
+  out.arrRackingRatio[c] = out.arrRackingForce[c] / kAllowRacking;
+  out.arrShearRatio[c] = out.arrShearForce[c] / static_cast<double>(b.nAllowShearForce);
+  out.arrCornerLoadBottomRatio[c] = CompressionRatio(
+      out.arrCornerLoadBottom[c],
+      static_cast<double>(info.bHighCornerLoad ? b.nAllowCornerLoadHigh : b.nAllowCornerLoad));
+
+  const double top = out.arrCornerLoadTop[c];
+  double topRatio = CompressionRatio(top, static_cast<double>(b.nAllowCornerLoad));
+  // A 45-foot container inside a stack of mixed lengths carries its top
+  // corner load on other posts than the 40-foot container above or below.
+  if (top < 0.0 && info.dConLength == kFortyFiveFootLength && tier != r.nFirstTier &&
+      tier != r.nEndTier - 1) {
+    const double above = rowNode.Tier(tier + 1).GetInfo().dConLength;
+    const double below = rowNode.Tier(tier - 1).GetInfo().dConLength;
+    if (above == kFortyFootLength && below == kFortyFiveFootLength) topRatio = std::fabs(top) / 269.0;
+    if (above == kFortyFootLength && below == kFortyFootLength) topRatio = std::fabs(top) / 404.0;
+    if (above == kFortyFiveFootLength && below == kFortyFootLength) topRatio = std::fabs(top) / 404.0;
+  }
+  out.arrCornerLoadTopRatio[c] = topRatio;
+  out.arrLiftingRatio[c] = TensionRatio(out.arrLiftingForce[c], kAllowLifting);
+}
+
+void ComputeLashedRatios(int bay, int row, int tier, int c) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntTier& tierNode = bayNode.Row(row).Tier(tier);
+  const SQmBayInfo& b = bayNode.GetInfo();
+  const SQmTierInfo& info = tierNode.GetInfo();
+  SQmOutputInfo& out = tierNode.Output();
+  const double allowShear = static_cast<double>(b.nAllowShearForce);
+  const double allowCorner = static_cast<double>(b.nAllowCornerLoad);
+  const double allowCornerHigh = static_cast<double>(b.nAllowCornerLoadHigh);
+  const double allowLash = static_cast<double>(b.nAllowLashForce);
+
+  out.arrRackingRatioEnd2[c] = out.arrRackingForceEnd2[c] / kAllowRacking;
+  out.arrShearRatioEnd2[c] = out.arrShearForceEnd2[c] / allowShear;
+  out.arrCornerLoadBottomRatioEnd2[c] = CompressionRatio(out.arrCornerLoadBottomEnd2[c], allowCornerHigh);
+  out.arrCornerLoadTopRatioEnd2[c] = CompressionRatio(out.arrCornerLoadTopEnd2[c], allowCorner);
+  out.arrLiftingRatioEnd2[c] = TensionRatio(out.arrLiftingForceEnd2[c], kAllowLifting);
+
+  out.arrRackingRatioEnd1[c] = out.arrRackingForceEnd1[c] / kAllowRacking;
+  out.arrShearRatioEnd1[c] = out.arrShearForceEnd1[c] / allowShear;
+  out.arrCornerLoadBottomRatioEnd1[c] =
+      CompressionRatio(out.arrCornerLoadBottomEnd1[c], info.bHighCornerLoad ? allowCornerHigh : allowCorner);
+  out.arrCornerLoadTopRatioEnd1[c] = CompressionRatio(out.arrCornerLoadTopEnd1[c], allowCorner);
+  out.arrLiftingRatioEnd1[c] = TensionRatio(out.arrLiftingForceEnd1[c], kAllowLifting);
+
+  out.arrUpperLashRatioEnd1[c] = TensionRatio(out.arrUpperLashForceEnd1[c], allowLash);
+  out.arrLowerLashRatioEnd1[c] = TensionRatio(out.arrLowerLashForceEnd1[c], allowLash);
+  out.arrUpperLashRatioEnd2[c] = TensionRatio(out.arrUpperLashForceEnd2[c], allowLash);
+  out.arrLowerLashRatioEnd2[c] = TensionRatio(out.arrLowerLashForceEnd2[c], allowLash);
+}
+
+void EvaluateTier(int bay, int row, int tier) {
+  SQmOutputInfo& out = theShip().Bay(bay).Row(row).Tier(tier).Output();
+  const int total = CaseCountOfShip();
+
+  for (const ValueTotal& v : kValueTotals) {
+    TavoCaseArray& values = out.*v.array;
+    int chosen = 0;
+    switch (v.rule) {
+      case Rule::LargestMagnitude:
+        chosen = CaseOfLargestMagnitude(values, total);
+        break;
+      case Rule::Smallest:
+        chosen = CaseOfSmallest(values, total);
+        break;
+      case Rule::Largest:
+        chosen = CaseOfLargest(values, total);
+        break;
+    }
+    values[total] = values[chosen];
+  }
+
+  for (const RatioTotal& r : kRatioTotals) {
+    TavoCaseArray& values = out.*r.array;
+    const int chosen = CaseOfLargestMagnitude(values, total);
+    values[total] = values[chosen];
+    out.*r.criticalCase = chosen;
+  }
+
+  for (TavoCaseArray SQmOutputInfo::*array : kLashForceTotals) {
+    TavoCaseArray& values = out.*array;
+    values[total] = values[CaseOfLargest(values, total)];
+  }
+
+  const double unlashed[] = {
+      std::fabs(out.arrRackingRatio[total]),          std::fabs(out.arrShearRatio[total]),
+      std::fabs(out.arrCornerLoadBottomRatio[total]), std::fabs(out.arrCornerLoadTopRatio[total]),
+      std::fabs(out.arrLiftingRatio[total]),
+  };
+  double maxUnlashed = -kBound;
+  int worstUnlashed = 0;
+  for (int i = 0; i < 5; ++i) {
+    if (unlashed[i] > maxUnlashed) {
+      maxUnlashed = unlashed[i];
+      worstUnlashed = i;
+    }
+  }
+  out.dMaxRatioUnlashed = maxUnlashed;
+  out.nWorstUnlashed = worstUnlashed;
+
+  const EndSummary end2 = SummariseEnd(out, kEnd2Items, total);
+  const EndSummary end1 = SummariseEnd(out, kEnd1Items, total);
+  out.dMaxRatioEnd2 = end2.maxRatio;
+  out.nWorstEnd2 = end2.worst;
+  out.dMaxRatioEnd1 = end1.maxRatio;
+  out.nWorstEnd1 = end1.worst;
+  out.dMaxRatioLashed = out.dMaxRatioEnd1 < out.dMaxRatioEnd2 ? out.dMaxRatioEnd2 : out.dMaxRatioEnd1;
+  const double leastExcess = end1.leastExcess < end2.leastExcess ? end2.leastExcess : end1.leastExcess;
+  out.dLeastExcessRatio = leastExcess == 10000.0 ? 1.0 : leastExcess;
+}
+
+void EvaluateRow(int bay, int row) {
+  CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
+  SQmRowInfo& r = rowNode.Info();
+
+  double weight = 0.0;
+  for (int t = r.nFirstTier; t < r.nEndTier; ++t) weight += rowNode.Tier(t).GetInfo().dWeight;
+  r.dStackWeight = weight;
+
+  r.dMaxRatioUnlashed = -kBound;
+  r.dMaxRatioLashed = -kBound;
+  for (int t = r.nFirstTier; t < r.nEndTier; ++t) {
+    EvaluateTier(bay, row, t);
+    const SQmOutputInfo& out = rowNode.Tier(t).GetOutput();
+    if (out.dMaxRatioUnlashed > r.dMaxRatioUnlashed) r.dMaxRatioUnlashed = out.dMaxRatioUnlashed;
+    if (out.dMaxRatioLashed > r.dMaxRatioLashed) r.dMaxRatioLashed = out.dMaxRatioLashed;
+  }
+}
+
+}  // namespace TavoCalc

@@ -1,0 +1,24 @@
+// Strength evaluation: utilisation ratios of every force of a tier against
+// its allowable, the TOTAL over all load cases with the governing case, and
+// the summaries of a tier and of a stack.
+#pragma once
+
+namespace TavoCalc {
+
+// The five unlashed ratios of case c (racking, shear, bottom and top corner
+// load, lifting) from the unlashed forces of the tier.
+void ComputeUnlashedRatios(int bay, int row, int tier, int c);
+
+// The fourteen lashed ratios of case c: the five items of End2, the five of
+// End1, then the four lashing rods.
+void ComputeLashedRatios(int bay, int row, int tier, int c);
+
+// TOTAL slot (index nCases) of every evaluated array, the governing case of
+// every ratio, the worst item of each group and the tier's summary ratios.
+void EvaluateTier(int bay, int row, int tier);
+
+// Evaluates every loaded tier of the stack and sets the stack's weight and
+// its highest unlashed and lashed ratios.
+void EvaluateRow(int bay, int row);
+
+}  // namespace TavoCalc

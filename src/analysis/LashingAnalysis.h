@@ -1,0 +1,19 @@
+// Lashing and racking analysis of lashed container stacks: the share of the
+// transverse load taken by the lashing rods of up to three lashed tiers at
+// each container end, and from it the racking, shear, corner and lifting
+// forces of every tier.
+#pragma once
+
+namespace TavoCalc {
+
+// Analyses every stack of the bay whose nEndTier is not 0, once each.
+void AnalyseLashedBay(int bay);
+
+// All load cases of one stack: lashing systems of End1 and End2, rod forces,
+// force components, lifting, racking, shear and corner forces, the second
+// stage where the rule edition and the bay call for it, and the lashed ratios
+// of every tier. A case whose second stage fails keeps its first-stage
+// results; the analysis goes on with the next case.
+void AnalyseLashedStack(int bay, int row);
+
+}  // namespace TavoCalc
