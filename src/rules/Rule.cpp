@@ -1,11 +1,9 @@
 // Roll-axis and pitch-axis positions of the rule editions.
 #include <TavoCalcAPI/Rule.h>
 
-#include <cmath>
+#include "rules/Motion.h"
 
-namespace {
-bool CountsAsZero(double v) { return std::fabs(v) < 1e-7; }
-}  // namespace
+using TavoCalc::CountsAsZero;
 
 namespace TavoInterface {
 namespace Rule {
