@@ -1,0 +1,69 @@
+// Rule load cases and the accelerations of every loaded container position.
+//
+// A load case c combines heave, pitch, roll, surge and sway with fixed
+// fractions and signs. Editions 0 and 1 know 24 cases, editions 2 and above
+// 6; a case index beyond the edition's table has all factors 0.
+#pragma once
+
+#include <cstddef>
+
+namespace TavoCalc {
+
+// The result-array slot of load case c; raises CInvalidArgException outside
+// the slots of the result arrays.
+std::size_t CheckedCaseSlot(int c);
+
+// Factors of a load case in the 2015 formulas.
+struct CaseFactors2015 {
+  double ex;  // pitch motion (also the sign of the vertical pitch term)
+  double surge;
+  double pitch;  // pitch angle in the gravity component
+  double ey;     // roll angle in the gravity component
+  double sway;
+  double roll;
+  double heave;
+};
+
+// Factors of a load case in the 2018 formulas.
+struct CaseFactors2018 {
+  double gSin;  // longitudinal: gravity component of the pitch angle
+  double gSurge;
+  double gPitch;
+  double hSin;  // transverse: gravity component of the roll angle
+  double hSway;
+  double hRoll;
+  double vHeave;  // vertical
+  double vRoll;
+  double vPitch;
+};
+
+const CaseFactors2015& LoadCaseFactors2015(int c);
+// The 24-case table for edition 1, the 6-case table for editions 2 and above.
+const CaseFactors2018& LoadCaseFactors2018(int edition, int c);
+
+// Accelerations of the 2015 formulas (edition 0) at a container centre x, y,
+// z (z from the bay's roll axis). They compute and store the bay's roll and
+// pitch values on every call.
+double LongAcc2015(int bay, int c, int route, double z);
+double TransAcc2015(int bay, int c, int route, double x, double z);
+double VertAcc2015(int bay, int c, int route, double x, double y);
+
+// Accelerations of the 2018 formulas (editions 1 and above), reading the roll
+// and pitch values stored in the bay by CalcMotionParameters2018. zPrime is
+// the height above the base line, xPrime the distance from the aft end of L.
+// VertAcc2018 excludes gravity.
+double LongAcc2018(int bay, int c, double zPrime);
+double TransAcc2018(int bay, int c, double xPrime, double zPrime);
+double VertAcc2018(int bay, int c, double xPrime, double y);
+
+// Writes slot c of arrAccX, arrAccY and arrAccZ of every loaded position of
+// the bay, then equalises the vertical accelerations of mirrored rows. route
+// is the bay's nServiceRoute. Raises CInvalidArgException for a bad index, a
+// slot outside the result arrays or a negative rule edition.
+void CalcLoadCase(int bay, int c, int route);
+
+// Row i and row n - 1 - i get the vertical acceleration of larger magnitude,
+// tier by tier over the loaded range of row i (row n - 1 - i wins ties).
+void MirrorVerticalAcc(int bay, int c);
+
+}  // namespace TavoCalc
