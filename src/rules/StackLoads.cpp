@@ -1,0 +1,279 @@
+// Forces on the containers of a stack and their build-up down the stack.
+#include "rules/StackLoads.h"
+
+#include <TavoCalcAPI/Catalog.h>
+#include <TavoCalcAPI/Entities.h>
+#include <TavoCalcAPI/Platform.h>
+#include <TavoCalcAPI/Records.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "geometry/Coordinates.h"
+#include "rules/LoadCases.h"
+#include "rules/Motion.h"
+#include "rules/Wind.h"
+
+namespace TavoCalc {
+
+const wchar_t* const kLongLashingMessage =
+    L" Short(1 tier) lashing is need at the row with long(2 tier) lashing. ";
+
+namespace {
+
+constexpr int kLongLashKind = 2;
+// Hold containers shorter than this carry their own share of the racking.
+constexpr double kShortContainerLength = 7.0;
+// Hold containers longer than this lean on the cell guides.
+constexpr double kLongContainerLength = 10.0;
+// Lever across the stack of the later editions, m.
+constexpr double kLeverAcrossStack = 2.259;
+
+bool IsLongLashed(CTavoEntTier& tier) {
+  return tier.Corner(0).Lash().nLashKind == kLongLashKind && tier.Corner(1).Lash().nLashKind == kLongLashKind;
+}
+
+bool IsMidLengthInHold(bool onDeck, double length) {
+  return !onDeck && length >= kShortContainerLength && length <= kLongContainerLength;
+}
+
+}  // namespace
+
+bool PrepareRow(int bay, int row) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntRow& rowNode = bayNode.Row(row);
+  SQmRowInfo& info = rowNode.Info();
+  info.nFirstTier = 0;
+  info.nEndTier = 0;
+
+  bool loadedMet = false;
+  const std::size_t tierCount = rowNode.TierCount();
+  for (std::size_t i = 0; i < tierCount; ++i) {
+    const int t = static_cast<int>(i);
+    CTavoEntTier& tier = rowNode.Tier(t);
+    const bool loaded = tier.GetInfo().dWeight != 0.0;
+    if (!loadedMet && loaded) {
+      info.nFirstTier = t;
+      tier.Info().bHighCornerLoad = true;
+      loadedMet = true;
+    }
+    if (loaded) {
+      info.nEndTier = t + 1;
+    } else {
+      for (int k = 0; k < 4; ++k) tier.Corner(k).Lash().Init();
+    }
+  }
+
+  if (info.nFirstTier == 0 && info.nEndTier == 0) return true;
+  if (bayNode.GetInfo().bOnDeck) return true;
+
+  info.bMixedLength = false;
+  if (rowNode.Tier(info.nFirstTier).GetInfo().dConLength < kLongContainerLength &&
+      rowNode.Tier(info.nEndTier - 1).GetInfo().dConLength > kLongContainerLength)
+    info.bMixedLength = true;
+  return true;
+}
+
+bool PrepareBay(int bay) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  bool allPrepared = true;
+  const std::size_t rowCount = bayNode.RowCount();
+  for (std::size_t r = 0; r < rowCount; ++r) {
+    if (!PrepareRow(bay, static_cast<int>(r))) allPrepared = false;
+  }
+  return allPrepared;
+}
+
+bool RowPassesLongLashingRule(int bay, int row) {
+  CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
+  const int first = rowNode.GetInfo().nFirstTier;
+  const int end = rowNode.GetInfo().nEndTier;
+  if (end <= first) return true;
+  for (int t = first; t < end; ++t) {
+    if (!IsLongLashed(rowNode.Tier(t))) return true;
+  }
+  return first == 0;
+}
+
+bool CheckLashingArrangement(int bay) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  SQmBayInfo& bayInfo = bayNode.Info();
+  const std::size_t rowCount = bayNode.RowCount();
+
+  bayInfo.bUnlashed = 1;
+  for (std::size_t r = 0; r < rowCount; ++r) {
+    CTavoEntRow& rowNode = bayNode.Row(static_cast<std::int64_t>(r));
+    for (std::size_t t = 0; t < rowNode.TierCount(); ++t)
+      rowNode.Tier(static_cast<std::int64_t>(t)).Info().nLashState = 0;
+  }
+
+  // A lashing that ends at a corner of tier t belongs to tier t - 1.
+  for (std::size_t r = 0; r < rowCount; ++r) {
+    CTavoEntRow& rowNode = bayNode.Row(static_cast<std::int64_t>(r));
+    for (std::size_t i = 0; i < rowNode.TierCount(); ++i) {
+      const std::int64_t t = static_cast<std::int64_t>(i);
+      for (int k = 0; k < 4; ++k) {
+        if (rowNode.Tier(t).Corner(k).Point().dW != 1.0) continue;
+        bayInfo.bUnlashed = 0;
+        CTavoEntTier& below = rowNode.Tier(t - 1);
+        const bool noLowerLashing = below.Corner(0).Lash().bLashC == 0 && below.Corner(1).Lash().bLashC == 0;
+        const int kindCode = below.Corner(k).Lash().nLashKind != kLongLashKind ? 10 : 20;
+        below.Info().nLashState = kindCode + (noLowerLashing ? 1 : 2);
+      }
+    }
+  }
+
+  if (bayInfo.bUnlashed == 1) return true;
+
+  for (std::size_t r = 0; r < rowCount; ++r) {
+    if (!RowPassesLongLashingRule(bay, static_cast<int>(r))) {
+      AfxMessageBox(kLongLashingMessage, 0, 0);
+      return false;
+    }
+  }
+  return true;
+}
+
+void BuildBayStackLoads(int bay) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  const std::size_t rowCount = bayNode.RowCount();
+  for (std::size_t r = 0; r < rowCount; ++r) {
+    if (bayNode.Row(static_cast<std::int64_t>(r)).GetInfo().nEndTier != 0)
+      BuildRowStackLoads(bay, static_cast<int>(r));
+  }
+}
+
+void BuildRowStackLoads(int bay, int row) {
+  theShip().Bay(bay).Row(row);
+  const int caseCount = TavoCatalog::CaseCount(CheckedRuleEdition());
+  for (int c = 0; c < caseCount; ++c) {
+    CalcContainerEndForces(bay, row, c);
+    CalcWindForce(bay, row, c);
+    CalcStackForces(bay, row, c);
+  }
+}
+
+void CalcContainerEndForces(int bay, int row, int c) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntRow& rowNode = bayNode.Row(row);
+  const std::size_t s = CheckedCaseSlot(c);
+  const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
+  const bool mixedLength = rowNode.GetInfo().bMixedLength;
+
+  const int end = rowNode.GetInfo().nEndTier;
+  for (int t = rowNode.GetInfo().nFirstTier; t < end; ++t) {
+    CTavoEntTier& tier = rowNode.Tier(t);
+    const SQmTierInfo& info = tier.GetInfo();
+    const double length = info.dConLength;
+    if (IsMidLengthInHold(onDeck, length)) continue;
+
+    SQmOutputInfo& out = tier.Output();
+    const double w = info.dWeight;
+    const double ay = out.arrAccY[s];
+    double transverse = 0.0;
+    if (onDeck)
+      transverse = std::fabs(0.5 * ay * w);
+    else if (length < kShortContainerLength)
+      transverse = mixedLength ? std::fabs(0.25 * ay * w) : std::fabs(0.35 * ay * w);
+    out.arrTransverseInertiaForce[s] = transverse;
+    out.arrVerticalForce[s] = 0.25 * out.arrAccZ[s] * w;
+    out.arrLongitudinalInertiaForce[s] = std::fabs(0.5 * out.arrAccX[s] * w);
+  }
+}
+
+void CalcStackForces(int bay, int row, int c) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntRow& rowNode = bayNode.Row(row);
+  const std::size_t s = CheckedCaseSlot(c);
+  const int edition = CheckedRuleEdition();
+  const double k = GetCogHeightRatio();
+  const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
+  const int first = rowNode.GetInfo().nFirstTier;
+  const int top = rowNode.GetInfo().nEndTier - 1;
+
+  auto out = [&](int t) -> SQmOutputInfo& { return rowNode.Tier(t).Output(); };
+  auto tierInfo = [&](int t) -> const SQmTierInfo& { return rowNode.Tier(t).GetInfo(); };
+
+  // 1. Forces carried at the top of each container.
+  for (int t = first; t <= top; ++t) {
+    SQmOutputInfo& o = out(t);
+    if (t < top) {
+      const SQmOutputInfo& above = out(t + 1);
+      o.arrTransverseForce[s] = k * o.arrTransverseInertiaForce[s] +
+                                (1.0 - k) * above.arrTransverseInertiaForce[s] +
+                                0.5 * (o.arrWindForce[s] + above.arrWindForce[s]);
+      o.arrLongitudinalTopForce[s] =
+          k * o.arrLongitudinalInertiaForce[s] + (1.0 - k) * above.arrLongitudinalInertiaForce[s];
+    } else {
+      o.arrTransverseForce[s] = k * o.arrTransverseInertiaForce[s] + 0.5 * o.arrWindForce[s];
+      o.arrLongitudinalTopForce[s] = k * o.arrLongitudinalInertiaForce[s];
+    }
+  }
+
+  // 2. Racking and shear, written from the top down; every sum runs upwards.
+  for (int t = top; t >= first; --t) {
+    double racking = 0.0;
+    for (int u = t; u <= top; ++u) racking += out(u).arrTransverseForce[s];
+    SQmOutputInfo& o = out(t);
+    if (onDeck) {
+      double transverse = 0.0;
+      double longitudinal = 0.0;
+      for (int u = t; u <= top; ++u) {
+        const SQmOutputInfo& ou = out(u);
+        transverse += ou.arrTransverseInertiaForce[s] + ou.arrWindForce[s];
+      }
+      for (int u = t; u <= top; ++u) longitudinal += out(u).arrLongitudinalInertiaForce[s];
+      o.arrRackingForce[s] = racking;
+      o.arrTransverseShear[s] = 0.55 * transverse;
+      o.arrLongitudinalForce[s] = 0.55 * longitudinal;
+      o.arrShearForce[s] = std::sqrt(o.arrTransverseShear[s] * o.arrTransverseShear[s] +
+                                     o.arrLongitudinalForce[s] * o.arrLongitudinalForce[s]);
+    } else {
+      const double length = tierInfo(t).dConLength;
+      if (length < kShortContainerLength)
+        o.arrRackingForce[s] = racking;
+      else if (length > kLongContainerLength)
+        o.arrRackingForce[s] = 0.0;
+      o.arrShearForce[s] = 0.0;
+      o.arrTransverseShear[s] = 0.0;
+      o.arrLongitudinalForce[s] = 0.0;
+    }
+  }
+
+  // 3. Corner-post loads: the vertical forces from d upwards and the
+  // overturning moment of the transverse forces about the bottom of d.
+  for (int d = first; d <= top; ++d) {
+    double vertical = 0.0;
+    for (int u = d; u <= top; ++u) vertical += out(u).arrVerticalForce[s];
+    double overturning = 0.0;
+    for (int j = d; j <= top; ++j) {
+      double height = 0.0;
+      for (int m = d; m <= j; ++m) height += tierInfo(m).dConHeight + tierInfo(m).dGapBelowTier;
+      const double width = tierInfo(j).dConWidth;
+      const double lever = CountsAsZero(width) ? 0.0 : (edition == 0 ? width : kLeverAcrossStack);
+      overturning += out(j).arrTransverseForce[s] * height / lever;
+    }
+    SQmOutputInfo& o = out(d);
+    if (onDeck) {
+      o.arrCornerLoadBottom[s] = vertical - overturning;
+      o.arrLiftingForce[s] = vertical + overturning;
+    } else {
+      const double length = tierInfo(d).dConLength;
+      if (length < kShortContainerLength || length > kLongContainerLength)
+        o.arrCornerLoadBottom[s] = vertical;
+      o.arrLiftingForce[s] = 0.0;
+    }
+  }
+
+  // 4. The corner load at the top of a container is the bottom load of the
+  // container above.
+  for (int t = first; t < top; ++t) out(t).arrCornerLoadTop[s] = out(t + 1).arrCornerLoadBottom[s];
+
+  // 5. Unlashed utilisation ratios of every loaded tier, in ascending order:
+  //    for (int t = first; t <= top; ++t) ComputeUnlashedRatios(bay, row, t, c);
+  //    (the call comes with the strength evaluation)
+}
+
+}  // namespace TavoCalc

@@ -1,0 +1,42 @@
+// Forces on the containers of a stack and their build-up down the stack.
+//
+// Forces in kN (t x m/s²), container dimensions in m. A hold position from
+// 7.0 m to 10.0 m long (the 30-foot types) gets none of the container forces.
+#pragma once
+
+namespace TavoCalc {
+
+// The message of a row whose loaded tiers all carry the long (two-tier)
+// lashing without starting at tier 0.
+extern const wchar_t* const kLongLashingMessage;
+
+// PrepareRow for every row of the bay; true when every row reports true.
+bool PrepareBay(int bay);
+// Finds the loaded tier range nFirstTier..nEndTier - 1, marks the lowest
+// loaded tier with bHighCornerLoad, resets the corner lashings of empty
+// tiers and, in a hold bay, decides bMixedLength. Always true.
+bool PrepareRow(int bay, int row);
+
+// True when the loaded tiers of the row are not all long-lashed (corners 0
+// and 1 of kind 2), or start at tier 0, or when the row has no loaded tier.
+bool RowPassesLongLashingRule(int bay, int row);
+
+// Sets bUnlashed and every tier's nLashState from the marked corners; when
+// the bay is lashed, shows the long-lashing message and returns false at
+// the first row that fails the long-lashing rule.
+bool CheckLashingArrangement(int bay);
+
+// BuildRowStackLoads for every row that holds a loaded tier.
+void BuildBayStackLoads(int bay);
+// For every load case of the rule edition: container end forces, wind
+// forces, stack forces.
+void BuildRowStackLoads(int bay, int row);
+
+// Inertia forces per container end and per corner, load case c.
+void CalcContainerEndForces(int bay, int row, int c);
+// Transverse and longitudinal forces carried down the stack, racking and
+// shear forces and corner-post loads, load case c; then the unlashed ratios
+// of every loaded tier.
+void CalcStackForces(int bay, int row, int c);
+
+}  // namespace TavoCalc

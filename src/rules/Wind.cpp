@@ -1,0 +1,121 @@
+// Wind levels of the container positions and the wind force on them.
+#include "rules/Wind.h"
+
+#include <TavoCalcAPI/Entities.h>
+#include <TavoCalcAPI/Platform.h>
+#include <TavoCalcAPI/Records.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "geometry/Coordinates.h"
+#include "rules/LoadCases.h"
+#include "rules/Motion.h"
+
+namespace TavoCalc {
+
+namespace {
+
+// Direction factor of the wind force: the sign of the case's sway and its
+// share of the beam wind.
+constexpr std::array<double, 24> kDirection2015 = {0.0,  0.0,  0.0,  0.0,  -0.5, -0.5, 0.5,  0.5,
+                                                   1.0,  1.0,  -1.0, -1.0, -0.5, -0.5, 0.5,  0.5,
+                                                   -1.0, -1.0, 1.0,  1.0,  0.5,  0.5,  -0.5, -0.5};
+constexpr std::array<double, 24> kDirection2018 = {0.0,  0.0,  0.0,  0.0,  -0.5, -0.5, 0.5,  0.5,
+                                                   1.0,  1.0,  -1.0, -1.0, -0.5, 0.5,  0.5,  -0.5,
+                                                   -1.0, -1.0, 1.0,  1.0,  0.5,  0.5,  -0.5, -0.5};
+constexpr std::array<double, 6> kDirection2018Six = {1.0, -1.0, -1.0, 1.0, 0.5, -0.5};
+
+// Force coefficients of the 2015 and of the later rules.
+constexpr double kWindCoefficient2015 = 8.25;
+constexpr double kWindCoefficient2018 = 7.33;
+// Square of the design wind speed, (m/s)².
+constexpr double kWindSpeedSquared = 1296.0;
+
+template <std::size_t N>
+double FindDirection(const std::array<double, N>& table, int c) {
+  if (c < 0 || c >= static_cast<int>(N)) return 0.0;
+  return table[static_cast<std::size_t>(c)];
+}
+
+double DirectionFactor(int edition, int c) {
+  if (edition == 0) return FindDirection(kDirection2015, c);
+  if (UsesSixCaseSet(edition)) return FindDirection(kDirection2018Six, c);
+  return FindDirection(kDirection2018, c);
+}
+
+double RollSign(int edition, int c) {
+  if (edition == 0) return LoadCaseFactors2015(c).ey;
+  return LoadCaseFactors2018(edition, c).hSin;
+}
+
+double RatioFactor(int edition, int windRatio) {
+  if (edition == 0) return 1.0;
+  if (windRatio == WindType::Percent80) return 0.8;
+  if (windRatio == WindType::Percent50) return 0.5;
+  return 1.0;
+}
+
+// Roll angle of the wind step. The later editions take the roll period of
+// the 2015 formulas here. Both values are stored in the bay.
+double WindRollAngle(int bay, int edition) {
+  SQmBayInfo& info = theShip().Bay(bay).Info();
+  const int route = info.nServiceRoute;
+  if (edition == 0) return RollAngle2015(bay, route);
+  const double breadth = theShip().GetInfo().dBreadth;
+  const double period = RollPeriod2015(bay);
+  const double angle = RollAngle2018(RouteRollFactor(route, breadth), period, breadth);
+  info.dRollAngle = angle;
+  return angle;
+}
+
+}  // namespace
+
+double WindMidHeight(int bay, int row, int tier) {
+  const SQmTierInfo& info = theShip().Bay(bay).Row(row).Tier(tier).GetInfo();
+  return info.dCenterZ + (0.5 - GetCogHeightRatio()) * info.dConHeight;
+}
+
+double WindTopLevel(int bay, int row, int tier) {
+  const SQmTierInfo& info = theShip().Bay(bay).Row(row).Tier(tier).GetInfo();
+  return info.dCenterZ + (1.0 - GetCogHeightRatio()) * info.dConHeight;
+}
+
+double StackTopLevel(int bay, int row) {
+  const CTavoEntBay& bayNode = theShip().Bay(bay);
+  const SQmRowInfo& rowInfo = bayNode.Row(row).GetInfo();
+  if (rowInfo.nEndTier == 0) return rowInfo.dBaseZ - bayNode.GetInfo().dRollAxisZ;
+  return WindTopLevel(bay, row, rowInfo.nEndTier - 1);
+}
+
+void CalcWindForce(int bay, int row, int c) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntRow& rowNode = bayNode.Row(row);
+  const std::size_t s = CheckedCaseSlot(c);
+  const int edition = CheckedRuleEdition();
+  const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
+  const double coefficient = edition == 0 ? kWindCoefficient2015 : kWindCoefficient2018;
+
+  const int end = rowNode.GetInfo().nEndTier;
+  for (int t = rowNode.GetInfo().nFirstTier; t < end; ++t) {
+    CTavoEntTier& tier = rowNode.Tier(t);
+    SQmOutputInfo& out = tier.Output();
+    const SQmTierInfo& info = tier.GetInfo();
+    if (!onDeck || info.nWindRatio == 0) {
+      out.arrWindForce[s] = 0.0;
+      continue;
+    }
+    const double sign = RollSign(edition, c);
+    const double rollAngle = WindRollAngle(bay, edition);
+    const double direction = DirectionFactor(edition, c);
+    const double ratio = RatioFactor(edition, info.nWindRatio);
+    const double force = coefficient * ratio * direction * info.dConHeight * info.dConLength *
+                         kWindSpeedSquared * std::cos(sign * rollAngle * kDegToRad) * 1e-4 * 0.5;
+    out.arrWindForceSigned[s] = force;
+    out.arrWindForce[s] = std::fabs(force);
+  }
+}
+
+}  // namespace TavoCalc

@@ -1,0 +1,240 @@
+// Wind exposure of the container positions of a bay, decided from the
+// profile of the stacks between a position and the side of the bay.
+#include <TavoCalcAPI/Catalog.h>
+#include <TavoCalcAPI/Entities.h>
+#include <TavoCalcAPI/FlatApi.h>
+#include <TavoCalcAPI/Records.h>
+#include <TavoCalcAPI/Wind.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+#include "geometry/Coordinates.h"
+#include "rules/StackLoads.h"
+#include "rules/Wind.h"
+
+namespace TavoCalc {
+
+namespace {
+
+// A container whose mid-height lies more than this above the sheltering
+// stack top catches the wind, m.
+constexpr double kExposureMargin = 1.9;
+// Containers shorter than this are short (20-foot class), m.
+constexpr double kShortContainerLimit = 11.0;
+
+int TotalRows(int bay) { return theShip().Bay(bay).GetInfo().nTotalRows; }
+
+int EndTier(int bay, int row) { return theShip().Bay(bay).Row(row).GetInfo().nEndTier; }
+
+double ContainerLength(int bay, int row, int tier) {
+  return theShip().Bay(bay).Row(row).Tier(tier).GetInfo().dConLength;
+}
+
+// Wind type of the top position of a row; 0 for a row without loaded
+// containers.
+int TopWindRatio(int bay, int row) {
+  const int end = EndTier(bay, row);
+  if (end == 0) return 0;
+  return theShip().Bay(bay).Row(row).Tier(end - 1).GetInfo().nWindRatio;
+}
+
+// Raises when nTotalRows counts rows that the bay does not hold.
+void CheckTotalRows(int bay) {
+  const int n = TotalRows(bay);
+  if (n > 0) theShip().Bay(bay).Row(n - 1);
+}
+
+// Side stacks of short containers let the wind reach the second row and the
+// containers that stand above their neighbours at half strength.
+void ApplyShortContainerRule(int bay, int row, int tier, double midHeight, double shelterTop,
+                             WindType::Enum& type) {
+  const int n = TotalRows(bay);
+  if (!(ContainerLength(bay, n - 1, 0) < kShortContainerLimit ||
+        ContainerLength(bay, 0, 0) < kShortContainerLimit))
+    return;
+  if ((row == 1 || row == n - 2) && ContainerLength(bay, row, tier) > kShortContainerLimit)
+    CheckHalfWindSecondRow(bay, row, tier, type);
+  else if (midHeight > shelterTop)
+    CheckHalfWindInnerRow(bay, row, tier, type);
+}
+
+// The wind type of one position with the sheltering row chosen from the
+// stack profile.
+void DecideWindType(int bay, int row, int tier, WindType::Enum& type) {
+  theShip().Bay(bay).Row(row).Tier(tier);
+  const int edition = CheckedRuleEdition();
+  CheckTotalRows(bay);
+
+  if (!PrepareBay(bay)) return;
+  if (EndTier(bay, row) == 0) return;
+
+  type = edition < 1 ? WindType::Percent100 : WindType::NoWind;
+
+  const int n = TotalRows(bay);
+  int first = 0;
+  int last = 0;
+  bool found = false;
+  for (int j = 0; j < n; ++j) {
+    if (EndTier(bay, j) == 0) continue;
+    if (!found) first = j;
+    last = j;
+    found = true;
+  }
+
+  const bool lowSide = row < n / 2;
+  const int outer = lowSide ? first : last;
+  const int outward = lowSide ? -1 : 1;
+  int shelter = outer;
+  const int top = EndTier(bay, row) - 1;
+  if (tier > top) return;
+
+  if (first < row && row < last) {
+    int next = row + outward;
+    if (EndTier(bay, next) == 0) return;
+    if (StackTopLevel(bay, next) >= WindTopLevel(bay, row, tier)) return;
+    const double topMidHeight = WindMidHeight(bay, row, top);
+    for (;;) {
+      if (next == outer) {
+        shelter = next;
+        break;
+      }
+      double highest = 0.0;
+      for (int j = next;; j += outward) {
+        const double level = StackTopLevel(bay, j);
+        if (level > highest) highest = level;
+        if (j == outer) break;
+      }
+      const double nextTop = StackTopLevel(bay, next);
+      if (nextTop < highest) {
+        const int left = next;
+        next += outward;
+        if (TopWindRatio(bay, left) != 0) break;
+      } else {
+        if (std::fabs(topMidHeight - nextTop) > kExposureMargin || TopWindRatio(bay, next) != 0) {
+          shelter = next;
+          break;
+        }
+        next += outward;
+      }
+    }
+  }
+
+  if (edition < 1) return;
+  if (row == first || row == last) {
+    type = WindType::Percent100;
+    return;
+  }
+
+  const double midHeight = WindMidHeight(bay, row, tier);
+  const double shelterTop = StackTopLevel(bay, shelter);
+  if (midHeight - shelterTop > kExposureMargin)
+    type = tier == top ? WindType::Percent80 : WindType::Percent100;
+  ApplyShortContainerRule(bay, row, tier, midHeight, shelterTop, type);
+}
+
+// The wind type of one position against a given sheltering row.
+void DecideWindTypeAgainst(int bay, int row, int tier, int& shelterRow, WindType::Enum& type) {
+  theShip().Bay(bay).Row(row).Tier(tier);
+  const int edition = CheckedRuleEdition();
+  type = WindType::NoWind;
+  if (edition < 1) {
+    type = WindType::Percent100;
+    return;
+  }
+  theShip().Bay(bay).Row(shelterRow);
+  CheckTotalRows(bay);
+
+  if (!PrepareBay(bay)) return;
+  const int top = EndTier(bay, row) - 1;
+  if (tier > top) return;
+  const int n = TotalRows(bay);
+  if (row == 0 || row == n - 1) {
+    type = WindType::Percent100;
+    return;
+  }
+
+  const double midHeight = WindMidHeight(bay, row, tier);
+  const double shelterTop = StackTopLevel(bay, shelterRow);
+  if (midHeight - shelterTop > kExposureMargin) {
+    type = WindType::Percent100;
+    if (tier == top) {
+      type = WindType::Percent80;
+      shelterRow = row;
+    }
+  }
+  ApplyShortContainerRule(bay, row, tier, midHeight, shelterTop, type);
+}
+
+void StoreWindType(int bay, int row, int tier) {
+  WindType::Enum type = WindType::NoWind;
+  DecideWindType(bay, row, tier, type);
+  SQmTierInfo& info = theShip().Bay(bay).Row(row).Tier(tier).Info();
+  info.nWindRatio = type;
+  const SQmTierInfo record = info;
+  SetStackData(bay, row, tier, &record);
+}
+
+}  // namespace
+
+void CheckHalfWindSecondRow(int bay, int row, int tier, WindType::Enum& type) {
+  const int n = TotalRows(bay);
+  const int side = row > (n - 1) / 2 ? n - 1 : 0;
+  if (WindMidHeight(bay, row, tier) < StackTopLevel(bay, side) + kExposureMargin) type = WindType::Percent50;
+}
+
+void CheckHalfWindInnerRow(int bay, int row, int tier, WindType::Enum& type) {
+  const int n = TotalRows(bay);
+  const bool highSide = row > (n - 1) / 2;
+  const int side = highSide ? n - 1 : 0;
+  const int neighbour = highSide ? row + 1 : 1;
+  const double midHeight = WindMidHeight(bay, row, tier);
+  if (midHeight > StackTopLevel(bay, neighbour) + kExposureMargin &&
+      midHeight < StackTopLevel(bay, side) + kExposureMargin)
+    type = WindType::Percent50;
+}
+
+}  // namespace TavoCalc
+
+namespace TavoInterface {
+namespace Tier {
+
+void GetWindType(int bay, int row, int tier, WindType::Enum& type) {
+  TavoCalc::DecideWindType(bay, row, tier, type);
+}
+
+void GetWindType(int bay, int row, int tier, int& shelterRow, WindType::Enum& type) {
+  TavoCalc::DecideWindTypeAgainst(bay, row, tier, shelterRow, type);
+}
+
+}  // namespace Tier
+}  // namespace TavoInterface
+
+extern "C" void ApplyWindEffect(int bay) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  TavoCalc::CheckedRuleEdition();
+  TavoCalc::CheckTotalRows(bay);
+  const int n = bayNode.GetInfo().nTotalRows;
+  // Every position is stored anew with its catalogue data: check every
+  // container type before the first change.
+  for (int r = 0; r < n; ++r) {
+    CTavoEntRow& row = bayNode.Row(r);
+    for (std::size_t t = 0; t < row.TierCount(); ++t)
+      TavoCatalog::ContainerType(row.Tier(static_cast<std::int64_t>(t)).GetInfo().nContainerType);
+  }
+
+  // From row 0 towards the middle, then from row n - 1 towards the middle, so
+  // that every row sees the wind types of the rows outside it.
+  const int half = (n - 1) / 2;
+  for (int r = 0; r < n; ++r) {
+    if (r > half) continue;
+    const int tiers = static_cast<int>(bayNode.Row(r).TierCount());
+    for (int t = 0; t < tiers; ++t) TavoCalc::StoreWindType(bay, r, t);
+  }
+  for (int r = n - 1; r >= 1; --r) {
+    if (r <= half) continue;
+    const int tiers = static_cast<int>(bayNode.Row(r).TierCount());
+    for (int t = 0; t < tiers; ++t) TavoCalc::StoreWindType(bay, r, t);
+  }
+}
