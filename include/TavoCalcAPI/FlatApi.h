@@ -54,7 +54,10 @@ TAVO_API SQmOutputInfo* GetOutputW(int bay, int row, int tier);
 
 // Fills the bay *bayIndex with rowCount rows of tierCount tiers, numbers and
 // labels them and places them in ship coordinates. Returns 0 when the ship
-// has no bay at all, else 1.
+// has no bay at all, else 1. Rows the bay already holds are replaced: they
+// are destroyed with their tiers before the new block is built. A null
+// bayIndex, a bad bay index, a count above INT_MAX or a negative rule
+// edition raises CInvalidArgException before the bay changes.
 TAVO_API int CreateStack(unsigned int rowCount, unsigned int tierCount, const int* bayIndex);
 // Sets the base level of one stack, m, and places the bay anew.
 TAVO_API void AdjustZposOfStack(int bay, int row, double z);
