@@ -8,6 +8,7 @@
 #include <TavoCalcAPI/FlatApi.h>
 #include <TavoCalcAPI/Geometry.h>
 #include <TavoCalcAPI/Interface.h>
+#include <TavoCalcAPI/OptStack.h>
 #include <TavoCalcAPI/Platform.h>
 #include <TavoCalcAPI/Records.h>
 #include <TavoCalcAPI/Rule.h>
