@@ -25,6 +25,12 @@ struct LashPair {
   double lower;
 };
 
+// Lengths and angles of one corner's pair of lashings.
+struct Results {
+  LashPair length;
+  LashPair angle;
+};
+
 // What the geometry of one corner's lashing reads.
 struct CornerView {
   const SQmBayInfo& bay;
@@ -46,7 +52,9 @@ CornerView ViewCorner(std::int64_t bay, std::int64_t row, std::int64_t tier, std
 // Lengths and angles along the container end: the upper lashing rises over
 // the container height plus the tier gap, the lower over the height only,
 // both twice as far for a long rod.
-void ConGeometry(const CornerView& v, LashPair& length, LashPair& angle) {
+void ConGeometry(const CornerView& v, Results& out) {
+  LashPair& length = out.length;
+  LashPair& angle = out.angle;
   const SQmTierInfo& t = v.tier.GetInfo();
   const double w = t.dConWidth;
   const double h = t.dConHeight;
@@ -106,7 +114,9 @@ double BridgeLashHeight(const CornerView& v) {
   return rise;
 }
 
-void BridgeGeometry(const CornerView& v, LashPair& length, LashPair& angle) {
+void BridgeGeometry(const CornerView& v, Results& out) {
+  LashPair& length = out.length;
+  LashPair& angle = out.angle;
   const double span = BridgeSpan(v);
   const double tierGap = v.tier.GetInfo().dGapBelowTier * 1000.0;
   const double rise = BridgeLashHeight(v);
@@ -127,8 +137,30 @@ void BridgeGeometry(const CornerView& v, LashPair& length, LashPair& angle) {
   }
 }
 
+// Hands out the lengths or the angles of one method.
+void Evaluate(void (*method)(const CornerView&, Results&), LashPair Results::*quantity, const CornerView& v,
+              double& upper, double& lower) {
+  Results out{};
+  method(v, out);
+  upper = (out.*quantity).upper;
+  lower = (out.*quantity).lower;
+}
+
 const CTavoEntTier& TierAt(unsigned int bay, unsigned int row, unsigned int tier) {
   return theShip().Bay(bay).Row(row).Tier(tier);
+}
+
+// Corner 0's value unless it is exactly 0, then corner 1's.
+double FirstNonZero(const CTavoEntTier& tier, double SQmLashInfo::*field) {
+  const double first = tier.Corner(0).GetLashInfo().*field;
+  return first != 0.0 ? first : tier.Corner(1).GetLashInfo().*field;
+}
+
+// The larger of corner 0's and corner 1's value, corner 0's when equal.
+double Larger(const CTavoEntTier& tier, double SQmLashInfo::*field) {
+  const double first = tier.Corner(0).GetLashInfo().*field;
+  const double second = tier.Corner(1).GetLashInfo().*field;
+  return first >= second ? first : second;
 }
 
 }  // namespace
@@ -170,64 +202,38 @@ namespace Lash {
 
 void CalcLengthUsingConGeometry(unsigned int bay, unsigned int row, unsigned int tier, unsigned int corner,
                                 double& upper, double& lower) {
-  LashPair length{};
-  LashPair angle{};
-  ConGeometry(ViewCorner(bay, row, tier, corner), length, angle);
-  upper = length.upper;
-  lower = length.lower;
+  Evaluate(ConGeometry, &Results::length, ViewCorner(bay, row, tier, corner), upper, lower);
 }
 
 void CalcAngleUsingConGeometry(unsigned int bay, unsigned int row, unsigned int tier, unsigned int corner,
                                double& upper, double& lower) {
-  LashPair length{};
-  LashPair angle{};
-  ConGeometry(ViewCorner(bay, row, tier, corner), length, angle);
-  upper = angle.upper;
-  lower = angle.lower;
+  Evaluate(ConGeometry, &Results::angle, ViewCorner(bay, row, tier, corner), upper, lower);
 }
 
 void CalcLengthUsingLashingBridge(unsigned int bay, unsigned int row, unsigned int tier, unsigned int corner,
                                   double& upper, double& lower) {
-  LashPair length{};
-  LashPair angle{};
-  BridgeGeometry(ViewCorner(bay, row, tier, corner), length, angle);
-  upper = length.upper;
-  lower = length.lower;
+  Evaluate(BridgeGeometry, &Results::length, ViewCorner(bay, row, tier, corner), upper, lower);
 }
 
 void CalcAngleUsingLashingBridge(unsigned int bay, unsigned int row, unsigned int tier, unsigned int corner,
                                  double& upper, double& lower) {
-  LashPair length{};
-  LashPair angle{};
-  BridgeGeometry(ViewCorner(bay, row, tier, corner), length, angle);
-  upper = angle.upper;
-  lower = angle.lower;
+  Evaluate(BridgeGeometry, &Results::angle, ViewCorner(bay, row, tier, corner), upper, lower);
 }
 
 double GetUppLashingAngle(unsigned int bay, unsigned int row, unsigned int tier) {
-  const CTavoEntTier& t = TierAt(bay, row, tier);
-  const double first = t.Corner(0).GetLashInfo().dUpperAngle;
-  return first != 0.0 ? first : t.Corner(1).GetLashInfo().dUpperAngle;
+  return FirstNonZero(TierAt(bay, row, tier), &SQmLashInfo::dUpperAngle);
 }
 
 double GetLowLashingAngle(unsigned int bay, unsigned int row, unsigned int tier) {
-  const CTavoEntTier& t = TierAt(bay, row, tier);
-  const double first = t.Corner(0).GetLashInfo().dLowerAngle;
-  return first != 0.0 ? first : t.Corner(1).GetLashInfo().dLowerAngle;
+  return FirstNonZero(TierAt(bay, row, tier), &SQmLashInfo::dLowerAngle);
 }
 
 double GetKLforUppLashing(unsigned int bay, unsigned int row, unsigned int tier) {
-  const CTavoEntTier& t = TierAt(bay, row, tier);
-  const double first = t.Corner(0).GetLashInfo().dKhUpper;
-  const double second = t.Corner(1).GetLashInfo().dKhUpper;
-  return first >= second ? first : second;
+  return Larger(TierAt(bay, row, tier), &SQmLashInfo::dKhUpper);
 }
 
 double GetKLforLowLashing(unsigned int bay, unsigned int row, unsigned int tier) {
-  const CTavoEntTier& t = TierAt(bay, row, tier);
-  const double first = t.Corner(0).GetLashInfo().dKhLower;
-  const double second = t.Corner(1).GetLashInfo().dKhLower;
-  return first >= second ? first : second;
+  return Larger(TierAt(bay, row, tier), &SQmLashInfo::dKhLower);
 }
 
 }  // namespace Lash

@@ -22,6 +22,14 @@ double ComponentStiffness(double E, double A, double c1, double c2, double L) {
   return c2 * c2 * (c1 * c1 * E * A) / L;
 }
 
+// Horizontal length (in q and r) and full length of a rod of extents p, q, r.
+struct RodExtent {
+  RodExtent(double p, double q, double r)
+      : horizontal(std::sqrt(q * q + r * r)), length(std::sqrt(p * p + q * q + r * r)) {}
+  double horizontal;
+  double length;
+};
+
 }  // namespace
 
 namespace TavoCalc {
@@ -78,19 +86,17 @@ double Calc_Kv_LashRod(double E, double A, double angle, double L) {
 }
 
 double Calc_Kh_LashRod(double E, double A, double p, double q, double r) {
-  const double horizontal = std::sqrt(q * q + r * r);
-  const double length = std::sqrt(p * p + q * q + r * r);
-  const double c1 = horizontal == 0.0 ? 0.0 : q / horizontal;
-  const double c2 = length == 0.0 ? 0.0 : horizontal / length;
-  return ComponentStiffness(E, A, c1, c2, length);
+  const RodExtent rod(p, q, r);
+  const double c1 = rod.horizontal == 0.0 ? 0.0 : q / rod.horizontal;
+  const double c2 = rod.length == 0.0 ? 0.0 : rod.horizontal / rod.length;
+  return ComponentStiffness(E, A, c1, c2, rod.length);
 }
 
 double Calc_Kv_LashRod(double E, double A, double p, double q, double r) {
-  const double horizontal = std::sqrt(q * q + r * r);
-  const double length = std::sqrt(p * p + q * q + r * r);
-  const double c1 = horizontal == 0.0 ? 0.0 : r / horizontal;
-  const double c2 = length == 0.0 ? 0.0 : p / length;
-  return ComponentStiffness(E, A, c1, c2, length);
+  const RodExtent rod(p, q, r);
+  const double c1 = rod.horizontal == 0.0 ? 0.0 : r / rod.horizontal;
+  const double c2 = rod.length == 0.0 ? 0.0 : p / rod.length;
+  return ComponentStiffness(E, A, c1, c2, rod.length);
 }
 
 }  // namespace Lash
