@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/Evaluation.h"
 #include "geometry/Coordinates.h"
 #include "rules/LoadCases.h"
 #include "rules/Motion.h"
@@ -271,9 +272,8 @@ void CalcStackForces(int bay, int row, int c) {
   // container above.
   for (int t = first; t < top; ++t) out(t).arrCornerLoadTop[s] = out(t + 1).arrCornerLoadBottom[s];
 
-  // 5. Unlashed utilisation ratios of every loaded tier, in ascending order:
-  //    for (int t = first; t <= top; ++t) ComputeUnlashedRatios(bay, row, t, c);
-  //    (the call comes with the strength evaluation)
+  // 5. Unlashed utilisation ratios of every loaded tier, in ascending order.
+  for (int t = first; t <= top; ++t) ComputeUnlashedRatios(bay, row, t, c);
 }
 
 }  // namespace TavoCalc
