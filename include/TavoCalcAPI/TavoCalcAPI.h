@@ -9,6 +9,7 @@
 #include <TavoCalcAPI/Geometry.h>
 #include <TavoCalcAPI/Interface.h>
 #include <TavoCalcAPI/OptStack.h>
+#include <TavoCalcAPI/Output.h>
 #include <TavoCalcAPI/Platform.h>
 #include <TavoCalcAPI/Records.h>
 #include <TavoCalcAPI/Rule.h>
