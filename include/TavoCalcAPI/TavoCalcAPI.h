@@ -13,3 +13,4 @@
 #include <TavoCalcAPI/Platform.h>
 #include <TavoCalcAPI/Records.h>
 #include <TavoCalcAPI/Rule.h>
+#include <TavoCalcAPI/Wind.h>
