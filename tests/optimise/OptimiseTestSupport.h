@@ -94,6 +94,39 @@ class OptimiseTest : public testing::Test {
     return weights;
   }
 
+  // Route 13 carries no motion factors: no roll, no pitch, no heave, so every
+  // container sees a_x = a_y = 0 and a_z = -9.81 in every load case (rule
+  // editions 1 and above). A stack then passes or fails on its corner loads
+  // alone: the bottom corner of tier d carries 0.25 * 9.81 * (weight of the
+  // tiers d and above) against nAllowCornerLoadHigh on the lowest loaded
+  // tier and nAllowCornerLoad elsewhere.
+  static void UseStillWater(int bay, int allowLow, int allowHigh) {
+    SQmBayInfo& info = theShip().Bay(bay).Info();
+    info.nServiceRoute = 13;
+    info.nAllowCornerLoad = allowLow;
+    info.nAllowCornerLoadHigh = allowHigh;
+  }
+
+  // A short lashing (kind 0, steel rod) on corners 0 and 1 of the tier, in
+  // the container geometry; ApplyLashing then marks the tier above.
+  static void LashTier(int bay, int row, int tier, int kind = 0, int lowerLashing = 0) {
+    for (unsigned int corner = 0; corner < 2; ++corner) {
+      SQmLashInfo lash;
+      lash.nLashKind = kind;
+      lash.bLashA = 1;
+      lash.bLashC = lowerLashing;
+      lash.dRodE = TavoInterface::Lash::Get_Er(0);
+      lash.dRodArea = TavoInterface::Lash::Get_Area(0);
+      lash.dRodDiameter = TavoInterface::Lash::Get_OldDia(0);
+      const auto b = static_cast<unsigned int>(bay);
+      const auto r = static_cast<unsigned int>(row);
+      const auto t = static_cast<unsigned int>(tier);
+      TavoInterface::Lash::CalcLengthUsingConGeometry(b, r, t, corner, lash.dUpperLength, lash.dLowerLength);
+      TavoInterface::Lash::CalcAngleUsingConGeometry(b, r, t, corner, lash.dUpperAngle, lash.dLowerAngle);
+      SetLashData(bay, row, tier, static_cast<int>(corner), &lash);
+    }
+  }
+
   static SQmRowInfo& RowInfo(int bay, int row) { return theShip().Bay(bay).Row(row).Info(); }
   static SQmOutputInfo& Output(int bay, int row, int tier) {
     return theShip().Bay(bay).Row(row).Tier(tier).Output();

@@ -1,0 +1,116 @@
+// SolveForEachRow and the per-row calculation under an imposed transverse
+// acceleration.
+#include "optimise/RowSolve.h"
+
+#include <TavoCalcAPI/OptStack.h>
+#include <TavoCalcAPI/Platform.h>
+
+#include "analysis/Evaluation.h"
+#include "analysis/LashingAnalysis.h"
+#include "analysis/SolveChecks.h"
+#include "optimise/RowAccess.h"
+#include "rules/LoadCases.h"
+#include "rules/StackLoads.h"
+
+namespace TavoCalc {
+
+namespace {
+
+// The per-row solve asks for every case of the 24-case set in every edition.
+constexpr int kRowSolveCases = 24;
+
+// Checks the bay, the row and the particulars before anything changes, then
+// returns every tier of the row's tier array to fresh results.
+void CheckAndResetRow(int bay, int row) {
+  CheckSolveParticulars(bay);
+  CTavoEntRow& stack = OptRow(bay, row);
+  for (std::size_t t = 0; t < stack.TierCount(); ++t)
+    stack.Tier(static_cast<std::int64_t>(t)).Output().Init();
+}
+
+}  // namespace
+
+bool CheckRowLashingArrangement(int bay, int row) {
+  SQmBayInfo& bayInfo = theShip().Bay(bay).Info();
+  CTavoEntRow& stack = OptRow(bay, row);
+  const auto tiers = static_cast<std::int64_t>(stack.TierCount());
+  bayInfo.bUnlashed = 1;
+  for (std::int64_t t = 0; t < tiers; ++t) stack.Tier(t).Info().nLashState = 0;
+  for (std::int64_t t = 0; t < tiers; ++t) {
+    for (int k = 0; k < 4; ++k) {
+      if (stack.Tier(t).Corner(k).GetPointInfo().dW != 1.0) continue;
+      bayInfo.bUnlashed = 0;
+      // The lashing that ends at a corner of tier t belongs to the tier below.
+      CTavoEntTier& below = stack.Tier(t - 1);
+      const bool noLowerLashing =
+          below.Corner(0).GetLashInfo().bLashC == 0 && below.Corner(1).GetLashInfo().bLashC == 0;
+      const int d = noLowerLashing ? 1 : 2;
+      below.Info().nLashState = (below.Corner(k).GetLashInfo().nLashKind == 2 ? 20 : 10) + d;
+    }
+  }
+  if (bayInfo.bUnlashed == 1) return true;
+  if (!RowPassesLongLashingRule(bay, row)) {
+    AfxMessageBox(kLongLashingMessage, 0, 0);
+    return false;
+  }
+  return true;
+}
+
+int ImposeTransAcc(int bay, int c, double a) {
+  if (a == 0.0) return 0;
+  CTavoEntBay& target = theShip().Bay(bay);
+  CalcLoadCase(bay, c, target.GetInfo().nServiceRoute);
+  for (std::size_t r = 0; r < target.RowCount(); ++r) {
+    CTavoEntRow& stack = target.Row(static_cast<std::int64_t>(r));
+    const SQmRowInfo& info = stack.GetInfo();
+    for (int t = info.nFirstTier; t < info.nEndTier; ++t) {
+      CTavoEntTier& tier = stack.Tier(t);
+      if (tier.GetInfo().dWeight != 0.0) tier.Output().arrAccY.at(static_cast<std::size_t>(c)) = a;
+    }
+  }
+  return 1;
+}
+
+int SolveRowAtTransAcc(int bay, int row, double a) {
+  CheckAndResetRow(bay, row);
+  if (!PrepareRow(bay, row)) return 0;
+  const int route = theShip().Bay(bay).GetInfo().nServiceRoute;
+  for (int c = 0; c < kRowSolveCases; ++c) {
+    CalcLoadCase(bay, c, route);
+    ImposeTransAcc(bay, c, a);
+  }
+  BuildRowStackLoads(bay, row);
+  EvaluateRow(bay, row);
+  return 1;
+}
+
+}  // namespace TavoCalc
+
+namespace TavoOptStack {
+
+int SolveForEachRow(int bay, int row) {
+  using namespace TavoCalc;
+  CheckAndResetRow(bay, row);
+  if (!PrepareRow(bay, row)) return 0;
+  SQmBayInfo& bayInfo = theShip().Bay(bay).Info();
+  const int route = bayInfo.nServiceRoute;
+  for (int c = 0; c < kRowSolveCases; ++c) CalcLoadCase(bay, c, route);
+  const bool arrangementOk = CheckRowLashingArrangement(bay, row);
+  if (arrangementOk) {
+    BuildRowStackLoads(bay, row);
+    if (bayInfo.bUnlashed == 0) AnalyseLashedStack(bay, row);
+  }
+  EvaluateRow(bay, row);
+
+  const SQmRowInfo& info = OptRow(bay, row).GetInfo();
+  bayInfo.dTotalWeight = info.dStackWeight > 0.0 ? info.dStackWeight : 0.0;
+  if (bayInfo.dTotalWeight != 0.0) {
+    const double U = bayInfo.bUnlashed != 0 ? info.dMaxRatioUnlashed : info.dMaxRatioLashed;
+    bayInfo.dMeanUtilPercent = U * info.dStackWeight * 100.0 / bayInfo.dTotalWeight;
+  }
+  // A stack whose lashing arrangement failed its check has not been
+  // calculated, even though its reset results pass every test.
+  return arrangementOk ? 1 : 0;
+}
+
+}  // namespace TavoOptStack
