@@ -10,6 +10,7 @@
 #include <TavoCalcAPI/Interface.h>
 #include <TavoCalcAPI/OptStack.h>
 #include <TavoCalcAPI/Output.h>
+#include <TavoCalcAPI/Persist.h>
 #include <TavoCalcAPI/Platform.h>
 #include <TavoCalcAPI/Records.h>
 #include <TavoCalcAPI/Rule.h>

@@ -1,0 +1,68 @@
+// Persistence of the ship model in the host's archive: the file version
+// holder and the readers and writer of the whole model.
+//
+// The stream carries no version of its own. The library always writes the
+// current version (14); before reading, the host declares the version of the
+// stream with IProductInfo::Instance()->SetLoadingFileVersion. Streams of
+// versions 8 to 14 are read by Ship::Read, older ones by
+// Ship::ReadLowVersionData. Results are never stored: after reading, run
+// Solve again. docs/archive-format.md describes the byte format.
+#pragma once
+
+#include <TavoCalcAPI/Export.h>
+
+class CArchive;
+
+// The version holder: the version the library writes and the version of the
+// stream being read. There is one instance, reached through Instance().
+class TAVO_API IProductInfo {
+ public:
+  // The loading file version starts at the current version. The first
+  // instance constructed while there is none registers itself as the
+  // instance.
+  IProductInfo();
+  // Copies the loading file version.
+  IProductInfo(const IProductInfo& other);
+  IProductInfo& operator=(const IProductInfo& other);
+  // An instance that is the registered one unregisters itself.
+  virtual ~IProductInfo();
+
+  // The version the library writes: 14.
+  virtual int GetCurrentFileVersion() const;
+  // The version that the readers follow.
+  virtual int GetLoadingFileVersion() const;
+  virtual void SetLoadingFileVersion(int version);
+
+  // The one instance, created on first use.
+  static IProductInfo* Instance();
+
+ private:
+  static IProductInfo* m_pInstance;
+  int m_nLoadingFileVersion;
+};
+
+namespace TavoInterface {
+namespace Ship {
+
+// Writes the whole model of theShip() in the current format; nothing for a
+// null archive. Raises CInvalidArgException when the ship's nBayCount exceeds
+// its number of bays (after the ship record) or a bay's item lists hold fewer
+// than its nItemCount elements; the stream written so far is then incomplete.
+TAVO_API void Write(CArchive* ar);
+
+// Reads a stream of the loading file version (8 to 14) into theShip(),
+// replacing its bays; nothing for a null archive or a version below 8. A
+// stream that ends early raises no error: the nodes read until its end are
+// kept, the fields beyond it keep their prior values.
+TAVO_API void Read(CArchive* ar);
+
+// Reads nBays bays of a stream of the loading file version 0 to 7 and
+// appends them to theShip() (meant for a ship without bays, where stream bay
+// i becomes bay i), with the results the stream carries; then derives the
+// lashing lengths, angles and stiffnesses of every tier below the top of its
+// stack. Nothing for a null archive or nBays <= 0. The ship record, nBayCount
+// included, is not changed.
+TAVO_API void ReadLowVersionData(int nBays, CArchive* ar);
+
+}  // namespace Ship
+}  // namespace TavoInterface

@@ -1,0 +1,92 @@
+// The items of the archive byte stream: little-endian int32, double, one-byte
+// bool, presence byte, count, and the UTF-16LE line of a text.
+//
+// The reader never fails at the end of the stream. A number is read into a
+// temporary and assigned only when all its bytes were delivered, so a number
+// beyond the end keeps its prior value; a line there is empty; a count there
+// is 0. The reader notes the first read that comes back short, so that the
+// node readers create no node after the end of the stream.
+#pragma once
+
+#include <TavoCalcAPI/Platform.h>
+
+#include <string>
+
+namespace TavoCalc {
+
+class ArchiveReader {
+ public:
+  // version is the loading file version that gates the items of the stream.
+  ArchiveReader(CArchive& ar, int version);
+  ArchiveReader(const ArchiveReader&) = delete;
+  ArchiveReader& operator=(const ArchiveReader&) = delete;
+
+  int Version() const { return m_version; }
+
+  // True once a read has delivered fewer bytes than it asked for.
+  bool Exhausted() const { return m_tracker.Exhausted(); }
+
+  // Both return true when the whole number was read.
+  bool Int32(int& field);
+  bool Double(double& field);
+  // One byte; true when it is not 0.
+  void Bool(bool& field);
+  // One unsigned byte into an int field, which takes its value 0 to 255.
+  void ByteAsInt(int& field);
+  // A count of entries: 0 beyond the end of the stream and for a negative value.
+  int Count();
+  // A presence byte: true when it was read and is not 0.
+  bool Presence();
+  // One line; empty beyond the end of the stream.
+  void Line(std::wstring& field);
+  // One line converted to UTF-8.
+  void NarrowLine(std::string& field);
+  // Consumes bytes that the model does not keep.
+  void Skip(unsigned int bytes);
+
+ private:
+  // Forwards to the host's archive and notes a short read, also the reads
+  // that the line reading of the archive makes.
+  class Tracker : public CArchive {
+   public:
+    explicit Tracker(CArchive& inner) : m_inner(inner) {}
+    unsigned int Read(void* buffer, unsigned int count) override;
+    void Write(const void* buffer, unsigned int count) override;
+    bool Exhausted() const { return m_exhausted; }
+
+   private:
+    CArchive& m_inner;
+    bool m_exhausted = false;
+  };
+
+  // Reads count bytes; true when all were delivered.
+  bool ReadBytes(unsigned char* buffer, unsigned int count);
+
+  Tracker m_tracker;
+  int m_version;
+};
+
+class ArchiveWriter {
+ public:
+  explicit ArchiveWriter(CArchive& ar) : m_ar(ar) {}
+
+  void Int32(int value);
+  void Double(double value);
+  void Bool(bool value);
+  void Count(int value) { Int32(value); }
+  void Presence() { Bool(true); }
+  // The text's code units and a line feed. A carriage return or line feed in
+  // the text, which would end the line early for the reader, is written as a
+  // space.
+  void Line(const std::wstring& text);
+  // A UTF-8 text as a line.
+  void NarrowLine(const std::string& text);
+
+ private:
+  CArchive& m_ar;
+};
+
+// The loading file version that every reader consults.
+int LoadingFileVersion();
+
+}  // namespace TavoCalc
