@@ -18,9 +18,9 @@ using namespace TavoCalc;
 // rows at y = -2.438, 0, +2.438 m, all centres at x = 65 m. Loaded: both
 // tiers of row 0, tier 0 of row 1, tier 1 of row 2.
 int BuildAccelerationBay(int edition) {
-  ShipSpec spec;
-  spec.edition = edition;
-  ResetShip(spec);
+  Particulars particulars;
+  particulars.edition = edition;
+  ResetShip(particulars);
   const int bay = AddBay(StandardBay(), 3, 2);
   Load(bay, 0, 0, k40ft, 20.0);
   Load(bay, 0, 1, k40ft, 15.0);

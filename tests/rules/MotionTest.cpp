@@ -43,7 +43,7 @@ TEST(AccelerationParameter, FollowsLengthAndBlockCoefficient) {
   ResetShip();
   EXPECT_NEAR(AccParam2015(), 0.3270487277154859, kTol);
   EXPECT_NEAR(AccParam2018(), 0.5929365670063894, kTol);
-  ShipSpec noLength;
+  Particulars noLength;
   noLength.length = 5e-8;
   ResetShip(noLength);
   EXPECT_EQ(AccParam2015(), 0.0);
@@ -51,9 +51,9 @@ TEST(AccelerationParameter, FollowsLengthAndBlockCoefficient) {
 }
 
 TEST(Motion2015, ComputesAndStoresTheBayValuesOnEveryCall) {
-  ShipSpec spec;
-  spec.edition = 0;
-  ResetShip(spec);
+  Particulars particulars;
+  particulars.edition = 0;
+  ResetShip(particulars);
   const int bay = AddBay(StandardBay(), 1, 1);
   SQmBayInfo& info = BayInfo(bay);
   info.dRollAngle = info.dRollPeriod = info.dPitchAngle = info.dPitchPeriod = -1.0;
@@ -73,10 +73,10 @@ TEST(Motion2015, ComputesAndStoresTheBayValuesOnEveryCall) {
 }
 
 TEST(Motion2015, RollAngleIsCappedAtThirtyAndFlooredAtTwentyTwoTimesTheFactor) {
-  ShipSpec spec;
-  spec.edition = 0;
-  spec.breadth = 32.0;
-  ResetShip(spec);
+  Particulars particulars;
+  particulars.edition = 0;
+  particulars.breadth = 32.0;
+  ResetShip(particulars);
   SQmBayInfo in = StandardBay();
   in.nServiceRoute = 4;  // roll factor 1
   const int bay = AddBay(in, 1, 1);
@@ -89,10 +89,10 @@ TEST(Motion2015, RollAngleIsCappedAtThirtyAndFlooredAtTwentyTwoTimesTheFactor) {
 }
 
 TEST(Motion2015, PitchAngleNeverExceedsEight) {
-  ShipSpec spec;
-  spec.edition = 0;
-  spec.length = 100.0;  // 6800 / 100^1.2 = 27.1
-  ResetShip(spec);
+  Particulars particulars;
+  particulars.edition = 0;
+  particulars.length = 100.0;  // 6800 / 100^1.2 = 27.1
+  ResetShip(particulars);
   const int bay = AddBay(StandardBay(), 1, 1);
   EXPECT_DOUBLE_EQ(PitchAngle2015(bay, 4), 8.0);
 }
@@ -182,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
 
 TEST(RollLever2015, MeasuresFromTheRollAxisOfThe2015Formulas) {
-  ShipSpec spec;
-  spec.edition = 1;  // the bay's axis is GetR = 14 m; GetOm = 11 m
-  ResetShip(spec);
+  Particulars particulars;
+  particulars.edition = 1;  // the bay's axis is GetR = 14 m; GetOm = 11 m
+  ResetShip(particulars);
   const int bay = AddBay(StandardBay(), 1, 1);
   EXPECT_NEAR(RollLever2015(bay, 2.5), 2.5 + 14.0 - 11.0, kTol);
 }

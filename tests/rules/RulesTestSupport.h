@@ -21,7 +21,7 @@ constexpr int k40ft = 15;
 constexpr int k20ft = 1;
 constexpr int k30ft = 8;
 
-struct ShipSpec {
+struct Particulars {
   int edition = 3;
   double length = 300.0;
   double breadth = 40.0;
@@ -30,15 +30,15 @@ struct ShipSpec {
   double blockCoef = 0.65;
 };
 
-inline void ResetShip(const ShipSpec& spec = ShipSpec{}) {
+inline void ResetShip(const Particulars& particulars = Particulars{}) {
   ResetAll();
   SQmShipInfo ship;
-  ship.nRuleEdition = spec.edition;
-  ship.dLength = spec.length;
-  ship.dBreadth = spec.breadth;
-  ship.dDepth = spec.depth;
-  ship.dDraught = spec.draught;
-  ship.dBlockCoef = spec.blockCoef;
+  ship.nRuleEdition = particulars.edition;
+  ship.dLength = particulars.length;
+  ship.dBreadth = particulars.breadth;
+  ship.dDepth = particulars.depth;
+  ship.dDraught = particulars.draught;
+  ship.dBlockCoef = particulars.blockCoef;
   SetShipData(&ship);
 }
 

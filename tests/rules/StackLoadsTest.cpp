@@ -17,9 +17,9 @@ using namespace TavoCalc;
 constexpr int kCase = 9;
 
 int StackBay(int edition, bool onDeck, unsigned int rows, unsigned int tiers) {
-  ShipSpec spec;
-  spec.edition = edition;
-  ResetShip(spec);
+  Particulars particulars;
+  particulars.edition = edition;
+  ResetShip(particulars);
   return AddBay(StandardBay(onDeck), rows, tiers);
 }
 

@@ -22,9 +22,9 @@ using Types = std::vector<std::vector<int>>;
 // loaded from tier 0 up to heights[r] with 40-foot containers (or types[r]).
 int ProfileBay(int edition, const std::vector<int>& heights, unsigned int tiers,
                const std::vector<int>& types = {}) {
-  ShipSpec spec;
-  spec.edition = edition;
-  ResetShip(spec);
+  Particulars particulars;
+  particulars.edition = edition;
+  ResetShip(particulars);
   const int bay = AddBay(StandardBay(), static_cast<unsigned int>(heights.size()), tiers);
   LoadProfile(bay, heights, k40ft, types);
   return bay;
@@ -180,10 +180,10 @@ TEST(GetWindType, Edition0IsExposedWithoutPreparingTheBay) {
 
 // One exposed 40'x8'x8'6 container (2.591 m high, 12.192 m long) on deck.
 int WindForceBay(int edition, int windRatio, bool onDeck = true, double breadth = 40.0, int route = 0) {
-  ShipSpec spec;
-  spec.edition = edition;
-  spec.breadth = breadth;
-  ResetShip(spec);
+  Particulars particulars;
+  particulars.edition = edition;
+  particulars.breadth = breadth;
+  ResetShip(particulars);
   SQmBayInfo in = StandardBay(onDeck);
   in.nServiceRoute = route;
   const int bay = AddBay(in, 1, 2);
