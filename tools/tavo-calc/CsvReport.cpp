@@ -1,0 +1,53 @@
+#include <sstream>
+
+#include "Reports.h"
+
+namespace tavo_calc {
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
+  std::string out = "\"";
+  for (const char ch : text) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+  return out + "\"";
+}
+
+void Line(std::ostringstream& out, const std::vector<std::string>& cells) {
+  for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "," : "") << Quoted(cells[i]);
+  out << "\n";
+}
+
+}  // namespace
+
+std::string CsvReport(const ShipResult& result) {
+  std::ostringstream out;
+  Line(out, {"bay", "location", "stack", "row_index", "tier", "tier_index", "container_type", "weight_t",
+             "wind", "basis", "item", "force_kN", "ratio", "load_case", "governs", "verdict"});
+  for (const BayResult& bay : result.bays) {
+    for (const StackResult& stack : bay.stacks) {
+      for (const TierResult& tier : stack.tiers) {
+        if (!tier.inStack) continue;
+        const std::string verdict = bay.evaluated ? Verdict(tier.fail) : "NOT EVALUATED";
+        auto items = [&](Basis basis, const ItemValue* values, int count) {
+          for (int i = 0; i < count; ++i) {
+            const ItemValue& item = values[i];
+            const bool governs = tier.basis == basis && tier.governing == i;
+            Line(out, {bay.name, bay.onDeck ? "deck" : "hold", stack.label, std::to_string(stack.index),
+                       tier.label, std::to_string(tier.index), tier.typeName, Fixed(tier.weight, 3),
+                       WindText(tier.wind), BasisName(basis), item.item, Fixed(item.force, 3),
+                       Fixed(item.ratio, 5), item.caseName, governs ? "1" : "0", verdict});
+          }
+        };
+        items(Basis::Unlashed, tier.unlashed.data(), kUnlashedItems);
+        if (stack.lashed) {
+          items(Basis::End1, tier.end1.data(), kEndItems);
+          items(Basis::End2, tier.end2.data(), kEndItems);
+        }
+      }
+    }
+  }
+  return out.str();
+}
+
+}  // namespace tavo_calc

@@ -1,0 +1,31 @@
+// The reports of an evaluation: the tables on the terminal, and the JSON,
+// CSV and SVG files.
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "Results.h"
+
+namespace tavo_calc {
+
+// Per bay a table of its stacks with the bay's total; with detail also the
+// per-tier tables of forces and ratios.
+void WriteTables(const ShipResult& result, bool detail, std::ostream& out);
+
+// Every result record of the evaluated bays, with the tool's verdicts.
+std::string JsonReport(const ShipResult& result);
+
+// One line per tier and evaluated item.
+std::string CsvReport(const ShipResult& result);
+
+// Each bay seen from aft, positions coloured by utilisation.
+std::string SvgReport(const ShipResult& result);
+
+// Formatting shared by the reports.
+std::string Fixed(double value, int decimals);
+std::string RuleEditionText(int edition);
+std::string WindText(int wind);
+const char* Verdict(bool fail);
+
+}  // namespace tavo_calc

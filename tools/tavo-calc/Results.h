@@ -1,0 +1,142 @@
+// The results of an evaluation as the reports show them, read from the
+// library's model after Solve.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Session.h"
+#include "ShipDescription.h"
+
+namespace tavo_calc {
+
+// One evaluated item of a tier (racking, shear, ...) at the TOTAL over all
+// load cases: its ratio, the governing load case and the force in that case.
+struct ItemValue {
+  const char* item = "";
+  double ratio = 0.0;
+  int loadCase = 0;
+  std::string caseName;
+  double force = 0.0;  // kN, in the governing case
+};
+
+constexpr int kUnlashedItems = 5;  // racking, shear, corner load bottom, corner load top, lifting
+constexpr int kEndItems = 7;       // the same, upper lashing, lower lashing
+
+// How a tier's utilisation is judged: the unlashed stack, or one of the two
+// container ends of the lashed stack.
+enum class Basis { Unlashed, End1, End2 };
+const char* BasisName(Basis basis);
+
+// A lashing rod as the picture draws it, m above the base line and across
+// the ship.
+struct Rod {
+  int corner = 0;
+  bool upper = true;
+  double yEnd = 0.0;  // where the rod meets the container
+  double zEnd = 0.0;
+  double yFoot = 0.0;  // where it is fixed (hatch cover, bridge)
+  double zFoot = 0.0;
+  double force = 0.0;  // the larger of End1 and End2 at the TOTAL, kN
+};
+
+struct TierResult {
+  int index = 0;
+  std::string label;
+  int type = 0;
+  std::string typeName;
+  double weight = 0.0;
+  int wind = 0;
+  bool inStack = false;  // within the stack's loaded range
+  std::array<ItemValue, kUnlashedItems> unlashed;
+  std::array<ItemValue, kEndItems> end1;
+  std::array<ItemValue, kEndItems> end2;
+  // The governing item of the basis by the largest magnitude of its ratio;
+  // a ratio that is not a number governs (and fails).
+  Basis basis = Basis::Unlashed;
+  double utilisation = 0.0;
+  int governing = -1;  // index into the basis' items; -1 outside the stack
+  bool fail = false;
+  // Geometry, m: centre across the ship, bottom above the base line.
+  double y = 0.0;
+  double zBottom = 0.0;
+  double width = 0.0;
+  double height = 0.0;
+  std::vector<Rod> rods;
+
+  // The items of the basis and the governing one (null outside the stack).
+  const ItemValue* Items() const;
+  int ItemCount() const;
+  const ItemValue* Governing() const;
+};
+
+struct StackResult {
+  int index = 0;
+  std::string label;  // the row label without its point, e.g. "05"
+  double weight = 0.0;
+  double maxUnlashed = 0.0;  // the library's row figures
+  double maxLashed = 0.0;
+  bool lashed = false;  // the lashing analysis judges this stack
+  bool empty = true;
+  double utilisation = 0.0;
+  int governingTier = -1;  // -1 for an empty stack
+  bool fail = false;
+  double baseZ = 0.0;  // m above the base line
+  int bridgeTier = 0;
+  double bridgeZ = 0.0;  // m above the base line, when there is a bridge
+  std::vector<TierResult> tiers;
+
+  const TierResult* GoverningTier() const;
+};
+
+struct BayResult {
+  int index = 0;
+  std::string name;
+  int number = 0;
+  bool onDeck = true;
+  double positionX = 0.0;
+  double gm = 0.0;
+  int serviceRoute = 0;
+  int ruleEdition = 0;
+  int caseCount = 0;
+  int solveResult = 0;
+  bool evaluated = true;   // false: Solve declined a bay that holds weight
+  bool lashedBay = false;  // some corner of the bay is marked lashed
+  double totalWeight = 0.0;
+  double meanUtilPercent = 0.0;
+  double rollAngle = 0.0;
+  double rollPeriod = 0.0;
+  double pitchAngle = 0.0;
+  double pitchPeriod = 0.0;
+  double rollAxisZ = 0.0;
+  double baseZ = 0.0;  // deck or hold base level, m
+  int allowLashForce = 0;
+  int allowCornerLoad = 0;
+  int allowCornerLoadHigh = 0;
+  int allowShearForce = 0;
+  std::vector<StackResult> stacks;
+  std::vector<Warning> warnings;
+  int failingStacks = 0;
+  int failingTiers = 0;
+};
+
+struct ShipResult {
+  std::string name;
+  int ruleEdition = 0;
+  double length = 0.0;
+  double breadth = 0.0;
+  double depth = 0.0;
+  double draught = 0.0;
+  double blockCoef = 0.0;
+  std::vector<BayResult> bays;
+
+  bool AnyFailure() const;
+};
+
+// Solves the bays (all, or the indices given) of the model and reads their
+// results. The description, when there is one, tells the picture how each
+// lashing was laid out.
+ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description);
+
+}  // namespace tavo_calc

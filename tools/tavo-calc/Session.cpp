@@ -1,0 +1,54 @@
+#include "Session.h"
+
+#include <TavoCalcAPI/TavoCalcAPI.h>
+
+#include "Names.h"
+
+namespace tavo_calc {
+
+std::string Place::Describe() const {
+  std::string out;
+  if (bay >= 0) {
+    out = "bay ";
+    out += bayName.empty() ? std::to_string(bay) : bayName + " (index " + std::to_string(bay) + ")";
+  }
+  if (row >= 0) out += (out.empty() ? "" : ", ") + std::string("row index ") + std::to_string(row);
+  if (tier >= 0) out += (out.empty() ? "" : ", ") + std::string("tier index ") + std::to_string(tier);
+  return out.empty() ? "ship" : out;
+}
+
+LibraryError::LibraryError(const Place& place, const std::string& what)
+    : std::runtime_error(place.Describe() + ": " + what) {}
+
+Session::Session() { TavoSetMessageHandler(&Session::OnMessage, this); }
+
+Session::~Session() { TavoSetMessageHandler(nullptr, nullptr); }
+
+std::vector<Warning> Session::TakeWarnings() {
+  std::vector<Warning> out;
+  out.swap(m_warnings);
+  return out;
+}
+
+void Session::OnMessage(const wchar_t* text, unsigned int /*type*/, void* user) {
+  auto* self = static_cast<Session*>(user);
+  const std::string raw = ToUtf8(text);
+  self->m_warnings.push_back(Warning{self->m_place, TidyMessage(raw), raw});
+}
+
+std::string TidyMessage(const std::string& text) {
+  std::string out;
+  bool blank = false;
+  for (const char ch : text) {
+    if (ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t') {
+      blank = !out.empty();
+      continue;
+    }
+    if (blank) out += ' ';
+    blank = false;
+    out += ch;
+  }
+  return out;
+}
+
+}  // namespace tavo_calc
