@@ -1,0 +1,170 @@
+// The Solve pipeline: checks of the particulars, empty bays, a failed lashing
+// pre-check and a singular lashing system.
+#include <TavoCalcAPI/FlatApi.h>
+#include <TavoCalcAPI/Geometry.h>
+#include <TavoCalcAPI/Interface.h>
+#include <TavoCalcAPI/Platform.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// A deck bay of two rows of four 40-foot positions, edition 3.
+void SmallDeckBay(const std::vector<double>& row0, const std::vector<double>& row1) {
+  ResetAll();
+  SQmShipInfo ship;
+  ship.nRuleEdition = 3;
+  ship.dLength = 250.0;
+  ship.dBreadth = 40.0;
+  ship.dDepth = 22.0;
+  ship.dDraught = 11.0;
+  ship.dBlockCoef = 0.6;
+  SetShipData(&ship);
+  SQmBayInfo bay;
+  bay.dGM = 3.0;
+  bay.dBayPosX = 150.0;
+  bay.dDeckBaseZ = 23.0;
+  int count = 0;
+  AddBayData(&bay, &count);
+  const int index = 0;
+  CreateStack(2, 4, &index);
+  for (int t = 0; t < 4; ++t) {
+    SQmTierInfo tier;
+    tier.nContainerType = 15;
+    tier.dWeight = row0[t];
+    SetStackData(0, 0, t, &tier);
+    tier.dWeight = row1[t];
+    SetStackData(0, 1, t, &tier);
+  }
+}
+
+struct BadParticular {
+  const char* field;
+  std::function<void()> spoil;
+};
+
+TEST(Solve, MeaninglessParticularsRaiseBeforeAnythingChanges) {
+  const BadParticular cases[] = {
+      {"dLength", [] { GetShipDataW()->dLength = 0.0; }},
+      {"dLength", [] { GetShipDataW()->dLength = kNaN; }},
+      {"dLength", [] { GetShipDataW()->dLength = -250.0; }},
+      {"dBreadth", [] { GetShipDataW()->dBreadth = std::numeric_limits<double>::infinity(); }},
+      {"dGM", [] { GetBayDataW(0)->dGM = 0.0; }},
+      {"dGM", [] { GetBayDataW(0)->dGM = kNaN; }},
+      {"nAllowLashForce", [] { GetBayDataW(0)->nAllowLashForce = 0; }},
+      {"nAllowCornerLoad", [] { GetBayDataW(0)->nAllowCornerLoad = -848; }},
+      {"nAllowCornerLoadHigh", [] { GetBayDataW(0)->nAllowCornerLoadHigh = 0; }},
+      {"nAllowShearForce", [] { GetBayDataW(0)->nAllowShearForce = 0; }},
+  };
+  for (const BadParticular& c : cases) {
+    SmallDeckBay({20, 18, 16, 0}, {20, 18, 0, 0});
+    c.spoil();
+    GetOutputW(0, 0, 1)->arrAccY[3] = 7.0;
+    GetBayDataW(0)->dTotalWeight = 99.0;
+    try {
+      Solve(0);
+      ADD_FAILURE() << c.field << ": no error";
+    } catch (const CInvalidArgException& e) {
+      EXPECT_NE(std::string(e.what()).find(c.field), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(GetOutputW(0, 0, 1)->arrAccY[3], 7.0) << c.field;
+    EXPECT_EQ(GetBayDataW(0)->dTotalWeight, 99.0) << c.field;
+  }
+}
+
+TEST(Solve, BadBayIndexRaises) {
+  SmallDeckBay({20, 0, 0, 0}, {0, 0, 0, 0});
+  EXPECT_THROW(Solve(1), CInvalidArgException);
+  EXPECT_THROW(Solve(-1), CInvalidArgException);
+}
+
+TEST(Solve, BayWithoutWeightReturns0AndKeepsTheMean) {
+  SmallDeckBay({0, 0, 0, 0}, {0, 0, 0, 0});
+  GetBayDataW(0)->dMeanUtilPercent = 55.0;
+  GetOutputW(0, 1, 3)->arrRackingRatio[0] = 3.0;
+  EXPECT_EQ(Solve(0), 0);
+  EXPECT_EQ(GetOutputW(0, 1, 3)->arrRackingRatio[0], 0.0);
+  EXPECT_EQ(GetBayDataW(0)->dTotalWeight, 0.0);
+  EXPECT_EQ(GetBayDataW(0)->dMeanUtilPercent, 55.0);
+}
+
+TEST(Solve, UnlashedBayComputesAndReturns1) {
+  SmallDeckBay({20, 18, 16, 0}, {20, 18, 0, 0});
+  EXPECT_EQ(Solve(0), 1);
+  EXPECT_EQ(GetBayDataW(0)->bUnlashed, 1);
+  EXPECT_EQ(GetBayDataW(0)->dTotalWeight, 92.0);
+  EXPECT_GT(GetOutputW(0, 0, 0)->arrRackingRatio[6], 0.0);
+  EXPECT_EQ(GetOutputW(0, 0, 0)->arrRackingForceEnd1[0], 0.0);
+}
+
+void CollectMessage(const wchar_t* text, unsigned int, void* user) {
+  static_cast<std::vector<std::wstring>*>(user)->push_back(text);
+}
+
+TEST(Solve, FailedLashingPreCheckEvaluatesTheResetResultsButReturns0) {
+  // Row 0 is loaded from tier 1 and carries long lashings only.
+  SmallDeckBay({0, 20, 18, 0}, {20, 18, 0, 0});
+  for (int t = 1; t <= 2; ++t) {
+    for (int k = 0; k < 2; ++k) {
+      SQmLashInfo lash;
+      lash.nLashKind = 2;
+      lash.bLashA = 1;
+      SetLashData(0, 0, t, k, &lash);
+    }
+  }
+  ApplyLashing(0);
+  std::vector<std::wstring> messages;
+  TavoSetMessageHandler(&CollectMessage, &messages);
+  const int result = Solve(0);
+  TavoSetMessageHandler(nullptr, nullptr);
+  EXPECT_EQ(result, 0);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], L" Short(1 tier) lashing is need at the row with long(2 tier) lashing. ");
+  const SQmBayInfo* bay = GetBayDataW(0);
+  EXPECT_EQ(bay->dTotalWeight, 76.0);
+  EXPECT_EQ(bay->dMeanUtilPercent, 0.0);
+  const SQmOutputInfo* out = GetOutputW(0, 1, 0);
+  for (int c = 0; c < 25; ++c) {
+    EXPECT_EQ(out->arrAccY[c], 0.0);
+    EXPECT_EQ(out->arrRackingRatio[c], 0.0);
+  }
+}
+
+TEST(Solve, SingularLashingSystemRaisesAndTheModelSurvives) {
+  SmallDeckBay({20, 18, 16, 0}, {20, 18, 0, 0});
+  for (int k = 0; k < 2; ++k) {
+    SQmLashInfo lash;
+    lash.nLashKind = 1;
+    lash.bLashA = 1;
+    lash.dRodE = TavoInterface::Lash::Get_Er(1);
+    lash.dRodArea = TavoInterface::Lash::Get_Area(1);
+    SetLashData(0, 0, 0, k, &lash);
+    TavoInterface::Lash::CalcLengthUsingConGeometry(0, 0, 0, k, lash.dUpperLength, lash.dLowerLength);
+    TavoInterface::Lash::CalcAngleUsingConGeometry(0, 0, 0, k, lash.dUpperAngle, lash.dLowerAngle);
+    SetLashData(0, 0, 0, k, &lash);
+  }
+  ApplyLashing(0);
+  // A racking stiffness of minus the lashing stiffness makes the End1 system
+  // of the lowest tier exactly singular.
+  SQmTierInfo tier = TavoInterface::Row::GetTierInfo(0, 0, 0);
+  tier.dRackStiffness1 = -(GetLashDataW(0, 0, 0, 0)->dKhUpper + GetLashDataW(0, 0, 0, 0)->dKhLower);
+  TavoInterface::Row::SetTierInfo(0, 0, 0, tier);
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(Solve(0), CNumericException);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("gaussj: Singular Matrix"), std::string::npos);
+  // The loads computed before the analysis stay; the model answers as before.
+  EXPECT_NE(GetOutputW(0, 0, 0)->arrAccY[0], 0.0);
+  tier.dRackStiffness1 = 3.5;
+  TavoInterface::Row::SetTierInfo(0, 0, 0, tier);
+  EXPECT_EQ(Solve(0), 1);
+}
+
+}  // namespace
