@@ -10,3 +10,19 @@ foreach(source IN LISTS TAVO_FUZZ_SOURCES)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/fuzz")
   tavo_target_warnings(${name})
 endforeach()
+
+# Seed corpora, generated at build time into <build>/fuzz/seeds/<target>/ by a
+# program that writes streams with the library and with the tests' own stream
+# builders (tests/persist).
+add_executable(tavo_fuzz_seeds "${PROJECT_SOURCE_DIR}/fuzz/seeds/make_seeds.cpp")
+target_link_libraries(tavo_fuzz_seeds PRIVATE tavo_static)
+target_include_directories(tavo_fuzz_seeds PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+tavo_target_warnings(tavo_fuzz_seeds)
+add_custom_command(
+  OUTPUT "${PROJECT_BINARY_DIR}/fuzz/seeds.stamp"
+  COMMAND "${CMAKE_COMMAND}" -E rm -rf "${PROJECT_BINARY_DIR}/fuzz/seeds"
+  COMMAND tavo_fuzz_seeds "${PROJECT_BINARY_DIR}/fuzz/seeds"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${PROJECT_BINARY_DIR}/fuzz/seeds.stamp"
+  DEPENDS tavo_fuzz_seeds
+  COMMENT "Writing the seed corpora of the fuzz targets")
+add_custom_target(tavo_fuzz_corpus ALL DEPENDS "${PROJECT_BINARY_DIR}/fuzz/seeds.stamp")

@@ -44,7 +44,9 @@ configure_build_test build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVO_SANITIZE=ON -DTA
 # --- Fuzz targets ------------------------------------------------------------
 # Every fuzz/*.cpp is a libFuzzer target, built with clang in build/fuzz and run
 # for TAVO_FUZZ_SECONDS (default 30) each, starting from fuzz/corpus/<name>/
-# when that folder exists (the corpus is copied; the tree is not written).
+# when that folder exists and from the seeds the build writes into
+# build/fuzz/fuzz/seeds/<name>/ (both are copied; the tree is not written).
+# An input that runs longer than TAVO_FUZZ_TIMEOUT seconds (default 10) fails.
 shopt -s nullglob
 fuzz_sources=(fuzz/*.cpp)
 shopt -u nullglob
@@ -62,8 +64,12 @@ if [[ ${#fuzz_sources[@]} -gt 0 ]]; then
     if [[ -d fuzz/corpus/$name ]]; then
       cp -R "fuzz/corpus/$name/." "$corpus/"
     fi
+    if [[ -d build/fuzz/fuzz/seeds/$name ]]; then
+      cp -R "build/fuzz/fuzz/seeds/$name/." "$corpus/"
+    fi
     echo "=== fuzz $name for ${seconds}s"
-    "build/fuzz/fuzz/$name" -max_total_time="$seconds" -print_final_stats=1 "$corpus" </dev/null
+    "build/fuzz/fuzz/$name" -max_total_time="$seconds" -timeout="${TAVO_FUZZ_TIMEOUT:-10}" -print_final_stats=1 \
+      "$corpus" </dev/null
   done
 fi
 

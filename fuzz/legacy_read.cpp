@@ -1,0 +1,49 @@
+// Reads arbitrary bytes as a stream of the layouts before version 8.
+//
+// Input: the first byte selects the loading file version (byte % 8) and the
+// number of bays (1 + byte / 8 % 3); the rest is the stream. The model read
+// must write as a version 14 stream that reads back to the same bytes.
+#include <TavoCalcAPI/TavoCalcAPI.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+std::vector<unsigned char> WriteShip() {
+  CMemoryArchive out;
+  TavoInterface::Ship::Write(&out);
+  return out.Bytes();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) {
+    return 0;
+  }
+  theShip().Init();
+  IProductInfo::Instance()->SetLoadingFileVersion(data[0] % 8);
+  const int bays = 1 + data[0] / 8 % 3;
+  CMemoryArchive in(std::vector<unsigned char>(data + 1, data + size));
+  TavoInterface::Ship::ReadLowVersionData(bays, &in);
+  if (theShip().BayCount() > static_cast<std::size_t>(bays)) {
+    std::abort();
+  }
+
+  // The host counts the bays it read before it saves them.
+  SQmShipInfo ship = theShip().GetInfo();
+  ship.nBayCount = static_cast<int>(theShip().BayCount());
+  TavoInterface::Ship::SetInfo(ship);
+  const std::vector<unsigned char> written = WriteShip();
+  theShip().Init();
+  IProductInfo::Instance()->SetLoadingFileVersion(14);
+  CMemoryArchive again(written);
+  TavoInterface::Ship::Read(&again);
+  if (WriteShip() != written) {
+    std::abort();
+  }
+  theShip().Init();
+  return 0;
+}
