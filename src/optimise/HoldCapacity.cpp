@@ -1,0 +1,129 @@
+#include "optimise/HoldCapacity.h"
+
+#include <TavoCalcAPI/FlatApi.h>
+#include <TavoCalcAPI/OptStack.h>
+#include <TavoCalcAPI/Platform.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "analysis/SolveChecks.h"
+#include "optimise/RowAccess.h"
+#include "optimise/RowSolve.h"
+
+namespace TavoCalc {
+
+namespace {
+
+constexpr int kTestContainerType = 1;      // "20'x8'x8'6"
+constexpr int kTopTestContainerType = 15;  // "40'x8'x8'6"
+constexpr double kTestContainerWeight = 30.5;
+constexpr double kFilledRowWeight = 24.0;
+constexpr double kFirstAcceleration = 2.5;
+constexpr double kAccelerationStep = 0.1;
+constexpr double kWeightStep = 0.5;
+
+void StoreTierContainer(int bay, int row, int t, double weight, int containerType) {
+  SQmTierInfo record = OptTier(bay, row, t);
+  record.dWeight = weight;
+  record.nContainerType = containerType;
+  SetStackData(bay, row, t, &record);
+}
+
+}  // namespace
+
+double SumTestContainerWeight(int bay, int row) {
+  double total = 0.0;
+  const int tiers = OptTotalTiers(bay);
+  for (int t = 0; t < tiers; ++t) {
+    const SQmTierInfo& tier = OptTier(bay, row, t);
+    if (tier.nContainerType == kTestContainerType) total += tier.dWeight;
+  }
+  return total;
+}
+
+void LowerUntilRackingPasses(int bay, int row, int i, double a, int first) {
+  const int slot = OptTotalSlot();
+  for (;;) {
+    SolveRowAtTransAcc(bay, row, a);
+    bool fails = false;
+    for (int t = first; t < i && !fails; ++t) fails = !(OptOutput(bay, row, t).arrRackingRatio[slot] <= 1.0);
+    if (!fails) return;
+    bool anyAboveZero = false;
+    for (int t = first; t < i; ++t) anyAboveZero = anyAboveZero || OptTier(bay, row, t).dWeight > 0.0;
+    if (!anyAboveZero) return;
+    for (int t = first; t < i; ++t) {
+      StoreTierWeightOnly(bay, row, t, std::max(OptTier(bay, row, t).dWeight - kWeightStep, 0.0));
+    }
+  }
+}
+
+double TestStackCapacity(int bay, int row, int i, double a, int mode, int first) {
+  const int tiers = OptTotalTiers(bay);
+  for (int t = first; t < tiers; ++t) StoreTierContainer(bay, row, t, 0.0, kTestContainerType);
+  for (int t = first; t <= i; ++t) {
+    const int type = (mode != 0 && t == i) ? kTopTestContainerType : kTestContainerType;
+    StoreTierContainer(bay, row, t, kTestContainerWeight, type);
+  }
+  LowerUntilRackingPasses(bay, row, i, a, first);
+  return SumTestContainerWeight(bay, row);
+}
+
+}  // namespace TavoCalc
+
+namespace TavoOptStack {
+
+int FindMaxStackArrangementInHold(int bay, int row, int n, int mode,
+                                  double (*arrTestWeight)[kHoldCapacityColumns], double& avg) {
+  using namespace TavoCalc;
+  if (row == -1) {
+    AfxMessageBox(L"Please Check Input Value", 0, 0);
+    return 0;
+  }
+  // Every check before the first change.
+  CTavoEntRow& stack = OptRow(bay, row);
+  const int tiers = OptTotalTiers(bay);
+  if (n > tiers) {
+    AfxThrowInvalidArgException("capacity table rows " + std::to_string(n) + " exceed the bay's " +
+                                std::to_string(tiers) + " tiers");
+  }
+  if (n > 1 && arrTestWeight == nullptr) AfxThrowInvalidArgException("capacity table must not be null");
+  if (tiers > 0) stack.Tier(tiers - 1);
+  CheckSolveParticulars(bay);
+
+  // Fill every position with 24 t of its own container type.
+  std::vector<double> savedWeights;
+  std::vector<int> savedTypes;
+  for (int t = 0; t < tiers; ++t) {
+    const SQmTierInfo& tier = OptTier(bay, row, t);
+    savedWeights.push_back(tier.dWeight);
+    savedTypes.push_back(tier.nContainerType);
+    StoreTierWeight(bay, row, t, kFilledRowWeight);
+  }
+  SolveForEachRow(bay, row);
+  const int slot = OptTotalSlot();
+  const SQmRowInfo& info = stack.GetInfo();
+  const int first = info.nFirstTier;
+  double sum = 0.0;
+  for (int t = info.nFirstTier; t < info.nEndTier; ++t) sum += OptOutput(bay, row, t).arrAccY[slot];
+  const int loaded = info.nEndTier - info.nFirstTier;
+  avg = loaded > 0 ? sum / loaded : 0.0;
+
+  // Every entry builds its test stack from the filled row's lowest tier.
+  for (int i = 1; i < n; ++i) {
+    double a = kFirstAcceleration;
+    for (int j = 0; j < kHoldCapacityColumns; ++j) {
+      arrTestWeight[i][j] = TestStackCapacity(bay, row, i, a, mode, first);
+      a += kAccelerationStep;
+    }
+  }
+
+  for (int t = 0; t < tiers; ++t) {
+    StoreTierContainer(bay, row, t, savedWeights[static_cast<std::size_t>(t)],
+                       savedTypes[static_cast<std::size_t>(t)]);
+  }
+  return 1;
+}
+
+}  // namespace TavoOptStack
