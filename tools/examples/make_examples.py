@@ -78,7 +78,7 @@ def feeder():
             "number": number,
             "location": "deck",
             "position": position,
-            "gm": 1.35,
+            "gm": 1.2,
             "service_route": "North Sea-Mediterranean Short Sea service",
             "stack_gap": 25,
             "deck_base_z": 16.55,
@@ -87,22 +87,22 @@ def feeder():
             "stacks": [{"tiers": w.stack(h, bottom, top)} for h in heights],
         }
 
-    bay06 = deck_bay("06 deck", 6, 131.6, deck_heights, 21.0, 10.0,
+    bay06 = deck_bay("06 deck", 6, 131.6, deck_heights, 20.0, 7.0,
                      [lash(0, SHORT, ["A", "C"])])
-    bay22 = deck_bay("22 deck", 22, 74.2, deck_heights, 22.0, 11.0,
+    bay22 = deck_bay("22 deck", 22, 74.2, deck_heights, 22.0, 8.0,
                      [lash(0, SHORT, ["A", "C"])])
     # The outer stacks of bay 30 have long rods to the third tier; the inner
     # ones short rods to the second.
-    bay30 = deck_bay("30 deck", 30, 45.8, [4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4], 20.0, 10.0, [])
+    bay30 = deck_bay("30 deck", 30, 45.8, [4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 4], 21.0, 7.0, [])
     for r, stack in enumerate(bay30["stacks"]):
         kind = LONG if r in (0, rows_deck - 1) else SHORT
-        stack["lashing"] = [lash(0, kind, ["A"] if kind == LONG else ["A", "C"])]
+        stack["lashing"] = [lash(0, kind, ["A", "C"])]
     hold22 = {
         "name": "22 hold",
         "number": 22,
         "location": "hold",
         "position": 74.2,
-        "gm": 1.35,
+        "gm": 1.2,
         "service_route": "North Sea-Mediterranean Short Sea service",
         "stack_gap": 25,
         "hold_base_z": 1.6,
@@ -138,16 +138,16 @@ def postpanamax():
         "service_route": "Asia-Europe service",
         "stack_gap": 25,
     }
-    heights = [6, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 7, 7, 6]
+    heights = [5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 5]
     # Bay 18 (forward): no lashing bridge; long rods in the outer stacks.
     bay18 = dict(name="18 deck", number=18, location="deck", position=222.0, **common)
     bay18.update({"deck_base_z": 27.1, "type": "40'x8'x9'6", "stacks": []})
     for r, h in enumerate(heights):
-        kind = LONG if r in (0, 1, 15, 16) else SHORT
-        stack = {"tiers": w.stack(h, 24.0, 9.0), "lashing": [lash(0, kind, ["A", "C"])]}
+        kind = LONG if r in (0, 16) else SHORT
+        stack = {"tiers": w.stack(h - 1, 24.0, 8.0), "lashing": [lash(0, kind, ["A", "C"])]}
         bay18["stacks"].append(stack)
-    # An overweight stack high up: the example shows a failure.
-    bay18["stacks"][3]["tiers"] = [27.0, 26.0, 25.5, 25.0, 24.0, 24.0, 23.5, 23.0]
+    # A stack loaded heavy to the top: the example shows a failure.
+    bay18["stacks"][3]["tiers"] = [26.0, 25.5, 24.0, 23.5, 22.0]
     # Bay 34: a lashing bridge one tier high; rods from the bridge to the
     # third tier, short rods from the hatch cover to the second.
     bay34 = dict(name="34 deck", number=34, location="deck", position=150.5, **common)
@@ -158,7 +158,7 @@ def postpanamax():
         "stacks": [],
     })
     for h in heights:
-        bay34["stacks"].append({"bridge": {"tier": 1, "height": 2600}, "tiers": w.stack(h, 23.0, 9.0)})
+        bay34["stacks"].append({"bridge": {"tier": 1, "height": 2600}, "tiers": w.stack(h, 23.0, 8.0)})
     # Bay 34 in the hold: 15 stacks of nine high cubes.
     hold34 = dict(name="34 hold", number=34, location="hold", position=150.5, **common)
     hold34.update({"hold_base_z": 1.9, "type": "40'x8'x9'6",
@@ -192,7 +192,7 @@ def ultralarge():
         "allowables": {"lashing_force": 250, "corner_load": 848, "corner_load_high": 1100, "shear_force": 150},
     }
     rows = 23
-    heights = [8, 9, 9, 10] + [10] * 15 + [10, 9, 9, 8]
+    heights = [6, 7, 8] + [8] * 17 + [8, 7, 6]
     # Bays 26 and 54: lashing bridges two tiers high; short rods from the
     # bridge to the fourth tier and long rods to the fifth.
     def bridge_bay(name, number, position, bottom, top):
@@ -206,19 +206,20 @@ def ultralarge():
                        for h in heights],
         })
         return bay
-    bay26 = bridge_bay("26 deck", 26, 300.0, 24.0, 8.0)
-    bay54 = bridge_bay("54 deck", 54, 168.0, 25.0, 9.0)
+    bay26 = bridge_bay("26 deck", 26, 300.0, 23.0, 6.0)
+    bay54 = bridge_bay("54 deck", 54, 168.0, 24.0, 7.0)
     # Bay 02 at the bow: no bridge, short rods from the hatch cover.
     bay02 = dict(name="02 deck", number=2, location="deck", position=352.0, **common)
     bay02.update({"deck_base_z": 34.2, "type": "40'x8'x9'6", "lashing": [lash(0, SHORT, ["A", "C"])],
-                  "stacks": [{"tiers": w.stack(min(h, 7), 20.0, 8.0)} for h in heights[2:-2]]})
+                  "stacks": [{"tiers": w.stack(min(h, 5) - (1 if r in (0, 18) else 0), 20.0, 7.0)}
+                             for r, h in enumerate(heights[2:-2])]})
     hold54 = dict(name="54 hold", number=54, location="hold", position=168.0, **common)
     hold54.update({"hold_base_z": 2.4, "type": "40'x8'x9'6",
                    "stacks": [{"tiers": w.stack(10 if r in (0, 20) else 11, 26.0, 14.0)} for r in range(21)]})
     # 20-foot containers in the hold of bay 55.
     hold55 = dict(name="55 hold", number=55, location="hold", position=161.9, **common)
     hold55.update({"hold_base_z": 2.4, "type": "20'x8'x8'6",
-                   "stacks": [{"tiers": w.stack(10 if r in (0, 20) else 11, 24.0, 12.0)} for r in range(21)]})
+                   "stacks": [{"tiers": w.stack(9 if r in (0, 20) else 10, 22.0, 9.0)} for r in range(21)]})
     del rows
     return {
         "format": "tavo-calc ship 1",

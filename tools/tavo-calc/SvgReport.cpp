@@ -129,9 +129,15 @@ class BayDrawing {
     DrawTitle(out);
     DrawBase(out);
     for (const StackResult& stack : m_bay.stacks) DrawStack(stack, out);
+    out << "<g class=\"rods\">\n";
     for (const StackResult& stack : m_bay.stacks) {
       for (const TierResult& tier : stack.tiers) DrawRods(tier, out);
     }
+    out << "</g>\n<g class=\"labels\">\n";
+    for (const StackResult& stack : m_bay.stacks) {
+      for (const TierResult& tier : stack.tiers) DrawLabel(tier, out);
+    }
+    out << "</g>\n";
     DrawLegend(out);
     out << "</g>\n";
   }
@@ -142,13 +148,13 @@ class BayDrawing {
     if (!m_bay.evaluated) {
       status << "NOT EVALUATED";
     } else if (m_bay.failingStacks > 0) {
-      status << m_bay.failingStacks << " stacks FAIL";
+      status << m_bay.failingStacks << (m_bay.failingStacks == 1 ? " stack FAILS" : " stacks FAIL");
     } else {
       status << "all stacks PASS";
     }
     out << "<text class=\"title\" x=\"" << Px(kMargin) << "\" y=\"" << Px(m_top + 22) << "\">Bay "
-        << Escaped(m_bay.name) << " (" << (m_bay.onDeck ? "deck" : "hold")
-        << ") seen from aft: " << Escaped(status.str()) << "</text>\n";
+        << Escaped(m_bay.name) << ", " << (m_bay.onDeck ? "deck" : "hold")
+        << " bay, seen from aft: " << Escaped(status.str()) << "</text>\n";
     out << "<text class=\"subtitle\" x=\"" << Px(kMargin) << "\" y=\"" << Px(m_top + 42) << "\">total weight "
         << Fixed(m_bay.totalWeight, 1) << " t, mean utilisation " << Fixed(m_bay.meanUtilPercent, 1) << " %, "
         << (m_bay.lashedBay ? "lashed" : "unlashed") << "; colour: highest utilisation of the position"
@@ -217,14 +223,19 @@ class BayDrawing {
       out << " fill=\"none\" stroke=\"#90a4ae\" stroke-width=\"1\" stroke-dasharray=\"4 3\"";
     }
     out << "><title>" << Escaped(TierTitle(m_bay, stack, tier)) << "</title></rect>\n";
-    if (loaded && judged) {
-      out << "<text class=\"ratio\" x=\"" << Px(x + 0.5 * w) << "\" y=\"" << Px(y + 0.5 * h + 4)
-          << "\" text-anchor=\"middle\">" << Fixed(tier.utilisation, 2) << "</text>\n";
-    }
+  }
+
+  // The utilisation of a judged position, and FAIL where it fails.
+  void DrawLabel(const TierResult& tier, std::ostringstream& out) const {
+    if (!(tier.inStack && tier.weight > 0.0 && tier.governing >= 0)) return;
+    const double x = X(tier.y);
+    const double y = Y(tier.zBottom + 0.5 * tier.height);
+    const bool fail = m_bay.evaluated && tier.fail;
+    out << "<text class=\"ratio\" x=\"" << Px(x) << "\" y=\"" << Px(fail ? y - 2 : y + 4)
+        << "\" text-anchor=\"middle\">" << Fixed(tier.utilisation, 2) << "</text>\n";
     if (fail) {
-      out << "<path class=\"fail-mark\" d=\"M" << Px(x + 3) << " " << Px(y + 3) << " L" << Px(x + 15) << " "
-          << Px(y + 15) << " M" << Px(x + 15) << " " << Px(y + 3) << " L" << Px(x + 3) << " " << Px(y + 15)
-          << "\" stroke=\"#b71c1c\" stroke-width=\"2.5\"/>\n";
+      out << "<text class=\"fail-mark\" x=\"" << Px(x) << "\" y=\"" << Px(y + 13)
+          << "\" text-anchor=\"middle\">FAIL</text>\n";
     }
   }
 
@@ -261,10 +272,10 @@ class BayDrawing {
         << Px(y - 5) << "\" stroke=\"#1a237e\" stroke-width=\"1.6\"/><text x=\"" << Px(x + 34) << "\" y=\""
         << Px(y) << "\">lashing rod</text>\n";
     y += 22;
-    out << "<path d=\"M" << Px(x + 7) << " " << Px(y - 13) << " L" << Px(x + 19) << " " << Px(y - 1) << " M"
-        << Px(x + 19) << " " << Px(y - 13) << " L" << Px(x + 7) << " " << Px(y - 1)
-        << "\" stroke=\"#b71c1c\" stroke-width=\"2.5\"/><text x=\"" << Px(x + 34) << "\" y=\"" << Px(y)
-        << "\">fails its allowables</text>\n</g>\n";
+    out << "<rect x=\"" << Px(x) << "\" y=\"" << Px(y - 13) << "\" width=\"26\" height=\"16\" fill=\""
+        << kBands[4].colour << "\" stroke=\"#b71c1c\" stroke-width=\"3\"/><text class=\"fail-mark\" x=\""
+        << Px(x + 34) << "\" y=\"" << Px(y) << "\">FAIL</text><text x=\"" << Px(x + 70) << "\" y=\"" << Px(y)
+        << "\">over its allowables</text>\n</g>\n";
   }
 
   const BayResult& m_bay;
@@ -291,7 +302,8 @@ std::string SvgReport(const ShipResult& result) {
       << "\" font-family=\"sans-serif\" font-size=\"12\">\n"
       << "<title>" << Escaped(result.name.empty() ? "ship" : result.name) << ": bays seen from aft</title>\n"
       << "<style>.title{font-size:18px;font-weight:bold}.subtitle{fill:#455a64}.ratio{font-size:11px}"
-         ".row-label{font-weight:bold}</style>\n"
+         ".row-label{font-weight:bold}.ratio,.fail-mark{paint-order:stroke;stroke:white;stroke-width:3px}"
+         ".fail-mark{fill:#b71c1c;font-weight:bold}.rod{stroke-opacity:0.75}</style>\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
       << body.str() << "</svg>\n";
   return out.str();

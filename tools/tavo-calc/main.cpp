@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, tavo_calc::Search> searches = {{"lashed", tavo_calc::Search::Lashed},
                                                              {"unlashed", tavo_calc::Search::Unlashed},
                                                              {"hold", tavo_calc::Search::Hold}};
+  std::string search;
   CLI::App* optimise = app.add_subcommand(
       "optimise",
       "search the heaviest admissible container weights of one stack and print them with the verdict");
@@ -71,9 +72,11 @@ int main(int argc, char** argv) {
   optimise->add_option("--bay", optimiseOptions.bay, "the bay: its name, or its index from 0")->required();
   optimise->add_option("--row", optimiseOptions.row, "the stack: its label (e.g. 05), or its row index")
       ->required();
-  optimise->add_option("--search", optimiseOptions.search, "lashed, unlashed or hold")
+  optimise
+      ->add_option("--search", search,
+                   "lashed: a lashed deck stack; unlashed: an unlashed stack; hold: a hold stack")
       ->required()
-      ->transform(CLI::CheckedTransformer(searches, CLI::ignore_case));
+      ->check(CLI::IsMember({"lashed", "unlashed", "hold"}));
   optimise->add_option("--target", optimiseOptions.target, "lashed/unlashed: target stack weight, t");
   optimise->add_option("--max", optimiseOptions.maxWeight, "lashed/unlashed: heaviest container, t");
   optimise->add_option("--min", optimiseOptions.minWeight, "lashed/unlashed: lightest container, t");
@@ -81,7 +84,10 @@ int main(int argc, char** argv) {
                        "hold: weight of containers below 7 m, t");
   optimise->add_option("--long-weight", optimiseOptions.longWeight,
                        "hold: weight of containers above 10 m, t");
-  optimise->callback([&] { run = [&] { return tavo_calc::RunOptimise(optimiseOptions); }; });
+  optimise->callback([&] {
+    optimiseOptions.search = searches.at(search);
+    run = [&] { return tavo_calc::RunOptimise(optimiseOptions); };
+  });
 
   std::string archiveFile;
   CLI::App* save = app.add_subcommand("save", "write a ship description into the library's archive format");
