@@ -1,6 +1,8 @@
 // The structured accessors of the ship model.
 #include <TavoCalcAPI/Interface.h>
 
+#include "geometry/Stack.h"
+
 namespace {
 
 CTavoEntTier& TierAt(int bay, int row, int tier) { return theShip().Bay(bay).Row(row).Tier(tier); }
@@ -77,12 +79,7 @@ int SetRowInfo(unsigned int bay, unsigned int row, const SQmRowInfo& in) {
   return 1;
 }
 
-int GetConStackID(int n, int r) {
-  const int h = n / 2;
-  if (n % 2 == 0) return r < h ? n - 1 - 2 * r : 2 * (r - h) + 2;
-  if (r == h) return 0;
-  return r < h ? n - 2 - 2 * r : 2 * (r - h);
-}
+int GetConStackID(int n, int r) { return TavoCalc::StackNumber(n, r); }
 
 }  // namespace Bay
 
