@@ -199,8 +199,10 @@ void ComputeUnlashedRatios(int bay, int row, int tier, int c) {
 
 void ComputeLashedRatios(int bay, int row, int tier, int c) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntTier& tierNode = bayNode.Row(row).Tier(tier);
-  const SQmBayInfo& b = bayNode.GetInfo();
+  ComputeLashedRatios(bayNode.GetInfo(), bayNode.Row(row).Tier(tier), c);
+}
+
+void ComputeLashedRatios(const SQmBayInfo& b, CTavoEntTier& tierNode, int c) {
   const SQmTierInfo& info = tierNode.GetInfo();
   SQmOutputInfo& out = tierNode.Output();
   const double allowShear = static_cast<double>(b.nAllowShearForce);

@@ -3,6 +3,8 @@
 // the summaries of a tier and of a stack.
 #pragma once
 
+#include <TavoCalcAPI/Entities.h>
+
 namespace TavoCalc {
 
 // The five unlashed ratios of case c (racking, shear, bottom and top corner
@@ -12,6 +14,8 @@ void ComputeUnlashedRatios(int bay, int row, int tier, int c);
 // The fourteen lashed ratios of case c: the five items of End2, the five of
 // End1, then the four lashing rods.
 void ComputeLashedRatios(int bay, int row, int tier, int c);
+// The same for a tier of the given bay whose indices the caller has checked.
+void ComputeLashedRatios(const SQmBayInfo& bay, CTavoEntTier& tier, int c);
 
 // TOTAL slot (index nCases) of every evaluated array, the governing case of
 // every ratio, the worst item of each group and the tier's summary ratios.

@@ -34,61 +34,69 @@ double LowerStiffnessOf(const CTavoEntTier& tier) {
   return LargerOf(tier.Corner(0).GetLashInfo().dKhLower, tier.Corner(1).GetLashInfo().dKhLower);
 }
 
-LashedTierList FindLashedTiers(const CTavoEntRow& row) {
+StackView MakeStackView(int bay, int row) {
+  StackView view;
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntRow& rowNode = bayNode.Row(row);
+  view.bay = &bayNode.GetInfo();
+  view.row = &rowNode;
+  view.first = rowNode.GetInfo().nFirstTier;
+  view.end = rowNode.GetInfo().nEndTier;
+  view.ruleEdition = theShip().GetInfo().nRuleEdition;
+  for (int t = view.first; t < view.end; ++t) {
+    CTavoEntTier& tier = rowNode.Tier(t);
+    const SQmTierInfo& info = tier.GetInfo();
+    StackTier s;
+    s.node = &tier;
+    s.lashA = IsFlagSetOnTier(tier, &SQmLashInfo::bLashA);
+    s.lashB = IsFlagSetOnTier(tier, &SQmLashInfo::bLashB);
+    s.lashB0 = tier.Corner(0).GetLashInfo().bLashB != 0;
+    s.lashD = IsFlagSetOnTier(tier, &SQmLashInfo::bLashD);
+    s.lashed = s.lashA || s.lashB || IsFlagSetOnTier(tier, &SQmLashInfo::bLashC);
+    s.level = info.dConHeight + info.dGapBelowTier;
+    s.dist = info.dConWidth;
+    if (view.ruleEdition >= 1) s.dist = std::fabs(info.dConWidth) >= 1e-07 ? 2.259 : 0.0;
+    view.hasA = view.hasA || s.lashA;
+    view.hasB = view.hasB || s.lashB;
+    view.hasD = view.hasD || s.lashD;
+    view.tiers.push_back(s);
+  }
+  return view;
+}
+
+LashedTierList FindLashedTiers(const StackView& stack) {
   LashedTierList list;
-  const SQmRowInfo& r = row.GetInfo();
-  for (int t = r.nFirstTier; t < r.nEndTier && list.count < 3; ++t) {
-    const CTavoEntTier& tier = row.Tier(t);
-    if (IsFlagSetOnTier(tier, &SQmLashInfo::bLashA) || IsFlagSetOnTier(tier, &SQmLashInfo::bLashB) ||
-        IsFlagSetOnTier(tier, &SQmLashInfo::bLashC))
-      list.tier[list.count++] = t;
+  for (int t = stack.first; t < stack.end && list.count < 3; ++t) {
+    if (stack.At(t).lashed) list.tier[list.count++] = t;
   }
   return list;
 }
 
-StackFlags FindStackFlags(const CTavoEntRow& row) {
-  StackFlags flags;
-  const SQmRowInfo& r = row.GetInfo();
-  for (int t = r.nFirstTier; t < r.nEndTier; ++t) {
-    const CTavoEntTier& tier = row.Tier(t);
-    flags.hasA = flags.hasA || IsFlagSetOnTier(tier, &SQmLashInfo::bLashA);
-    flags.hasB = flags.hasB || IsFlagSetOnTier(tier, &SQmLashInfo::bLashB);
-    flags.hasD = flags.hasD || IsFlagSetOnTier(tier, &SQmLashInfo::bLashD);
-  }
-  return flags;
-}
-
-VerticalSums ComputeVerticalSums(const CTavoEntRow& row, int t, int c, int ruleEdition) {
+VerticalSums ComputeVerticalSums(const StackView& stack, int t, int c) {
   VerticalSums sums;
   double lever = 0.0;
-  for (int s = t; s < row.GetInfo().nEndTier; ++s) {
-    const CTavoEntTier& tier = row.Tier(s);
-    const SQmTierInfo& info = tier.GetInfo();
-    const SQmOutputInfo& out = tier.GetOutput();
-    lever += info.dConHeight + info.dGapBelowTier;
-    double dist = info.dConWidth;
-    if (ruleEdition >= 1) dist = std::fabs(info.dConWidth) >= 1e-07 ? 2.259 : 0.0;
+  for (int s = t; s < stack.end; ++s) {
+    const StackTier& tier = stack.At(s);
+    const SQmOutputInfo& out = tier.node->GetOutput();
+    lever += tier.level;
 
     const double vertical = out.arrVerticalForce[c];
     const double net1 = vertical - out.arrUpperLashVerticalEnd1[c] - out.arrLowerLashVerticalEnd1[c];
     const double net2 = vertical - out.arrUpperLashVerticalEnd2[c] - out.arrLowerLashVerticalEnd2[c];
-    const bool lashA = IsFlagSetOnTier(tier, &SQmLashInfo::bLashA);
-    const bool lashB0 = tier.Corner(0).GetLashInfo().bLashB != 0;
-
     sums.w += vertical;
     sums.w1All += net1;
     sums.w2All += net2;
-    sums.w1A += lashA ? net1 : vertical;
-    sums.w2A += lashA ? net2 : vertical;
-    sums.w1B += lashB0 ? net1 : vertical;
-    sums.w2B += lashB0 ? net2 : vertical;
+    sums.w1A += tier.lashA ? net1 : vertical;
+    sums.w2A += tier.lashA ? net2 : vertical;
+    sums.w1B += tier.lashB0 ? net1 : vertical;
+    sums.w2B += tier.lashB0 ? net2 : vertical;
 
     const double transverse1 =
         out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
     const double transverse2 =
         out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
-    sums.ot1 += transverse1 * lever / dist;
-    sums.ot2 += transverse2 * lever / dist;
+    sums.ot1 += transverse1 * lever / tier.dist;
+    sums.ot2 += transverse2 * lever / tier.dist;
   }
   return sums;
 }

@@ -6,6 +6,7 @@
 #include <TavoCalcAPI/Entities.h>
 
 #include <array>
+#include <vector>
 
 namespace TavoCalc {
 
@@ -32,22 +33,46 @@ struct LashedTierList {
   int count = 0;
 };
 
-// The lowest three tiers of the stack (nFirstTier .. nEndTier - 1) on which
-// bLashA, bLashB or bLashC is set; later lashed tiers are ignored.
-LashedTierList FindLashedTiers(const CTavoEntRow& row);
-
-// Whether bLashA, bLashB, bLashD are set on any tier of the stack.
-struct StackFlags {
-  bool hasA = false;
-  bool hasB = false;
-  bool hasD = false;
+// One tier of a stack as the analysis reads it. The lashing flags and the
+// geometry do not change during an analysis.
+struct StackTier {
+  CTavoEntTier* node = nullptr;
+  bool lashA = false;   // bLashA on corner 0 or 1
+  bool lashB = false;   // bLashB on corner 0 or 1
+  bool lashB0 = false;  // bLashB on corner 0
+  bool lashD = false;   // bLashD on corner 0 or 1
+  bool lashed = false;  // bLashA, bLashB or bLashC on corner 0 or 1
+  double level = 0.0;   // dConHeight + dGapBelowTier
+  double dist = 0.0;    // corner distance of the overturning moment
 };
-StackFlags FindStackFlags(const CTavoEntRow& row);
 
-// Sums over the tiers s = t .. nEndTier - 1 for tier t and case c: the
-// vertical forces with and without the lashings' vertical pull (everywhere,
-// only at tiers with bLashA, only at tiers whose corner 0 has bLashB) and the
-// overturning reactions of both container ends.
+// The loaded tiers nFirstTier .. nEndTier - 1 of a row, checked once.
+struct StackView {
+  const SQmBayInfo* bay = nullptr;
+  CTavoEntRow* row = nullptr;
+  int first = 0;
+  int end = 0;
+  int ruleEdition = 0;
+  bool hasA = false, hasB = false, hasD = false;  // any tier of the stack
+  std::vector<StackTier> tiers;                   // index t - first
+
+  StackTier& At(int t) { return tiers[static_cast<std::size_t>(t - first)]; }
+  const StackTier& At(int t) const { return tiers[static_cast<std::size_t>(t - first)]; }
+  SQmOutputInfo& Out(int t) { return At(t).node->Output(); }
+  const SQmOutputInfo& Out(int t) const { return At(t).node->GetOutput(); }
+};
+
+// Checks the bay and row indices and every tier of the stack.
+StackView MakeStackView(int bay, int row);
+
+// The lowest three tiers of the stack on which bLashA, bLashB or bLashC is
+// set; later lashed tiers are ignored.
+LashedTierList FindLashedTiers(const StackView& stack);
+
+// Sums over the tiers s = t .. nEndTier - 1 for tier t and case c, each added
+// in ascending s from 0.0: the vertical forces with and without the lashings'
+// vertical pull (everywhere, only at tiers with bLashA, only at tiers whose
+// corner 0 has bLashB) and the overturning reactions of both container ends.
 struct VerticalSums {
   double w = 0.0;
   double w1All = 0.0, w2All = 0.0;
@@ -55,10 +80,10 @@ struct VerticalSums {
   double w1B = 0.0, w2B = 0.0;
   double ot1 = 0.0, ot2 = 0.0;
 };
-VerticalSums ComputeVerticalSums(const CTavoEntRow& row, int t, int c, int ruleEdition);
+VerticalSums ComputeVerticalSums(const StackView& stack, int t, int c);
 
-// Reads tier index t of the row's tier array, or null when the array has no
-// such tier.
+// Tier index t of the row's tier array, or null when the array has no such
+// tier.
 const CTavoEntTier* TierOrNull(const CTavoEntRow& row, int t);
 
 }  // namespace TavoCalc

@@ -4,6 +4,7 @@
 #include <TavoCalcAPI/Entities.h>
 
 #include <cmath>
+#include <vector>
 
 #include "analysis/Evaluation.h"
 #include "analysis/LashedStack.h"
@@ -28,15 +29,14 @@ double EffectiveStiffness(const CTavoEntTier& tier, double support, bool support
 // Solves the lashing system of one container end: the horizontal force taken
 // by the lashings of every listed tier, given the racking stiffness of each
 // tier at that end.
-DoubleMatrix SolveEnd(const CTavoEntRow& row, const LashedTierList& list, const double (&k)[3], int c,
+DoubleMatrix SolveEnd(const StackView& stack, const LashedTierList& list, const double (&k)[3], int c,
                       double SQmTierInfo::*rackStiffness) {
   const int n = list.count;
-  const int first = row.GetInfo().nFirstTier;
   double flexibility[3] = {0.0, 0.0, 0.0};
   double deflection[3] = {0.0, 0.0, 0.0};
   for (int i = 0; i < n; ++i) {
-    for (int u = first; u <= list.tier[i]; ++u) {
-      const CTavoEntTier& tier = row.Tier(u);
+    for (int u = stack.first; u <= list.tier[i]; ++u) {
+      const CTavoEntTier& tier = *stack.At(u).node;
       const double stiffness = tier.GetInfo().*rackStiffness;
       flexibility[i] += 1.0 / stiffness;
       deflection[i] += tier.GetOutput().arrRackingForce[c] / stiffness;
@@ -60,10 +60,10 @@ DoubleMatrix SolveEnd(const CTavoEntRow& row, const LashedTierList& list, const 
 
 // Axial rod forces of both ends at every corner of the listed tiers, and the
 // tiers' lashing forces of case c.
-void RecoverRodForces(CTavoEntRow& row, const LashedTierList& list, const DoubleMatrix& x1,
+void RecoverRodForces(StackView& stack, const LashedTierList& list, const DoubleMatrix& x1,
                       const DoubleMatrix& x2, int c) {
   for (int i = 0; i < list.count; ++i) {
-    CTavoEntTier& tier = row.Tier(list.tier[i]);
+    CTavoEntTier& tier = *stack.At(list.tier[i]).node;
     const double ku = UpperStiffnessOf(tier);
     const double kl = LowerStiffnessOf(tier);
     double d1 = 0.0;
@@ -102,22 +102,20 @@ void RecoverRodForces(CTavoEntRow& row, const LashedTierList& list, const Double
   }
 }
 
-void WriteLiftingRelief(CTavoEntRow& row, int c) {
-  const SQmRowInfo& r = row.GetInfo();
-  for (int t = r.nEndTier - 1; t >= r.nFirstTier; --t) {
-    CTavoEntTier& tier = row.Tier(t);
-    const double relief = IsFlagSetOnTier(tier, &SQmLashInfo::bLashD) ? kLiftingRelief : 0.0;
-    tier.Output().arrLiftingReliefEnd1[c] = relief;
-    tier.Output().arrLiftingReliefEnd2[c] = relief;
+void WriteLiftingRelief(StackView& stack, int c) {
+  for (int t = stack.end - 1; t >= stack.first; --t) {
+    const double relief = stack.At(t).lashD ? kLiftingRelief : 0.0;
+    stack.Out(t).arrLiftingReliefEnd1[c] = relief;
+    stack.Out(t).arrLiftingReliefEnd2[c] = relief;
   }
 }
 
-void ResolveComponents(CTavoEntRow& row, const LashedTierList& list, int c) {
+void ResolveComponents(StackView& stack, const LashedTierList& list, int c) {
   for (int i = list.count - 1; i >= 0; --i) {
-    CTavoEntTier& tier = row.Tier(list.tier[i]);
+    const CTavoEntTier& tier = *stack.At(list.tier[i]).node;
     const double upper = LashAngleToRadians(UpperAngleOf(tier));
     const double lower = LashAngleToRadians(LowerAngleOf(tier));
-    SQmOutputInfo& out = tier.Output();
+    SQmOutputInfo& out = stack.Out(list.tier[i]);
     out.arrUpperLashHorizontalEnd2[c] = out.arrUpperLashForceEnd2[c] * std::cos(upper);
     out.arrUpperLashHorizontalEnd1[c] = out.arrUpperLashForceEnd1[c] * std::cos(upper);
     out.arrLowerLashHorizontalEnd1[c] = out.arrLowerLashForceEnd1[c] * std::cos(lower);
@@ -129,37 +127,37 @@ void ResolveComponents(CTavoEntRow& row, const LashedTierList& list, int c) {
   }
 }
 
-void ComputeRackingForces(CTavoEntRow& row, int c) {
-  const SQmRowInfo& r = row.GetInfo();
-  for (int t = r.nEndTier - 1; t >= r.nFirstTier; --t) {
+// Racking forces of both ends: the net transverse force of the tiers from t
+// to the top, summed upwards.
+void ComputeRackingForces(StackView& stack, int c) {
+  for (int t = stack.end - 1; t >= stack.first; --t) {
     double sum1 = 0.0;
     double sum2 = 0.0;
-    for (int u = t; u < r.nEndTier; ++u) {
-      const SQmOutputInfo& out = row.Tier(u).GetOutput();
+    for (int u = t; u < stack.end; ++u) {
+      const SQmOutputInfo& out = stack.Out(u);
       sum1 +=
           out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
       sum2 +=
           out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
     }
-    SQmOutputInfo& out = row.Tier(t).Output();
+    SQmOutputInfo& out = stack.Out(t);
     out.arrRackingForceEnd1[c] = sum1;
     out.arrRackingForceEnd2[c] = sum2;
   }
 }
 
-void ComputeShearForces(CTavoEntRow& row, int c) {
-  const SQmRowInfo& r = row.GetInfo();
-  for (int t = r.nEndTier - 1; t >= r.nFirstTier; --t) {
+void ComputeShearForces(StackView& stack, int c) {
+  for (int t = stack.end - 1; t >= stack.first; --t) {
     double sum1 = 0.0;
     double sum2 = 0.0;
-    for (int u = t; u < r.nEndTier; ++u) {
-      const SQmOutputInfo& out = row.Tier(u).GetOutput();
+    for (int u = t; u < stack.end; ++u) {
+      const SQmOutputInfo& out = stack.Out(u);
       sum2 += out.arrWindForce[c] + out.arrTransverseInertiaForce[c] - out.arrUpperLashHorizontalEnd2[c] -
               out.arrLowerLashHorizontalEnd2[c];
       sum1 += out.arrWindForce[c] + out.arrTransverseInertiaForce[c] - out.arrUpperLashHorizontalEnd1[c] -
               out.arrLowerLashHorizontalEnd1[c];
     }
-    SQmOutputInfo& out = row.Tier(t).Output();
+    SQmOutputInfo& out = stack.Out(t);
     out.arrTransverseShearEnd2[c] = kShearShare * sum2;
     out.arrTransverseShearEnd1[c] = kShearShare * sum1;
     out.arrShearForceEnd2[c] =
@@ -169,25 +167,34 @@ void ComputeShearForces(CTavoEntRow& row, int c) {
   }
 }
 
-void ComputeCornerLoads(CTavoEntRow& row, int c, int ruleEdition) {
-  const SQmRowInfo& r = row.GetInfo();
-  const StackFlags flags = FindStackFlags(row);
-  for (int t = r.nEndTier - 1; t >= r.nFirstTier; --t) {
-    CTavoEntTier& tier = row.Tier(t);
-    if (tier.GetInfo().dWeight == 0.0) continue;
-    SQmOutputInfo& out = tier.Output();
-    if (!flags.hasA && !flags.hasB) {
-      if (flags.hasD) {
+// The vertical sums of every loaded tier of the stack from the current
+// components (not needed, and left at 0, without bLashA and bLashB).
+std::vector<VerticalSums> ComputeAllVerticalSums(const StackView& stack, int c) {
+  std::vector<VerticalSums> sums(stack.tiers.size());
+  if (!stack.hasA && !stack.hasB) return sums;
+  for (int t = stack.first; t < stack.end; ++t) {
+    if (stack.At(t).node->GetInfo().dWeight != 0.0)
+      sums[static_cast<std::size_t>(t - stack.first)] = ComputeVerticalSums(stack, t, c);
+  }
+  return sums;
+}
+
+void ComputeCornerLoads(StackView& stack, const std::vector<VerticalSums>& sums, int c) {
+  for (int t = stack.end - 1; t >= stack.first; --t) {
+    if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
+    SQmOutputInfo& out = stack.Out(t);
+    if (!stack.hasA && !stack.hasB) {
+      if (stack.hasD) {
         out.arrCornerLoadBottomEnd2[c] = out.arrCornerLoadBottom[c];
         out.arrCornerLoadBottomEnd1[c] = out.arrCornerLoadBottom[c];
       }
       continue;
     }
-    const VerticalSums s = ComputeVerticalSums(row, t, c, ruleEdition);
-    if (!flags.hasA) {
+    const VerticalSums& s = sums[static_cast<std::size_t>(t - stack.first)];
+    if (!stack.hasA) {
       out.arrCornerLoadBottomEnd2[c] = s.w - s.ot2;
       out.arrCornerLoadBottomEnd1[c] = s.w - s.ot1;
-    } else if (!flags.hasB) {
+    } else if (!stack.hasB) {
       out.arrCornerLoadBottomEnd2[c] = s.w2All - s.ot2;
       out.arrCornerLoadBottomEnd1[c] = s.w1All - s.ot1;
     } else {
@@ -195,12 +202,11 @@ void ComputeCornerLoads(CTavoEntRow& row, int c, int ruleEdition) {
       out.arrCornerLoadBottomEnd1[c] = s.w1A - s.ot1;
     }
   }
-  for (int t = r.nEndTier - 2; t >= r.nFirstTier; --t) {
-    CTavoEntTier& tier = row.Tier(t);
-    if (tier.GetInfo().dWeight == 0.0) continue;
-    const SQmOutputInfo& above = row.Tier(t + 1).GetOutput();
-    SQmOutputInfo& out = tier.Output();
-    if (!IsFlagSetOnTier(tier, &SQmLashInfo::bLashA)) {
+  for (int t = stack.end - 2; t >= stack.first; --t) {
+    if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
+    const SQmOutputInfo& above = stack.Out(t + 1);
+    SQmOutputInfo& out = stack.Out(t);
+    if (!stack.At(t).lashA) {
       out.arrCornerLoadTopEnd2[c] = above.arrCornerLoadBottomEnd2[c];
       out.arrCornerLoadTopEnd1[c] = above.arrCornerLoadBottomEnd1[c];
     } else {
@@ -212,37 +218,34 @@ void ComputeCornerLoads(CTavoEntRow& row, int c, int ruleEdition) {
   }
 }
 
-void ComputeLiftingForces(CTavoEntRow& row, int c, int ruleEdition) {
-  const SQmRowInfo& r = row.GetInfo();
-  const StackFlags flags = FindStackFlags(row);
-  for (int t = r.nEndTier - 1; t >= r.nFirstTier; --t) {
-    CTavoEntTier& tier = row.Tier(t);
-    if (tier.GetInfo().dWeight == 0.0) continue;
-    SQmOutputInfo& out = tier.Output();
-    double relief2 = 0.0;
-    double relief1 = 0.0;
-    for (int s = t; s < r.nEndTier; ++s) {
-      relief2 += row.Tier(s).GetOutput().arrLiftingReliefEnd2[c];
-      relief1 += row.Tier(s).GetOutput().arrLiftingReliefEnd1[c];
-    }
+void ComputeLiftingForces(StackView& stack, const std::vector<VerticalSums>& sums, int c) {
+  for (int t = stack.end - 1; t >= stack.first; --t) {
+    if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
+    SQmOutputInfo& out = stack.Out(t);
     double p2 = 0.0;
     double p1 = 0.0;
-    if (!flags.hasA && !flags.hasB) {
-      if (!flags.hasD) continue;
+    if (!stack.hasA && !stack.hasB) {
+      if (!stack.hasD) continue;
       p2 = out.arrLiftingForce[c];
       p1 = out.arrLiftingForce[c];
     } else {
-      const VerticalSums s = ComputeVerticalSums(row, t, c, ruleEdition);
-      if (!flags.hasA) {
+      const VerticalSums& s = sums[static_cast<std::size_t>(t - stack.first)];
+      if (!stack.hasA) {
         p2 = s.w2All + s.ot2;
         p1 = s.w1All + s.ot1;
-      } else if (!flags.hasB) {
+      } else if (!stack.hasB) {
         p2 = s.w + s.ot2;
         p1 = s.w + s.ot1;
       } else {
         p2 = s.w2B + s.ot2;
         p1 = s.w1B + s.ot1;
       }
+    }
+    double relief2 = 0.0;
+    double relief1 = 0.0;
+    for (int s = t; s < stack.end; ++s) {
+      relief2 += stack.Out(s).arrLiftingReliefEnd2[c];
+      relief1 += stack.Out(s).arrLiftingReliefEnd1[c];
     }
     // The sign of the End2 candidate decides for both ends.
     if (p2 > 0.0) {
@@ -255,54 +258,54 @@ void ComputeLiftingForces(CTavoEntRow& row, int c, int ruleEdition) {
   }
 }
 
-void AnalyseCase(int bay, int row, int c, int ruleEdition) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
-  const SQmBayInfo& b = bayNode.GetInfo();
+// One load case of the stack; false when the stack has no lashed tier.
+bool AnalyseCase(StackView& stack, int c) {
+  const SQmBayInfo& bay = *stack.bay;
+  const LashedTierList list = FindLashedTiers(stack);
+  if (list.count == 0) return false;
 
-  const LashedTierList list = FindLashedTiers(rowNode);
-  if (list.count == 0) return;
-
-  const double support = b.dLashSupportStiffness;
+  const double support = bay.dLashSupportStiffness;
   const bool supportIsZero = list.count == 1 ? std::fabs(support) < 0.0001 : support == 0.0;
   double k[3] = {0.0, 0.0, 0.0};
   for (int i = 0; i < list.count; ++i)
-    k[i] = EffectiveStiffness(rowNode.Tier(list.tier[i]), support, supportIsZero);
+    k[i] = EffectiveStiffness(*stack.At(list.tier[i]).node, support, supportIsZero);
 
-  const DoubleMatrix x1 = SolveEnd(rowNode, list, k, c, &SQmTierInfo::dRackStiffness1);
-  const DoubleMatrix x2 = SolveEnd(rowNode, list, k, c, &SQmTierInfo::dRackStiffness2);
-  RecoverRodForces(rowNode, list, x1, x2, c);
-  WriteLiftingRelief(rowNode, c);
-  ResolveComponents(rowNode, list, c);
+  const DoubleMatrix x1 = SolveEnd(stack, list, k, c, &SQmTierInfo::dRackStiffness1);
+  const DoubleMatrix x2 = SolveEnd(stack, list, k, c, &SQmTierInfo::dRackStiffness2);
+  RecoverRodForces(stack, list, x1, x2, c);
+  WriteLiftingRelief(stack, c);
+  ResolveComponents(stack, list, c);
 
-  ComputeLiftingForces(rowNode, c, ruleEdition);
-  ComputeRackingForces(rowNode, c);
-  ComputeShearForces(rowNode, c);
-  ComputeCornerLoads(rowNode, c, ruleEdition);
+  // Lifting, racking, shear and corner loads read the same components.
+  const std::vector<VerticalSums> sums = ComputeAllVerticalSums(stack, c);
+  ComputeLiftingForces(stack, sums, c);
+  ComputeRackingForces(stack, c);
+  ComputeShearForces(stack, c);
+  ComputeCornerLoads(stack, sums, c);
 
-  if (ruleEdition >= 1) {
+  if (stack.ruleEdition >= 1) {
     // A second stage that finds no lifting lashing changes nothing: the case
     // keeps its first-stage results.
-    if (SecondStageCondition(bay, row, c) && b.bSecondStage != 0 && SecondStage(bay, row, c)) {
-      SecondStageLifting(bay, row, c);
-      ComputeRackingForces(rowNode, c);
-      ComputeShearForces(rowNode, c);
-      ComputeCornerLoads(rowNode, c, ruleEdition);
+    if (SecondStageCondition(stack, c) && bay.bSecondStage != 0 && SecondStage(stack, c)) {
+      SecondStageLifting(stack, c);
+      ComputeRackingForces(stack, c);
+      ComputeShearForces(stack, c);
+      ComputeCornerLoads(stack, ComputeAllVerticalSums(stack, c), c);
     }
-    FinalVerticalAdjustment(bay, row, c);
+    FinalVerticalAdjustment(stack, c);
   }
-
-  const SQmRowInfo& r = rowNode.GetInfo();
-  for (int t = r.nFirstTier; t < r.nEndTier; ++t) ComputeLashedRatios(bay, row, t, c);
+  return true;
 }
 
 }  // namespace
 
 void AnalyseLashedStack(int bay, int row) {
-  theShip().Bay(bay).Row(row);
-  const int ruleEdition = theShip().GetInfo().nRuleEdition;
-  const int cases = TavoCatalog::CaseCount(ruleEdition);
-  for (int c = 0; c < cases; ++c) AnalyseCase(bay, row, c, ruleEdition);
+  StackView stack = MakeStackView(bay, row);
+  const int cases = TavoCatalog::CaseCount(stack.ruleEdition);
+  for (int c = 0; c < cases; ++c) {
+    if (!AnalyseCase(stack, c)) continue;
+    for (int t = stack.first; t < stack.end; ++t) ComputeLashedRatios(*stack.bay, *stack.At(t).node, c);
+  }
 }
 
 void AnalyseLashedBay(int bay) {

@@ -16,16 +16,16 @@ bool HasCrossLashing(const CTavoEntTier& tier, int corner) {
 }
 
 // End2 lifting force of the tier above t; 0 when the row has no such tier.
-double LiftingEnd2Above(const CTavoEntRow& row, int t, int c) {
-  const CTavoEntTier* above = TierOrNull(row, t + 1);
+double LiftingEnd2Above(const StackView& stack, int t, int c) {
+  const CTavoEntTier* above = TierOrNull(*stack.row, t + 1);
   return above ? above->GetOutput().arrLiftingForceEnd2[c] : 0.0;
 }
 
 // The lashed tiers without their highest entries that lack bLashB on corner
 // 0; count 0 when none is left.
-LashedTierList CrossLashedTiers(const CTavoEntRow& row) {
-  LashedTierList list = FindLashedTiers(row);
-  while (list.count > 0 && !HasCrossLashing(row.Tier(list.tier[list.count - 1]), 0)) {
+LashedTierList CrossLashedTiers(const StackView& stack) {
+  LashedTierList list = FindLashedTiers(stack);
+  while (list.count > 0 && !stack.At(list.tier[list.count - 1]).lashB0) {
     list.tier[list.count - 1] = -1;
     --list.count;
   }
@@ -46,40 +46,54 @@ double SeriesStiffness(double k, double support) { return k * support / (k + sup
 }  // namespace
 
 bool SecondStageCondition(int bay, int row, int c) {
-  const CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
-  const LashedTierList list = FindLashedTiers(rowNode);
-  if (list.tier[0] == -1 || list.count == 0) return false;
-  if (list.count >= 2) {
-    const CTavoEntTier& b = rowNode.Tier(list.tier[1]);
-    if (!HasCrossLashing(b, 0) || !HasCrossLashing(b, 1)) return false;
-  }
-  if (list.count == 3) {
-    const CTavoEntTier& third = rowNode.Tier(list.tier[2]);
-    if (HasCrossLashing(third, 0) || HasCrossLashing(third, 1)) return false;
-  }
-  const CTavoEntTier& a = rowNode.Tier(list.tier[0]);
-  if (!HasCrossLashing(a, 0) && !HasCrossLashing(a, 1)) return false;
-
-  const int top = list.tier[list.count - 1];
-  const double v =
-      LiftingEnd2Above(rowNode, top, c) - rowNode.Tier(top).GetOutput().arrUpperLashVerticalEnd2[c];
-  return v > 0.0;
+  return SecondStageCondition(MakeStackView(bay, row), c);
 }
 
 bool SecondStage(int bay, int row, int c) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
-  const SQmBayInfo& b = bayNode.GetInfo();
-  const int first = rowNode.GetInfo().nFirstTier;
-  const int end = rowNode.GetInfo().nEndTier;
+  StackView stack = MakeStackView(bay, row);
+  return SecondStage(stack, c);
+}
+
+void SecondStageLifting(int bay, int row, int c) {
+  StackView stack = MakeStackView(bay, row);
+  SecondStageLifting(stack, c);
+}
+
+void FinalVerticalAdjustment(int bay, int row, int c) {
+  StackView stack = MakeStackView(bay, row);
+  FinalVerticalAdjustment(stack, c);
+}
+
+bool SecondStageCondition(const StackView& stack, int c) {
+  const LashedTierList list = FindLashedTiers(stack);
+  if (list.tier[0] == -1 || list.count == 0) return false;
+  if (list.count >= 2) {
+    const CTavoEntTier& b = *stack.At(list.tier[1]).node;
+    if (!HasCrossLashing(b, 0) || !HasCrossLashing(b, 1)) return false;
+  }
+  if (list.count == 3) {
+    const CTavoEntTier& third = *stack.At(list.tier[2]).node;
+    if (HasCrossLashing(third, 0) || HasCrossLashing(third, 1)) return false;
+  }
+  if (!stack.At(list.tier[0]).lashB) return false;
+
+  const int top = list.tier[list.count - 1];
+  const double v = LiftingEnd2Above(stack, top, c) - stack.Out(top).arrUpperLashVerticalEnd2[c];
+  return v > 0.0;
+}
+
+bool SecondStage(StackView& stack, int c) {
+  const SQmBayInfo& b = *stack.bay;
+  const int first = stack.first;
+  const int end = stack.end;
 
   // Lift adjustment of the highest cross-lashed tier.
-  const LashedTierList list = CrossLashedTiers(rowNode);
+  const LashedTierList list = CrossLashedTiers(stack);
   if (list.count == 0 || list.tier[0] == -1) return false;
   const int top = list.tier[list.count - 1];
-  CTavoEntTier& topTier = rowNode.Tier(top);
+  CTavoEntTier& topTier = *stack.At(top).node;
   SQmOutputInfo& topOut = topTier.Output();
-  const double v = LiftingEnd2Above(rowNode, top, c) - topOut.arrUpperLashVerticalEnd2[c];
+  const double v = LiftingEnd2Above(stack, top, c) - topOut.arrUpperLashVerticalEnd2[c];
   if (v <= 0.0) return false;
 
   const SQmLashInfo& lash0 = topTier.Corner(0).GetLashInfo();
@@ -109,7 +123,7 @@ bool SecondStage(int bay, int row, int c) {
   // Active lashing points of the remaining tiers, without the highest one.
   PointPair pairs[3];
   for (int k = 0; k < list.count; ++k) {
-    const CTavoEntTier& tier = rowNode.Tier(list.tier[k]);
+    const CTavoEntTier& tier = *stack.At(list.tier[k]).node;
     const int t = list.tier[k];
     if (LowerStiffnessOf(tier) != 0.0) pairs[k].lower = 2 * t;
     if (UpperStiffnessOf(tier) != 0.0) pairs[k].upper = 2 * t + 1;
@@ -132,12 +146,12 @@ bool SecondStage(int bay, int row, int c) {
   }
   if (m == 0) return true;
 
-  const double kTop = rowNode.Tier(listed[m - 1].Tier()).GetInfo().dRackStiffness2;
+  const double kTop = stack.At(listed[m - 1].Tier()).node->GetInfo().dRackStiffness2;
   const double support = b.dLashSupportStiffness;
   const bool series = std::fabs(support) >= 0.0001;
   double kPoint[3] = {0.0, 0.0, 0.0};
   for (int i = 0; i < m; ++i) {
-    const CTavoEntTier& tier = rowNode.Tier(listed[i].Tier());
+    const CTavoEntTier& tier = *stack.At(listed[i].Tier()).node;
     const double ku = UpperStiffnessOf(tier);
     const double kl = LowerStiffnessOf(tier);
     double upper = 0.0;
@@ -170,7 +184,7 @@ bool SecondStage(int bay, int row, int c) {
   }
 
   for (int i = 0; i < m; ++i) {
-    SQmOutputInfo& out = rowNode.Tier(listed[i].Tier()).Output();
+    SQmOutputInfo& out = stack.Out(listed[i].Tier());
     if (listed[i].lower != -1) {
       out.arrLowerLashHorizontalEnd2[c] = 0.0;
       out.arrLowerLashVerticalEnd2[c] = 0.0;
@@ -186,7 +200,7 @@ bool SecondStage(int bay, int row, int c) {
   for (int u = first; u < end; ++u) {
     double sum = 0.0;
     for (int s2 = u; s2 < end; ++s2) {
-      const SQmOutputInfo& out = rowNode.Tier(s2).GetOutput();
+      const SQmOutputInfo& out = stack.Out(s2);
       sum += out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c];
     }
     q[static_cast<std::size_t>(u - first)] = sum;
@@ -204,7 +218,7 @@ bool SecondStage(int bay, int row, int c) {
   MatrixVectorProduct(m, inverse, rhs, x);
 
   for (int k = 0; k < m; ++k) {
-    CTavoEntTier& tier = rowNode.Tier(listed[k].Tier());
+    CTavoEntTier& tier = *stack.At(listed[k].Tier()).node;
     SQmOutputInfo& out = tier.Output();
     const double force = x[k][0];
     const auto atLeastTiny = [](double value) { return value > 0.0 ? value : 0.0001; };
@@ -226,50 +240,44 @@ bool SecondStage(int bay, int row, int c) {
   return true;
 }
 
-void SecondStageLifting(int bay, int row, int c) {
-  CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
-  const int first = rowNode.GetInfo().nFirstTier;
-  const int end = rowNode.GetInfo().nEndTier;
-  const int ruleEdition = theShip().GetInfo().nRuleEdition;
+void SecondStageLifting(StackView& stack, int c) {
+  const int first = stack.first;
+  const int end = stack.end;
   std::vector<double> lifting(static_cast<std::size_t>(end > first ? end - first : 0), 0.0);
   for (int u = first; u < end; ++u) {
-    const VerticalSums s = ComputeVerticalSums(rowNode, u, c, ruleEdition);
+    const VerticalSums s = ComputeVerticalSums(stack, u, c);
     double p2 = s.w2All + s.ot2;
     if (p2 > 0.0) {
       double relief = 0.0;
-      for (int s2 = u; s2 < end; ++s2) relief += rowNode.Tier(s2).GetOutput().arrLiftingReliefEnd2[c];
+      for (int s2 = u; s2 < end; ++s2) relief += stack.Out(s2).arrLiftingReliefEnd2[c];
       p2 -= relief;
     }
     lifting[static_cast<std::size_t>(u - first)] = p2;
   }
   for (int u = first; u < end; ++u)
-    rowNode.Tier(u).Output().arrLiftingForceEnd2[c] = lifting[static_cast<std::size_t>(u - first)];
+    stack.Out(u).arrLiftingForceEnd2[c] = lifting[static_cast<std::size_t>(u - first)];
 }
 
-void FinalVerticalAdjustment(int bay, int row, int c) {
-  CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
-  const int first = rowNode.GetInfo().nFirstTier;
-  const int end = rowNode.GetInfo().nEndTier;
-  const StackFlags flags = FindStackFlags(rowNode);
-  if (flags.hasA) {
+void FinalVerticalAdjustment(StackView& stack, int c) {
+  const int first = stack.first;
+  const int end = stack.end;
+  if (stack.hasA) {
     for (int t = end - 1; t >= first; --t) {
-      const CTavoEntTier& tier = rowNode.Tier(t);
-      const double v2 = tier.GetOutput().arrUpperLashVerticalEnd2[c];
-      const double v1 = tier.GetOutput().arrUpperLashVerticalEnd1[c];
-      if (t != end - 1 && (v2 != 0.0 || v1 != 0.0) && IsFlagSetOnTier(tier, &SQmLashInfo::bLashA)) {
-        SQmOutputInfo& above = rowNode.Tier(t + 1).Output();
+      const double v2 = stack.Out(t).arrUpperLashVerticalEnd2[c];
+      const double v1 = stack.Out(t).arrUpperLashVerticalEnd1[c];
+      if (t != end - 1 && (v2 != 0.0 || v1 != 0.0) && stack.At(t).lashA) {
+        SQmOutputInfo& above = stack.Out(t + 1);
         above.arrCornerLoadBottomEnd2[c] -= v2;
         above.arrCornerLoadBottomEnd1[c] -= v1;
       }
     }
   }
-  if (flags.hasB) {
+  if (stack.hasB) {
     for (int t = end - 1; t >= first; --t) {
-      const CTavoEntTier& tier = rowNode.Tier(t);
-      const double v2 = tier.GetOutput().arrUpperLashVerticalEnd2[c];
-      const double v1 = tier.GetOutput().arrUpperLashVerticalEnd1[c];
-      if (t != end - 1 && (v2 != 0.0 || v1 != 0.0) && IsFlagSetOnTier(tier, &SQmLashInfo::bLashB)) {
-        SQmOutputInfo& above = rowNode.Tier(t + 1).Output();
+      const double v2 = stack.Out(t).arrUpperLashVerticalEnd2[c];
+      const double v1 = stack.Out(t).arrUpperLashVerticalEnd1[c];
+      if (t != end - 1 && (v2 != 0.0 || v1 != 0.0) && stack.At(t).lashB) {
+        SQmOutputInfo& above = stack.Out(t + 1);
         above.arrLiftingForceEnd2[c] -= v2;
         above.arrLiftingForceEnd1[c] -= v1;
       }

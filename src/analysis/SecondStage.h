@@ -7,6 +7,8 @@
 
 namespace TavoCalc {
 
+struct StackView;
+
 // True when the lashed tiers carry the cross lashings (bLashB) the second
 // stage needs and the highest lashed tier lifts the corner above it.
 bool SecondStageCondition(int bay, int row, int c);
@@ -23,5 +25,11 @@ void SecondStageLifting(int bay, int row, int c);
 // Subtracts the upper lashings' vertical pull of a lashed tier from the bottom
 // corner loads (bLashA) and the lifting forces (bLashB) of the tier above.
 void FinalVerticalAdjustment(int bay, int row, int c);
+
+// The same four steps on a stack whose indices the caller has checked.
+bool SecondStageCondition(const StackView& stack, int c);
+bool SecondStage(StackView& stack, int c);
+void SecondStageLifting(StackView& stack, int c);
+void FinalVerticalAdjustment(StackView& stack, int c);
 
 }  // namespace TavoCalc
