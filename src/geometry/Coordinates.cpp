@@ -87,7 +87,9 @@ double CalcFirstRowTransPos(int bay, int rowCount) {
   const int half = rowCount / 2;
   double distances = 0.0;
   for (int i = 0; i < half; ++i) distances += RowDistance(entity, i, stackGap);
-  if (rowCount % 2 != 0) return -distances;
+  // A single row stands on the centre line itself (+0, not the negated
+  // empty sum).
+  if (rowCount % 2 != 0) return half == 0 ? 0.0 : -distances;
   const double middleWidth = entity.Row(half - 1).Tier(0).GetInfo().dConWidth;
   return middleWidth / 2.0 + stackGap / 2.0 - distances;
 }

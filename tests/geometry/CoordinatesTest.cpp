@@ -4,6 +4,7 @@
 #include <TavoCalcAPI/TavoCalcAPI.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
         RowSpacingCase{"FiveMixedWidths", {14, 5, 14, 11, 14}, 30.0, {-5.089, -2.5445, 0.0, 2.499, 4.998}},
         RowSpacingCase{"FourMixedWidths", {14, 5, 11, 14}, 20.0, {-3.7945, -1.26, 1.3055, 3.7945}}),
     [](const ::testing::TestParamInfo<RowSpacingCase>& info) { return std::string(info.param.name); });
+
+TEST(RowSpacing, PlacesASingleRowOnPlusZero) {
+  ResetShip();
+  const int bay = AddStackedBay(DeckBay(), 1, 1);
+  EXPECT_FALSE(std::signbit(TavoCalc::CalcRowTransPos(0, bay, 1)));
+  const CTavoEntTier& tier = theShip().Bay(bay).Row(0).Tier(0);
+  EXPECT_FALSE(std::signbit(tier.GetInfo().dCenterY));
+  EXPECT_FALSE(std::signbit(tier.Center().GetPointInfo().dY));
+}
 
 struct LongitudinalCase {
   int type;
