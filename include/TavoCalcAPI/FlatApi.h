@@ -59,7 +59,9 @@ TAVO_API SQmOutputInfo* GetOutputW(int bay, int row, int tier);
 // bayIndex, a bad bay index, a count above INT_MAX or a negative rule
 // edition raises CInvalidArgException before the bay changes.
 TAVO_API int CreateStack(unsigned int rowCount, unsigned int tierCount, const int* bayIndex);
-// Sets the base level of one stack, m, and places the bay anew.
+// Sets the base level of one stack, m, and recomputes the heights of that
+// stack's tiers and points and the bay's centre of gravity; x, y and the bay
+// references stay as they are.
 TAVO_API void AdjustZposOfStack(int bay, int row, double z);
 // Derives the stiffness of every lashing of the bay and marks the corners
 // that a lashing reaches.
