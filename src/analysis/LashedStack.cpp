@@ -72,31 +72,61 @@ LashedTierList FindLashedTiers(const StackView& stack) {
   return list;
 }
 
-VerticalSums ComputeVerticalSums(const StackView& stack, int t, int c) {
+namespace {
+
+// The terms of the vertical sums that depend on one tier s only.
+struct VerticalTerms {
+  double vertical, net1, net2, transverse1, transverse2, level, dist;
+  bool lashA, lashB0;
+};
+
+VerticalTerms TermsOf(const StackTier& tier, int c) {
+  const SQmOutputInfo& out = tier.node->GetOutput();
+  VerticalTerms v;
+  v.vertical = out.arrVerticalForce[c];
+  v.net1 = v.vertical - out.arrUpperLashVerticalEnd1[c] - out.arrLowerLashVerticalEnd1[c];
+  v.net2 = v.vertical - out.arrUpperLashVerticalEnd2[c] - out.arrLowerLashVerticalEnd2[c];
+  v.transverse1 =
+      out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
+  v.transverse2 =
+      out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
+  v.level = tier.level;
+  v.dist = tier.dist;
+  v.lashA = tier.lashA;
+  v.lashB0 = tier.lashB0;
+  return v;
+}
+
+VerticalSums SumFrom(const VerticalTerms* terms, std::size_t count) {
   VerticalSums sums;
   double lever = 0.0;
-  for (int s = t; s < stack.end; ++s) {
-    const StackTier& tier = stack.At(s);
-    const SQmOutputInfo& out = tier.node->GetOutput();
-    lever += tier.level;
+  for (std::size_t i = 0; i < count; ++i) {
+    const VerticalTerms& v = terms[i];
+    lever += v.level;
+    sums.w += v.vertical;
+    sums.w1All += v.net1;
+    sums.w2All += v.net2;
+    sums.w1A += v.lashA ? v.net1 : v.vertical;
+    sums.w2A += v.lashA ? v.net2 : v.vertical;
+    sums.w1B += v.lashB0 ? v.net1 : v.vertical;
+    sums.w2B += v.lashB0 ? v.net2 : v.vertical;
+    sums.ot1 += v.transverse1 * lever / v.dist;
+    sums.ot2 += v.transverse2 * lever / v.dist;
+  }
+  return sums;
+}
 
-    const double vertical = out.arrVerticalForce[c];
-    const double net1 = vertical - out.arrUpperLashVerticalEnd1[c] - out.arrLowerLashVerticalEnd1[c];
-    const double net2 = vertical - out.arrUpperLashVerticalEnd2[c] - out.arrLowerLashVerticalEnd2[c];
-    sums.w += vertical;
-    sums.w1All += net1;
-    sums.w2All += net2;
-    sums.w1A += tier.lashA ? net1 : vertical;
-    sums.w2A += tier.lashA ? net2 : vertical;
-    sums.w1B += tier.lashB0 ? net1 : vertical;
-    sums.w2B += tier.lashB0 ? net2 : vertical;
+}  // namespace
 
-    const double transverse1 =
-        out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
-    const double transverse2 =
-        out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
-    sums.ot1 += transverse1 * lever / tier.dist;
-    sums.ot2 += transverse2 * lever / tier.dist;
+std::vector<VerticalSums> ComputeAllVerticalSums(const StackView& stack, int c, bool loadedOnly) {
+  const std::size_t n = stack.tiers.size();
+  std::vector<VerticalTerms> terms;
+  terms.reserve(n);
+  for (const StackTier& tier : stack.tiers) terms.push_back(TermsOf(tier, c));
+  std::vector<VerticalSums> sums(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (loadedOnly && stack.tiers[i].node->GetInfo().dWeight == 0.0) continue;
+    sums[i] = SumFrom(terms.data() + i, n - i);
   }
   return sums;
 }

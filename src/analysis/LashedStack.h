@@ -80,7 +80,9 @@ struct VerticalSums {
   double w1B = 0.0, w2B = 0.0;
   double ot1 = 0.0, ot2 = 0.0;
 };
-VerticalSums ComputeVerticalSums(const StackView& stack, int t, int c);
+// The sums of every tier of the stack (index t - first); with loadedOnly the
+// tiers of weight 0 are skipped and keep zero sums.
+std::vector<VerticalSums> ComputeAllVerticalSums(const StackView& stack, int c, bool loadedOnly);
 
 // Tier index t of the row's tier array, or null when the array has no such
 // tier.

@@ -167,16 +167,11 @@ void ComputeShearForces(StackView& stack, int c) {
   }
 }
 
-// The vertical sums of every loaded tier of the stack from the current
-// components (not needed, and left at 0, without bLashA and bLashB).
-std::vector<VerticalSums> ComputeAllVerticalSums(const StackView& stack, int c) {
-  std::vector<VerticalSums> sums(stack.tiers.size());
-  if (!stack.hasA && !stack.hasB) return sums;
-  for (int t = stack.first; t < stack.end; ++t) {
-    if (stack.At(t).node->GetInfo().dWeight != 0.0)
-      sums[static_cast<std::size_t>(t - stack.first)] = ComputeVerticalSums(stack, t, c);
-  }
-  return sums;
+// The vertical sums of every loaded tier from the current components; not
+// needed, and left at 0, without bLashA and bLashB.
+std::vector<VerticalSums> SumsForVerticalSteps(const StackView& stack, int c) {
+  if (!stack.hasA && !stack.hasB) return std::vector<VerticalSums>(stack.tiers.size());
+  return ComputeAllVerticalSums(stack, c, true);
 }
 
 void ComputeCornerLoads(StackView& stack, const std::vector<VerticalSums>& sums, int c) {
@@ -277,7 +272,7 @@ bool AnalyseCase(StackView& stack, int c) {
   ResolveComponents(stack, list, c);
 
   // Lifting, racking, shear and corner loads read the same components.
-  const std::vector<VerticalSums> sums = ComputeAllVerticalSums(stack, c);
+  const std::vector<VerticalSums> sums = SumsForVerticalSteps(stack, c);
   ComputeLiftingForces(stack, sums, c);
   ComputeRackingForces(stack, c);
   ComputeShearForces(stack, c);
@@ -290,7 +285,7 @@ bool AnalyseCase(StackView& stack, int c) {
       SecondStageLifting(stack, c);
       ComputeRackingForces(stack, c);
       ComputeShearForces(stack, c);
-      ComputeCornerLoads(stack, ComputeAllVerticalSums(stack, c), c);
+      ComputeCornerLoads(stack, SumsForVerticalSteps(stack, c), c);
     }
     FinalVerticalAdjustment(stack, c);
   }

@@ -8,8 +8,10 @@
 
 namespace TavoCalc {
 
-DoubleMatrix::DoubleMatrix(int rows, int columns)
-    : m_rows(rows), m_columns(columns), m_data(static_cast<std::size_t>(rows) * columns) {}
+DoubleMatrix::DoubleMatrix(int rows, int columns) : m_rows(rows), m_columns(columns) {
+  const std::size_t size = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
+  if (size > kInline) m_heap.assign(size, 0.0);
+}
 
 void NumericFatalError(std::string message) {
   std::cerr << "Numerical Recipes run-time error..." << std::endl;

@@ -3,13 +3,17 @@
 // matrix-vector product that recovers the solution from the inverse.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace TavoCalc {
 
 // A rows x columns matrix of doubles in one contiguous row-major block.
-// m[i] is a pointer to the first element of row i; indices are 0-based.
+// m[i] is a pointer to the first element of row i; indices are 0-based. The
+// small systems of the lashing analysis live in the matrix itself, larger
+// ones on the heap.
 class DoubleMatrix {
  public:
   DoubleMatrix(int rows, int columns);
@@ -17,15 +21,18 @@ class DoubleMatrix {
   int Rows() const { return m_rows; }
   int Columns() const { return m_columns; }
 
-  double* operator[](int row) { return m_data.data() + static_cast<std::size_t>(row) * m_columns; }
-  const double* operator[](int row) const {
-    return m_data.data() + static_cast<std::size_t>(row) * m_columns;
-  }
+  double* operator[](int row) { return Data() + static_cast<std::size_t>(row) * m_columns; }
+  const double* operator[](int row) const { return Data() + static_cast<std::size_t>(row) * m_columns; }
 
  private:
+  static constexpr std::size_t kInline = 16;
+  double* Data() { return m_heap.empty() ? m_inline.data() : m_heap.data(); }
+  const double* Data() const { return m_heap.empty() ? m_inline.data() : m_heap.data(); }
+
   int m_rows;
   int m_columns;
-  std::vector<double> m_data;
+  std::array<double, kInline> m_inline{};
+  std::vector<double> m_heap;
 };
 
 // Reports an unrecoverable numerical failure: writes the three lines
