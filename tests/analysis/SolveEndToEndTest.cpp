@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "HostLashing.h"
+
 namespace {
 
 using namespace TavoInterface::Output;
@@ -162,19 +164,7 @@ void DescribeShip(int edition, bool onDeck, const Stacks& stacks) {
 void LashDeckStacks() {
   for (int r = 0; r < 2; ++r) {
     for (int t = 0; t < 2; ++t) {
-      for (int k = 0; k < 2; ++k) {
-        SQmLashInfo lash;
-        lash.nLashKind = 1;
-        lash.bLashB = 1;
-        lash.bLashC = t == 0 ? 1 : 0;
-        lash.dRodE = TavoInterface::Lash::Get_Er(1);
-        lash.dRodArea = TavoInterface::Lash::Get_Area(1);
-        lash.dRodDiameter = TavoInterface::Lash::Get_OldDia(1);
-        SetLashData(0, r, t, k, &lash);
-        TavoInterface::Lash::CalcLengthUsingConGeometry(0, r, t, k, lash.dUpperLength, lash.dLowerLength);
-        TavoInterface::Lash::CalcAngleUsingConGeometry(0, r, t, k, lash.dUpperAngle, lash.dLowerAngle);
-        SetLashData(0, r, t, k, &lash);
-      }
+      for (int k = 0; k < 2; ++k) TavoTest::LashWithShortRod(0, r, t, k, 0, 1, t == 0 ? 1 : 0);
     }
   }
   ApplyLashing(0);

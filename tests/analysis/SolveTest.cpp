@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "HostLashing.h"
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -139,17 +141,7 @@ TEST(Solve, FailedLashingPreCheckEvaluatesTheResetResultsButReturns0) {
 
 TEST(Solve, SingularLashingSystemRaisesAndTheModelSurvives) {
   SmallDeckBay({20, 18, 16, 0}, {20, 18, 0, 0});
-  for (int k = 0; k < 2; ++k) {
-    SQmLashInfo lash;
-    lash.nLashKind = 1;
-    lash.bLashA = 1;
-    lash.dRodE = TavoInterface::Lash::Get_Er(1);
-    lash.dRodArea = TavoInterface::Lash::Get_Area(1);
-    SetLashData(0, 0, 0, k, &lash);
-    TavoInterface::Lash::CalcLengthUsingConGeometry(0, 0, 0, k, lash.dUpperLength, lash.dLowerLength);
-    TavoInterface::Lash::CalcAngleUsingConGeometry(0, 0, 0, k, lash.dUpperAngle, lash.dLowerAngle);
-    SetLashData(0, 0, 0, k, &lash);
-  }
+  for (int k = 0; k < 2; ++k) TavoTest::LashWithShortRod(0, 0, 0, k, 1, 0, 0);
   ApplyLashing(0);
   // A racking stiffness of minus the lashing stiffness makes the End1 system
   // of the lowest tier exactly singular.
