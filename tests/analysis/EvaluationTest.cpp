@@ -19,11 +19,11 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 // A ship of the given edition with one bay of one row of `tiers` loaded
 // 40-foot tiers; the default allowables 250, 848, 1100, 150.
 CTavoEntRow& PlainStack(int edition, int tiers) {
-  StackSpec spec;
-  spec.edition = edition;
-  for (int t = 0; t < tiers; ++t) spec.tiers.push_back({10.0 + t});
-  spec.end = tiers;
-  CTavoEntRow& row = BuildStack(spec);
+  StackPlan plan;
+  plan.edition = edition;
+  for (int t = 0; t < tiers; ++t) plan.tiers.push_back({10.0 + t});
+  plan.end = tiers;
+  CTavoEntRow& row = BuildStack(plan);
   for (int t = 0; t < tiers; ++t) {
     row.Tier(t).Info().dConLength = 12.192;
     row.Tier(t).Output().Init();

@@ -428,8 +428,8 @@ const Expected kSecondStageThreeTiers[] = {
     {2, 0, LH2, 53.858851401317196}, {2, 0, LV2, 93.28626706438358},  {2, 0, LF2, 107.71770280263438},
 };
 
-CornerSpec Relief(int flagA, int flagC, int d, double ku, double kl, double up, double low) {
-  CornerSpec s;
+CornerPlan Relief(int flagA, int flagC, int d, double ku, double kl, double up, double low) {
+  CornerPlan s;
   s.a = flagA;
   s.c = flagC;
   s.d = d;
@@ -440,15 +440,15 @@ CornerSpec Relief(int flagA, int flagC, int d, double ku, double kl, double up, 
   return s;
 }
 
-StackSpec OneLashedTier() {
-  StackSpec s;
+StackPlan OneLashedTier() {
+  StackPlan s;
   s.tiers = {{20.0, LashA(), LashA(6.0, 5.5)}, {18.0}, {15.0}};
   s.end = 3;
   return s;
 }
 
-StackSpec TwoCrossLashedTiers(int edition) {
-  StackSpec s;
+StackPlan TwoCrossLashedTiers(int edition) {
+  StackPlan s;
   s.tiers = {{22.0, LashB(), LashB()}, {20.0, LashB(), LashB()}, {12.0}, {10.0}};
   s.end = 4;
   s.edition = edition;
@@ -474,9 +474,9 @@ TEST(LashingAnalysis, OneLashedTierAtBothEndsInEveryCase) {
 }
 
 TEST(LashingAnalysis, StackWithoutLashingIsLeftUntouched) {
-  StackSpec spec = OneLashedTier();
-  spec.tiers[0] = {20.0};
-  CTavoEntRow& row = BuildStack(spec);
+  StackPlan plan = OneLashedTier();
+  plan.tiers[0] = {20.0};
+  CTavoEntRow& row = BuildStack(plan);
   row.Tier(0).Output().arrRackingForceEnd1[3] = 12.5;
   TavoCalc::AnalyseLashedStack(0, 0);
   for (int t = 0; t < 3; ++t) {
@@ -492,7 +492,7 @@ TEST(LashingAnalysis, StackWithoutLashingIsLeftUntouched) {
 }
 
 TEST(LashingAnalysis, ThreeLashedTiersWithSupportStiffnessAndTheFourthIgnored) {
-  StackSpec s;
+  StackPlan s;
   s.tiers = {{0.0},
              {20.0, LashA(), LashA()},
              {18.0, LashA(7.0, 5.0, 42.0, 60.0, 1), LashA()},
@@ -509,13 +509,13 @@ TEST(LashingAnalysis, ThreeLashedTiersWithSupportStiffnessAndTheFourthIgnored) {
 }
 
 TEST(LashingAnalysis, TinySupportStiffnessCountsAsNoneForOneLashedTierOnly) {
-  StackSpec one = OneLashedTier();
+  StackPlan one = OneLashedTier();
   one.support = 5e-5;
   CTavoEntRow& row = BuildStack(one);
   TavoCalc::AnalyseLashedStack(0, 0);
   ExpectFigures(row, kOneTierTinySupport);
 
-  StackSpec two;
+  StackPlan two;
   two.tiers = {{20.0, LashA(), LashA()}, {18.0, LashA(), LashA()}, {15.0}};
   two.end = 3;
   two.support = 5e-5;
@@ -525,7 +525,7 @@ TEST(LashingAnalysis, TinySupportStiffnessCountsAsNoneForOneLashedTierOnly) {
 }
 
 TEST(LashingAnalysis, LiftingReliefCornerTakesNoForceAndLosesItsAngles) {
-  StackSpec s = OneLashedTier();
+  StackPlan s = OneLashedTier();
   s.tiers[0] = {20.0, Relief(1, 0, 1, 7.0, 5.0, 42.0, 60.0), Relief(1, 0, 0, 6.0, 4.0, 40.0, 58.0)};
   CTavoEntRow& row = BuildStack(s);
   TavoCalc::AnalyseLashedStack(0, 0);
@@ -547,7 +547,7 @@ TEST(LashingAnalysis, LiftingReliefCornerTakesNoForceAndLosesItsAngles) {
 TEST(LashingAnalysis, ReliefWithoutSideLashingsTakesTheUnlashedLiftingForce) {
   // bLashD 2 marks relief but keeps the corner's forces; neither bLashA nor
   // bLashB is set, so the unlashed lifting force less the relief is used.
-  StackSpec s = OneLashedTier();
+  StackPlan s = OneLashedTier();
   s.tiers[0] = {20.0, Relief(0, 1, 2, 7.0, 5.0, 42.0, 60.0), Relief(0, 1, 0, 6.0, 4.0, 40.0, 58.0)};
   CTavoEntRow& row = BuildStack(s);
   TavoCalc::AnalyseLashedStack(0, 0);
@@ -556,7 +556,7 @@ TEST(LashingAnalysis, ReliefWithoutSideLashingsTakesTheUnlashedLiftingForce) {
 }
 
 TEST(LashingAnalysis, EmptySlotAboveALashedTierIsAdjustedOnce) {
-  StackSpec s = OneLashedTier();
+  StackPlan s = OneLashedTier();
   s.tiers[0] = {20.0, LashA(), LashA()};
   s.tiers[1] = {0.0};
   s.edition = 1;
@@ -575,7 +575,7 @@ TEST(LashingAnalysis, SecondStageRunsWithCrossLashingsFromEdition1) {
 }
 
 TEST(LashingAnalysis, SecondStageSwitchedOffInTheBay) {
-  StackSpec s = TwoCrossLashedTiers(1);
+  StackPlan s = TwoCrossLashedTiers(1);
   s.secondStage = 0;
   CTavoEntRow& row = BuildStack(s);
   TavoCalc::AnalyseLashedStack(0, 0);
@@ -589,7 +589,7 @@ TEST(LashingAnalysis, Edition0HasNoSecondStageAndNoFinalAdjustment) {
 }
 
 TEST(LashingAnalysis, SecondStageWithoutLiftCapStillRecomputesTheHighestLashing) {
-  StackSpec s = TwoCrossLashedTiers(1);
+  StackPlan s = TwoCrossLashedTiers(1);
   s.maxLift = 0.0;
   CTavoEntRow& row = BuildStack(s);
   TavoCalc::AnalyseLashedStack(0, 0);
@@ -599,7 +599,7 @@ TEST(LashingAnalysis, SecondStageWithoutLiftCapStillRecomputesTheHighestLashing)
 TEST(LashingAnalysis, FailedSecondStageKeepsTheFirstStageAndGoesOn) {
   // bLashB only on corner 1: the condition holds, but the lift adjustment
   // finds no tier with bLashB on corner 0.
-  StackSpec s = OneLashedTier();
+  StackPlan s = OneLashedTier();
   s.tiers[0] = {20.0, LashA(), LashB()};
   s.edition = 2;
   CTavoEntRow& row = BuildStack(s);
@@ -613,7 +613,7 @@ TEST(LashingAnalysis, FailedSecondStageKeepsTheFirstStageAndGoesOn) {
 }
 
 TEST(LashingAnalysis, HighestLashedTierAtTheTopOfTheRowReadsNothingAbove) {
-  StackSpec s;
+  StackPlan s;
   s.tiers = {{22.0, LashB(), LashB()}, {20.0, LashB(), LashB()}};
   s.end = 2;
   s.edition = 1;
@@ -625,7 +625,7 @@ TEST(LashingAnalysis, HighestLashedTierAtTheTopOfTheRowReadsNothingAbove) {
 }
 
 TEST(LashingAnalysis, TallStackSecondStageAboveTier14) {
-  StackSpec s;
+  StackPlan s;
   for (int t = 0; t < 14; ++t) s.tiers.push_back({0.0});
   for (int t = 14; t < 19; ++t) s.tiers.push_back({5.0});
   s.tiers[15] = {5.0, LashB(), LashB()};
@@ -641,7 +641,7 @@ TEST(LashingAnalysis, TallStackSecondStageAboveTier14) {
 }
 
 TEST(LashingAnalysis, SecondStageSolvesThreeListedTiers) {
-  StackSpec s;
+  StackPlan s;
   s.tiers = {{22.0, LashB(), LashB()}, {20.0, LashB(), LashB()}, {18.0, LashB(), LashB()}, {12.0}};
   s.end = 4;
   s.edition = 1;
@@ -662,7 +662,7 @@ TEST(LashingAnalysis, SecondStageSolvesThreeListedTiers) {
 TEST(LashingAnalysis, SingularSystemRaisesAndKeepsEarlierResults) {
   // A racking stiffness of -1 at both ends cancels the lashing flexibility
   // 1 / K = 1 exactly.
-  StackSpec s = OneLashedTier();
+  StackPlan s = OneLashedTier();
   s.tiers[0] = {20.0, LashA(0.5, 0.5), LashA(0.5, 0.5)};
   CTavoEntRow& row = BuildStack(s);
   row.Tier(0).Info().dRackStiffness1 = -1.0;

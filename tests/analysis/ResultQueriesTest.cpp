@@ -16,11 +16,11 @@ using namespace TavoInterface::Output;
 // One evaluated tier: case 9 governs the top corner load, case 2 the upper
 // lashing of End1, case 4 the lower lashing of End2 (all within six cases).
 CTavoEntTier& EvaluatedTier(int edition) {
-  StackSpec spec;
-  spec.edition = edition;
-  spec.tiers = {{21.5}};
-  spec.end = 1;
-  CTavoEntRow& row = BuildStack(spec);
+  StackPlan plan;
+  plan.edition = edition;
+  plan.tiers = {{21.5}};
+  plan.end = 1;
+  CTavoEntRow& row = BuildStack(plan);
   SQmOutputInfo& o = row.Tier(0).Output();
   o.Init();
   o.arrCornerLoadTopRatio[9] = 0.8;

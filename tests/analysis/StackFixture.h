@@ -13,7 +13,7 @@
 
 namespace TavoTest {
 
-struct CornerSpec {
+struct CornerPlan {
   int a = 0, b = 0, c = 0, d = 0;
   double ku = 0.0, kl = 0.0, angleUpper = 0.0, angleLower = 0.0;
   double rodE = 0.0, rodArea = 0.0, upperLength = 0.0;
@@ -25,8 +25,8 @@ struct Rod {
 };
 inline constexpr Rod kRod{98.0, 452.0, 3200.0};
 
-inline CornerSpec LashA(double ku = 7.0, double kl = 5.0, double up = 42.0, double low = 60.0, int c = 0) {
-  CornerSpec s;
+inline CornerPlan LashA(double ku = 7.0, double kl = 5.0, double up = 42.0, double low = 60.0, int c = 0) {
+  CornerPlan s;
   s.a = 1;
   s.c = c;
   s.ku = ku;
@@ -36,8 +36,8 @@ inline CornerSpec LashA(double ku = 7.0, double kl = 5.0, double up = 42.0, doub
   return s;
 }
 
-inline CornerSpec LashB(Rod rod = kRod) {
-  CornerSpec s;
+inline CornerPlan LashB(Rod rod = kRod) {
+  CornerPlan s;
   s.b = 1;
   s.ku = 7.0;
   s.kl = 5.0;
@@ -49,10 +49,10 @@ inline CornerSpec LashB(Rod rod = kRod) {
   return s;
 }
 
-struct TierSpec {
+struct TierPlan {
   double weight;
-  CornerSpec c0{};
-  CornerSpec c1{};
+  CornerPlan c0{};
+  CornerPlan c1{};
 };
 
 // TF = (tf0 - tf1 t) s, TI = (ti0 - ti1 t) s, VF = -(vf0 + vf1 t)(2 - s) with
@@ -61,8 +61,8 @@ struct LoadShape {
   double tf0 = 90.0, tf1 = 8.0, ti0 = 70.0, ti1 = 5.0, vf0 = 40.0, vf1 = 2.0;
 };
 
-struct StackSpec {
-  std::vector<TierSpec> tiers;
+struct StackPlan {
+  std::vector<TierPlan> tiers;
   int first = 0;
   int end = 0;
   int edition = 0;
@@ -72,7 +72,7 @@ struct StackSpec {
   LoadShape shape{};
 };
 
-inline void SetCorner(CTavoEntCorner& corner, const CornerSpec& s) {
+inline void SetCorner(CTavoEntCorner& corner, const CornerPlan& s) {
   SQmLashInfo& l = corner.Lash();
   l.bLashA = s.a;
   l.bLashB = s.b;
@@ -110,19 +110,19 @@ inline void MakeLoads(CTavoEntRow& row, int first, int end, const LoadShape& sha
 }
 
 // Replaces the model by a ship with one deck bay holding the stack as row 0.
-inline CTavoEntRow& BuildStack(const StackSpec& spec) {
+inline CTavoEntRow& BuildStack(const StackPlan& plan) {
   CTavoEntShip& ship = theShip();
   ship.Init();
-  ship.Info().nRuleEdition = spec.edition;
+  ship.Info().nRuleEdition = plan.edition;
   ship.Info().dLength = 300.0;
   ship.Info().dBreadth = 48.0;
   CTavoEntBay& bay = ship.AppendBay();
   bay.Info().dGM = 2.0;
-  bay.Info().dLashSupportStiffness = spec.support;
-  bay.Info().bSecondStage = spec.secondStage;
-  bay.Info().dMaxLiftDisplacement = spec.maxLift;
+  bay.Info().dLashSupportStiffness = plan.support;
+  bay.Info().bSecondStage = plan.secondStage;
+  bay.Info().dMaxLiftDisplacement = plan.maxLift;
   CTavoEntRow& row = bay.AppendRow();
-  for (const TierSpec& t : spec.tiers) {
+  for (const TierPlan& t : plan.tiers) {
     CTavoEntTier& tier = row.AppendTier();
     SQmTierInfo& info = tier.Info();
     info.dWeight = t.weight;
@@ -134,9 +134,9 @@ inline CTavoEntRow& BuildStack(const StackSpec& spec) {
     SetCorner(tier.Corner(0), t.c0);
     SetCorner(tier.Corner(1), t.c1);
   }
-  row.Info().nFirstTier = spec.first;
-  row.Info().nEndTier = spec.end;
-  MakeLoads(row, spec.first, spec.end, spec.shape);
+  row.Info().nFirstTier = plan.first;
+  row.Info().nEndTier = plan.end;
+  MakeLoads(row, plan.first, plan.end, plan.shape);
   return row;
 }
 
