@@ -210,11 +210,13 @@ def ultralarge():
     bay54 = bridge_bay("54 deck", 54, 168.0, 24.0, 7.0)
     # Bay 02 at the bow: no bridge, short rods from the hatch cover.
     bay02 = dict(name="02 deck", number=2, location="deck", position=352.0, **common)
-    bay02.update({"deck_base_z": 34.2, "type": "40'x8'x9'6", "lashing": [lash(0, SHORT, ["A", "C"])],
+    bay02.update({"deck_base_z": 34.2, "tier_gap": 30, "type": "40'x8'x9'6", "lashing": [lash(0, SHORT, ["A", "C"])],
                   "stacks": [{"tiers": w.stack(min(h, 5) - (1 if r in (0, 18) else 0), 20.0, 7.0)}
                              for r, h in enumerate(heights[2:-2])]})
     hold54 = dict(name="54 hold", number=54, location="hold", position=168.0, **common)
     hold54.update({"hold_base_z": 2.4, "type": "40'x8'x9'6",
+                   "allowables": {"lashing_force": 250, "corner_load": 800, "corner_load_high": 1050,
+                                  "shear_force": 150},
                    "stacks": [{"tiers": w.stack(10 if r in (0, 20) else 11, 26.0, 14.0)} for r in range(21)]})
     # 20-foot containers in the hold of bay 55.
     hold55 = dict(name="55 hold", number=55, location="hold", position=161.9, **common)
