@@ -118,6 +118,8 @@ class OptimiseTest : public testing::Test {
       lash.dRodE = TavoInterface::Lash::Get_Er(0);
       lash.dRodArea = TavoInterface::Lash::Get_Area(0);
       lash.dRodDiameter = TavoInterface::Lash::Get_OldDia(0);
+      // The geometry reads the corner's lashing flags: store them first.
+      SetLashData(bay, row, tier, static_cast<int>(corner), &lash);
       const auto b = static_cast<unsigned int>(bay);
       const auto r = static_cast<unsigned int>(row);
       const auto t = static_cast<unsigned int>(tier);

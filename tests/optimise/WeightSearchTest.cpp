@@ -9,6 +9,7 @@
 #include <TavoCalcAPI/OptStack.h>
 
 #include "optimise/OptimiseTestSupport.h"
+#include "optimise/PassFail.h"
 
 namespace optimise_test {
 namespace {
@@ -175,6 +176,43 @@ TEST_F(WeightSearchTest, LashedSearchStopsAtTheTimeLimit) {
   EXPECT_EQ(FindOptimumWeightForLashedCondtion(bay, 0, 56.0, 20.0, 5.0), 0);
   EXPECT_EQ(messages, std::vector<std::wstring>{kTimeLimitMessage});
   EXPECT_EQ(Weights(bay, 0), (W{15.5, 13.5, 13.5, 13.5}));
+}
+
+TEST_F(WeightSearchTest, OverloadedLashingsAreRelievedFromTheTopHalfATonneAtATime) {
+  // Rule motions, a lashing allowable of 100 kN: the arrangement the search
+  // finds passes its end ratios but overloads the lashings. The top tiers
+  // are lowered, each down to the minimum before the next one, until the
+  // lashings pass; half a tonne more on the last tier lowered would fail.
+  const int bay = MakeBay(1, 5);
+  SetWeights(bay, 0, W(5, 10.0));
+  LashTier(bay, 0, 0);
+  ApplyLashing(bay);
+  theShip().Bay(bay).Info().nAllowLashForce = 100;
+  EXPECT_EQ(FindOptimumWeightForLashedCondtion(bay, 0, 100.0, 25.0, 5.0), 1);
+  EXPECT_TRUE(TavoCalc::IsLashRatioWithin(bay, 0));
+  W weights = Weights(bay, 0);
+  int lowered = 4;
+  while (lowered > 0 && weights[static_cast<std::size_t>(lowered)] == 5.0) --lowered;
+  ASSERT_LT(lowered, 4) << "no tier was lowered to the minimum";
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find(L"\n\n\nPASS\n"), std::wstring::npos);
+  weights[static_cast<std::size_t>(lowered)] += 0.5;
+  SetWeights(bay, 0, weights);
+  ASSERT_EQ(TavoOptStack::SolveForEachRow(bay, 0), 1);
+  EXPECT_FALSE(TavoCalc::IsLashRatioWithin(bay, 0));
+}
+
+TEST_F(WeightSearchTest, LashingsOverloadedAtTheMinimumWeightEndWithAFailReport) {
+  // With a lashing allowable of 30 kN the lashings are overloaded even with
+  // every container at the minimum: every tier is lowered to it.
+  const int bay = MakeBay(1, 5);
+  SetWeights(bay, 0, W(5, 10.0));
+  LashTier(bay, 0, 0);
+  ApplyLashing(bay);
+  theShip().Bay(bay).Info().nAllowLashForce = 30;
+  EXPECT_EQ(FindOptimumWeightForLashedCondtion(bay, 0, 100.0, 25.0, 5.0), 1);
+  EXPECT_EQ(Weights(bay, 0), W(5, 5.0));
+  ExpectReport(W(5, 5.0), L"FAIL", L"25.000000");
 }
 
 // ---------------------------------------------------------------------------
