@@ -85,7 +85,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-mapfile -t symbols < <("$NM" -D --defined-only "$lib" | awk 'NF >= 3 {print $3}' | sed 's/@.*$//' | sort -u)
+# AddressSanitizer adds an ODR indicator "__odr_asan.<name>" for each exported
+# global variable; it stands for that variable.
+mapfile -t symbols < <("$NM" -D --defined-only "$lib" | awk 'NF >= 3 {print $3}' |
+  sed -e 's/@.*$//' -e 's/^__odr_asan[.]//' | sort -u)
 if [[ ${#symbols[@]} -eq 0 ]]; then
   echo "no exported symbols found in $lib" >&2
   exit 1
