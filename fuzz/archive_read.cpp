@@ -9,15 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-std::vector<unsigned char> WriteShip() {
-  CMemoryArchive out;
-  TavoInterface::Ship::Write(&out);
-  return out.Bytes();
-}
-
-}  // namespace
+#include "RoundTrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) {
@@ -30,19 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::vector<unsigned char> written;
   try {
-    written = WriteShip();
+    written = TavoFuzz::WriteShip();
   } catch (const CInvalidArgException&) {
     // A stream whose nBayCount exceeds the bays it holds cannot be written.
     theShip().Init();
     return 0;
   }
-  theShip().Init();
-  IProductInfo::Instance()->SetLoadingFileVersion(14);
-  CMemoryArchive again(written);
-  TavoInterface::Ship::Read(&again);
-  if (WriteShip() != written) {
-    std::abort();
-  }
-  theShip().Init();
+  TavoFuzz::ExpectRoundTrip(written);
   return 0;
 }

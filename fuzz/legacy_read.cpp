@@ -9,15 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace {
-
-std::vector<unsigned char> WriteShip() {
-  CMemoryArchive out;
-  TavoInterface::Ship::Write(&out);
-  return out.Bytes();
-}
-
-}  // namespace
+#include "RoundTrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) {
@@ -36,14 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SQmShipInfo ship = theShip().GetInfo();
   ship.nBayCount = static_cast<int>(theShip().BayCount());
   TavoInterface::Ship::SetInfo(ship);
-  const std::vector<unsigned char> written = WriteShip();
-  theShip().Init();
-  IProductInfo::Instance()->SetLoadingFileVersion(14);
-  CMemoryArchive again(written);
-  TavoInterface::Ship::Read(&again);
-  if (WriteShip() != written) {
-    std::abort();
-  }
-  theShip().Init();
+  const std::vector<unsigned char> written = TavoFuzz::WriteShip();
+  TavoFuzz::ExpectRoundTrip(written);
   return 0;
 }

@@ -89,4 +89,24 @@ class ArchiveWriter {
 // The loading file version that every reader consults.
 int LoadingFileVersion();
 
+// The archive operations of the records and nodes: read item by item with the
+// loading file version, or write; nothing with a null archive.
+template <typename Item>
+void ReadFromArchive(CArchive* ar, Item& item, void (*read)(ArchiveReader&, Item&)) {
+  if (ar == nullptr) {
+    return;
+  }
+  ArchiveReader in(*ar, LoadingFileVersion());
+  read(in, item);
+}
+
+template <typename Item>
+void WriteToArchive(CArchive* ar, const Item& item, void (*write)(ArchiveWriter&, const Item&)) {
+  if (ar == nullptr) {
+    return;
+  }
+  ArchiveWriter out(*ar);
+  write(out, item);
+}
+
 }  // namespace TavoCalc

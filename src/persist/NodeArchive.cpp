@@ -138,46 +138,22 @@ void WriteCornerNode(ArchiveWriter& out, const CTavoEntCorner& corner) {
 // and does nothing with a null archive.
 // ---------------------------------------------------------------------------
 
-namespace {
-
-template <typename Node>
-void ReadNode(CArchive* ar, Node& node, void (*read)(TavoCalc::ArchiveReader&, Node&)) {
-  if (ar == nullptr) {
-    return;
-  }
-  TavoCalc::ArchiveReader in(*ar, TavoCalc::LoadingFileVersion());
-  read(in, node);
+void CTavoEntShip::Read(CArchive* ar) { TavoCalc::ReadFromArchive(ar, *this, TavoCalc::ReadShipNode); }
+void CTavoEntShip::Write(CArchive* ar) const { TavoCalc::WriteToArchive(ar, *this, TavoCalc::WriteShipNode); }
+void CTavoEntBay::Read(CArchive* ar) { TavoCalc::ReadFromArchive(ar, *this, TavoCalc::ReadBayNode); }
+void CTavoEntBay::Write(CArchive* ar) const { TavoCalc::WriteToArchive(ar, *this, TavoCalc::WriteBayNode); }
+void CTavoEntRow::Read(CArchive* ar) { TavoCalc::ReadFromArchive(ar, *this, TavoCalc::ReadRowNode); }
+void CTavoEntRow::Write(CArchive* ar) const { TavoCalc::WriteToArchive(ar, *this, TavoCalc::WriteRowNode); }
+void CTavoEntTier::Read(CArchive* ar) { TavoCalc::ReadFromArchive(ar, *this, TavoCalc::ReadTierNode); }
+void CTavoEntTier::Write(CArchive* ar) {
+  TavoCalc::WriteToArchive<CTavoEntTier>(ar, *this, TavoCalc::WriteTierNode);
+}
+void CTavoEntCorner::Read(CArchive* ar) { TavoCalc::ReadFromArchive(ar, *this, TavoCalc::ReadCornerNode); }
+void CTavoEntCorner::Write(CArchive* ar) const {
+  TavoCalc::WriteToArchive(ar, *this, TavoCalc::WriteCornerNode);
 }
 
-template <typename Node>
-void WriteNode(CArchive* ar, const Node& node, void (*write)(TavoCalc::ArchiveWriter&, const Node&)) {
-  if (ar == nullptr) {
-    return;
-  }
-  TavoCalc::ArchiveWriter out(*ar);
-  write(out, node);
-}
-
-}  // namespace
-
-void CTavoEntShip::Read(CArchive* ar) { ReadNode(ar, *this, TavoCalc::ReadShipNode); }
-void CTavoEntShip::Write(CArchive* ar) const { WriteNode(ar, *this, TavoCalc::WriteShipNode); }
-void CTavoEntBay::Read(CArchive* ar) { ReadNode(ar, *this, TavoCalc::ReadBayNode); }
-void CTavoEntBay::Write(CArchive* ar) const { WriteNode(ar, *this, TavoCalc::WriteBayNode); }
-void CTavoEntRow::Read(CArchive* ar) { ReadNode(ar, *this, TavoCalc::ReadRowNode); }
-void CTavoEntRow::Write(CArchive* ar) const { WriteNode(ar, *this, TavoCalc::WriteRowNode); }
-void CTavoEntTier::Read(CArchive* ar) { ReadNode(ar, *this, TavoCalc::ReadTierNode); }
-void CTavoEntTier::Write(CArchive* ar) { WriteNode<CTavoEntTier>(ar, *this, TavoCalc::WriteTierNode); }
-void CTavoEntCorner::Read(CArchive* ar) { ReadNode(ar, *this, TavoCalc::ReadCornerNode); }
-void CTavoEntCorner::Write(CArchive* ar) const { WriteNode(ar, *this, TavoCalc::WriteCornerNode); }
-
-void CTavoEntLash::Read(CArchive* ar) {
-  if (ar == nullptr) {
-    return;
-  }
-  TavoCalc::ArchiveReader in(*ar, TavoCalc::LoadingFileVersion());
-  TavoCalc::ReadLashRecord(in, Info());
-}
+void CTavoEntLash::Read(CArchive* ar) { TavoCalc::ReadFromArchive(ar, Info(), TavoCalc::ReadLashRecord); }
 
 namespace TavoInterface {
 namespace Ship {

@@ -337,39 +337,25 @@ void WriteLashRecord(ArchiveWriter& out, const SQmLashInfo& lash) {
 // version and does nothing with a null archive.
 // ---------------------------------------------------------------------------
 
-namespace {
-
-template <typename Record>
-void ReadRecord(CArchive* ar, Record& record, void (*read)(TavoCalc::ArchiveReader&, Record&)) {
-  if (ar == nullptr) {
-    return;
-  }
-  TavoCalc::ArchiveReader in(*ar, TavoCalc::LoadingFileVersion());
-  read(in, record);
+void SQmShipInfo::Read(CArchive* ar) { TavoCalc::ReadFromArchive(ar, *this, TavoCalc::ReadShipRecord); }
+void SQmShipInfo::Write(CArchive* ar) const {
+  TavoCalc::WriteToArchive(ar, *this, TavoCalc::WriteShipRecord);
 }
-
-template <typename Record>
-void WriteRecord(CArchive* ar, const Record& record, void (*write)(TavoCalc::ArchiveWriter&, const Record&)) {
-  if (ar == nullptr) {
-    return;
-  }
-  TavoCalc::ArchiveWriter out(*ar);
-  write(out, record);
+void SQmBayInfo::Read(CArchive* ar) { TavoCalc::ReadFromArchive(ar, *this, TavoCalc::ReadBayRecord); }
+void SQmBayInfo::Write(CArchive* ar) const { TavoCalc::WriteToArchive(ar, *this, TavoCalc::WriteBayRecord); }
+void SQmRowInfo::Read(CArchive* ar) { TavoCalc::ReadFromArchive(ar, *this, TavoCalc::ReadRowRecord); }
+void SQmRowInfo::Write(CArchive* ar) const { TavoCalc::WriteToArchive(ar, *this, TavoCalc::WriteRowRecord); }
+void SQmTierInfo::Read(CArchive* ar) { TavoCalc::ReadFromArchive(ar, *this, TavoCalc::ReadTierRecord); }
+void SQmTierInfo::Write(CArchive* ar) const {
+  TavoCalc::WriteToArchive(ar, *this, TavoCalc::WriteTierRecord);
 }
-
-}  // namespace
-
-void SQmShipInfo::Read(CArchive* ar) { ReadRecord(ar, *this, TavoCalc::ReadShipRecord); }
-void SQmShipInfo::Write(CArchive* ar) const { WriteRecord(ar, *this, TavoCalc::WriteShipRecord); }
-void SQmBayInfo::Read(CArchive* ar) { ReadRecord(ar, *this, TavoCalc::ReadBayRecord); }
-void SQmBayInfo::Write(CArchive* ar) const { WriteRecord(ar, *this, TavoCalc::WriteBayRecord); }
-void SQmRowInfo::Read(CArchive* ar) { ReadRecord(ar, *this, TavoCalc::ReadRowRecord); }
-void SQmRowInfo::Write(CArchive* ar) const { WriteRecord(ar, *this, TavoCalc::WriteRowRecord); }
-void SQmTierInfo::Read(CArchive* ar) { ReadRecord(ar, *this, TavoCalc::ReadTierRecord); }
-void SQmTierInfo::Write(CArchive* ar) const { WriteRecord(ar, *this, TavoCalc::WriteTierRecord); }
-void SQmPointInfo::Read(CArchive* ar) { ReadRecord(ar, *this, TavoCalc::ReadPointRecord); }
-void SQmPointInfo::Write(CArchive* ar) const { WriteRecord(ar, *this, TavoCalc::WritePointRecord); }
-void SQmLashInfo::Read(CArchive* ar) { ReadRecord(ar, *this, TavoCalc::ReadLashRecord); }
-void SQmLashInfo::Write(CArchive* ar) const { WriteRecord(ar, *this, TavoCalc::WriteLashRecord); }
+void SQmPointInfo::Read(CArchive* ar) { TavoCalc::ReadFromArchive(ar, *this, TavoCalc::ReadPointRecord); }
+void SQmPointInfo::Write(CArchive* ar) const {
+  TavoCalc::WriteToArchive(ar, *this, TavoCalc::WritePointRecord);
+}
+void SQmLashInfo::Read(CArchive* ar) { TavoCalc::ReadFromArchive(ar, *this, TavoCalc::ReadLashRecord); }
+void SQmLashInfo::Write(CArchive* ar) const {
+  TavoCalc::WriteToArchive(ar, *this, TavoCalc::WriteLashRecord);
+}
 void SQmOutputInfo::Read(CArchive*) {}
 void SQmOutputInfo::Write(CArchive*) const {}
