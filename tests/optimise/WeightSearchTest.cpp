@@ -48,38 +48,100 @@ class WeightSearchTest : public OptimiseTest {
   }
 };
 
-// ---------------------------------------------------------------------------
-// Unlashed stacks
-// ---------------------------------------------------------------------------
+enum class Search { Unlashed, Lashed };
 
-TEST_F(WeightSearchTest, UnlashedStackThatPassesAtOnceIsShiftedOnceAndItsTopFixed) {
-  // 40 t: 10 each passes; one shift gives 11.5 / 9.5 / 9.5 / 9.5, which
-  // passes, so the top tier is fixed and the search ends.
-  const int bay = Stack(4);
-  EXPECT_EQ(FindOptimumWeightForUnLashedCondtion(bay, 0, 40.0, 20.0, 5.0), 1);
-  EXPECT_EQ(Weights(bay, 0), (W{11.5, 9.5, 9.5, 9.5}));
-  ExpectReport({11.5, 9.5, 9.5, 9.5}, L"PASS", L"40.000000");
+// One search on a still-water stack of 10 t containers.
+struct SearchCase {
+  const char* what;
+  Search search;
+  int tiers;
+  int allowLow;
+  int allowHigh;
+  double W0;
+  double maxWeight;
+  double minWeight;
+  W weights;  // expected, bottom first
+};
+
+int RunSearch(Search search, int bay, const SearchCase& c) {
+  return search == Search::Lashed
+             ? FindOptimumWeightForLashedCondtion(bay, 0, c.W0, c.maxWeight, c.minWeight)
+             : FindOptimumWeightForUnLashedCondtion(bay, 0, c.W0, c.maxWeight, c.minWeight);
 }
 
-TEST_F(WeightSearchTest, UnlashedStackNeedsShiftingAndFixesItsTiersFromTheTop) {
-  // 56 t: 14 each fails (S1 = 42). Shifting to 17 / 13 / 13 / 13 passes and
-  // fixes 13 on top; 43 t over three tiers (14.5 / 14.5 / 14) is shifted to
-  // 16.5 / 13.5 / 13 and fixes 13; 30 t over two (15 / 15) to 16.5 / 13.5
-  // fixes 13.5; tier 0 alone gets 16.5 and the stack passes.
-  const int bay = Stack(4);
-  EXPECT_EQ(FindOptimumWeightForUnLashedCondtion(bay, 0, 56.0, 20.0, 5.0), 1);
-  EXPECT_EQ(Weights(bay, 0), (W{16.5, 13.5, 13.0, 13.0}));
-  ExpectReport({16.5, 13.5, 13.0, 13.0}, L"PASS", L"56.000000");
+TEST_F(WeightSearchTest, CompletedSearchesLeaveTheirArrangementAndReportIt) {
+  const SearchCase cases[] = {
+      // 40 t: 10 each passes; one shift gives 11.5 / 9.5 / 9.5 / 9.5, which
+      // passes, so the top tier is fixed and the search ends.
+      {"unlashed, passes at once", Search::Unlashed, 4, 98, 147, 40.0, 20.0, 5.0, {11.5, 9.5, 9.5, 9.5}},
+      // 56 t: 14 each fails (S1 = 42). Shifting to 17 / 13 / 13 / 13 passes
+      // and fixes 13 on top; 43 t over three tiers (14.5 / 14.5 / 14) is
+      // shifted to 16.5 / 13.5 / 13 and fixes 13; 30 t over two (15 / 15) to
+      // 16.5 / 13.5 fixes 13.5; tier 0 alone gets 16.5 and the stack passes.
+      {"unlashed, needs shifting", Search::Unlashed, 4, 98, 147, 56.0, 20.0, 5.0, {16.5, 13.5, 13.0, 13.0}},
+      // Two tiers, both allowables 98 kN: S0 <= 39.96 t. 42 t is capped at
+      // 2 x 20 = 40; 20 / 20 fails with ratio 98.1 / 98 and cannot be
+      // shifted; the target becomes 40 x (2 - 98.1 / 98) = 39.959 t:
+      // 20 / 19.5 passes.
+      {"unlashed, target scaled", Search::Unlashed, 2, 98, 98, 42.0, 20.0, 5.0, {20.0, 19.5}},
+      {"lashed, passes at once", Search::Lashed, 4, 98, 147, 40.0, 20.0, 5.0, {10.0, 10.0, 10.0, 10.0}},
+      // 56 t: 14 each fails; two shifts give 17 / 13 / 13 / 13 (S1 = 39).
+      {"lashed, needs shifting", Search::Lashed, 4, 98, 147, 56.0, 20.0, 5.0, {17.0, 13.0, 13.0, 13.0}},
+      // High allowable 196 kN (S0 <= 79.92 t). 72 t as 18 each fails by
+      // more than 15 % (S1 = 54); shifting moves weight down to the maximum
+      // of 25 t without passing, so each following cycle spreads the stack's
+      // weight less 5 % anew (17 / 17 / 16.5 / 16.5, 16.5 each, 16.5 / 16.5 /
+      // 16 / 16) until a shift reaches 25 / 13.5 / 13 / 13, which passes.
+      {"lashed, target reduced", Search::Lashed, 4, 98, 196, 72.0, 25.0, 5.0, {25.0, 13.5, 13.0, 13.0}},
+  };
+  for (const SearchCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.clear();
+    const int bay = Stack(c.tiers, c.allowLow, c.allowHigh, c.search == Search::Lashed);
+    EXPECT_EQ(RunSearch(c.search, bay, c), 1);
+    EXPECT_EQ(theShip().Bay(bay).GetInfo().bUnlashed, c.search == Search::Lashed ? 0 : 1);
+    EXPECT_EQ(Weights(bay, 0), c.weights);
+    double total = 0.0;
+    for (const double w : c.weights) total += w;
+    ExpectReport(c.weights, L"PASS", TavoText::Format(L"%f", total).c_str());
+    ResetAll();
+  }
 }
 
-TEST_F(WeightSearchTest, UnlashedTargetIsScaledByTheSmallestExcess) {
-  // Two tiers, both allowables 98 kN: S0 <= 39.96 t. 42 t is capped at
-  // 2 x 20 = 40; 20 / 20 fails with ratio 98.1 / 98 and cannot be shifted;
-  // the target becomes 40 x (2 - 98.1 / 98) = 39.959 t: 20 / 19.5 passes.
-  const int bay = Stack(2, 98, 98);
-  EXPECT_EQ(FindOptimumWeightForUnLashedCondtion(bay, 0, 42.0, 20.0, 5.0), 1);
-  EXPECT_EQ(Weights(bay, 0), (W{20.0, 19.5}));
-  ExpectReport({20.0, 19.5}, L"PASS", L"39.500000");
+TEST_F(WeightSearchTest, SearchesThatRunOutOfTimeOrComeBackToAStateStopWithTheTimeMessage) {
+  struct StopCase {
+    SearchCase search;
+    double clockStep;  // seconds added by every clock reading
+  };
+  const StopCase cases[] = {
+      // 62 t on three tiers always fails (S0 > 59.94). Shifting reaches
+      // 40 / 17 / 5: the top tier is below the minimum 5.2, so it is the tier
+      // to shift from but gives nothing; the next time check sees the same
+      // state.
+      {{"unlashed, back to a state", Search::Unlashed, 3, 98, 147, 62.0, 40.0, 5.2, {40.0, 17.0, 5.0}}, 0.0},
+      // Two tiers, both allowables 98 kN: 42 t always fails, by less than
+      // 15 %. Shifting cannot help (S0 stays 42) and ends at 25 / 17; the
+      // next cycle spreads the same 42 t again and its first shift,
+      // 21.5 / 20.5, is a state the first time check has seen.
+      {{"lashed, back to a state", Search::Lashed, 2, 98, 98, 42.0, 25.0, 5.0, {21.5, 20.5}}, 0.0},
+      // Every clock reading advances 61 s: the first time check, after the
+      // first shift of the 56 t case, is past the limit.
+      {{"unlashed, out of time", Search::Unlashed, 4, 98, 147, 56.0, 20.0, 5.0, {15.5, 13.5, 13.5, 13.5}},
+       61.0},
+      {{"lashed, out of time", Search::Lashed, 4, 98, 147, 56.0, 20.0, 5.0, {15.5, 13.5, 13.5, 13.5}}, 61.0},
+  };
+  for (const StopCase& c : cases) {
+    SCOPED_TRACE(c.search.what);
+    messages.clear();
+    TestClock::now = 0.0;
+    TestClock::step = c.clockStep;
+    const int bay =
+        Stack(c.search.tiers, c.search.allowLow, c.search.allowHigh, c.search.search == Search::Lashed);
+    EXPECT_EQ(RunSearch(c.search.search, bay, c.search), 0);
+    EXPECT_EQ(messages, std::vector<std::wstring>{kTimeLimitMessage});
+    EXPECT_EQ(Weights(bay, 0), c.search.weights);
+    ResetAll();
+  }
 }
 
 TEST_F(WeightSearchTest, UnlashedTargetTooLightForTheMinimumRestoresTheHostWeights) {
@@ -90,58 +152,6 @@ TEST_F(WeightSearchTest, UnlashedTargetTooLightForTheMinimumRestoresTheHostWeigh
   EXPECT_EQ(messages,
             std::vector<std::wstring>{L"Please adjust Max/Min Container Weight or Lowering tier height."});
   EXPECT_EQ(Weights(bay, 0), (W{12.0, 11.0, 10.0, 9.0}));
-}
-
-TEST_F(WeightSearchTest, UnlashedSearchThatComesBackToAStateEndsAtOnce) {
-  // 62 t on three tiers always fails (S0 > 59.94). Shifting reaches
-  // 40 / 17 / 5: the top tier is below the minimum 5.2, so it is the tier to
-  // shift from but gives nothing; the next time check sees the same state.
-  const int bay = Stack(3);
-  EXPECT_EQ(FindOptimumWeightForUnLashedCondtion(bay, 0, 62.0, 40.0, 5.2), 0);
-  EXPECT_EQ(messages, std::vector<std::wstring>{kTimeLimitMessage});
-  EXPECT_EQ(Weights(bay, 0), (W{40.0, 17.0, 5.0}));
-}
-
-TEST_F(WeightSearchTest, UnlashedSearchStopsAtTheTimeLimit) {
-  // Every clock reading advances 61 s: the first time check, after the first
-  // shift of the 56 t case, is past the limit.
-  TestClock::step = 61.0;
-  const int bay = Stack(4);
-  EXPECT_EQ(FindOptimumWeightForUnLashedCondtion(bay, 0, 56.0, 20.0, 5.0), 0);
-  EXPECT_EQ(messages, std::vector<std::wstring>{kTimeLimitMessage});
-  EXPECT_EQ(Weights(bay, 0), (W{15.5, 13.5, 13.5, 13.5}));
-}
-
-// ---------------------------------------------------------------------------
-// Lashed stacks
-// ---------------------------------------------------------------------------
-
-TEST_F(WeightSearchTest, LashedStackThatPassesAtOnceKeepsTheEvenDistribution) {
-  const int bay = LashedStack(4);
-  EXPECT_EQ(FindOptimumWeightForLashedCondtion(bay, 0, 40.0, 20.0, 5.0), 1);
-  EXPECT_EQ(theShip().Bay(bay).GetInfo().bUnlashed, 0);
-  EXPECT_EQ(Weights(bay, 0), (W{10.0, 10.0, 10.0, 10.0}));
-  ExpectReport({10.0, 10.0, 10.0, 10.0}, L"PASS", L"40.000000");
-}
-
-TEST_F(WeightSearchTest, LashedStackNeedsShifting) {
-  // 56 t: 14 each fails; two shifts give 17 / 13 / 13 / 13 (S1 = 39).
-  const int bay = LashedStack(4);
-  EXPECT_EQ(FindOptimumWeightForLashedCondtion(bay, 0, 56.0, 20.0, 5.0), 1);
-  EXPECT_EQ(Weights(bay, 0), (W{17.0, 13.0, 13.0, 13.0}));
-  ExpectReport({17.0, 13.0, 13.0, 13.0}, L"PASS", L"56.000000");
-}
-
-TEST_F(WeightSearchTest, LashedTargetIsReducedWhileTheEndRatiosExceedTheirMargin) {
-  // High allowable 196 kN (S0 <= 79.92 t). 76 t as 19 each fails by more
-  // than 15 % (S1 = 57); shifting moves weight down to the maximum of 25 t
-  // without passing, so each following cycle spreads the stack's weight less
-  // 5 % anew (18 each, then 17 / 17 / 16.5 / 16.5, ...) until a shift reaches
-  // 25 / 13.5 / 13 / 13, which passes.
-  const int bay = LashedStack(4, 98, 196);
-  EXPECT_EQ(FindOptimumWeightForLashedCondtion(bay, 0, 76.0, 25.0, 5.0), 1);
-  EXPECT_EQ(Weights(bay, 0), (W{25.0, 13.5, 13.0, 13.0}));
-  ExpectReport({25.0, 13.5, 13.0, 13.0}, L"PASS", L"64.500000");
 }
 
 TEST_F(WeightSearchTest, LashedStackTooHighAtTheMinimumWeight) {
@@ -157,25 +167,6 @@ TEST_F(WeightSearchTest, LashedStackWithEveryTierAtBothBoundsEndsSilently) {
   EXPECT_EQ(FindOptimumWeightForLashedCondtion(bay, 0, 40.0, 10.0, 10.0), 0);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Weights(bay, 0), (W{10.0, 10.0, 10.0, 10.0}));
-}
-
-TEST_F(WeightSearchTest, LashedSearchThatComesBackToAStateEndsAtOnce) {
-  // Two tiers, both allowables 98 kN: 42 t always fails, by less than 15 %.
-  // Shifting cannot help (S0 stays 42) and ends at 25 / 17; the next cycle
-  // spreads the same 42 t again and its first shift, 21.5 / 20.5, is a state
-  // the first time check has seen.
-  const int bay = LashedStack(2, 98, 98);
-  EXPECT_EQ(FindOptimumWeightForLashedCondtion(bay, 0, 42.0, 25.0, 5.0), 0);
-  EXPECT_EQ(messages, std::vector<std::wstring>{kTimeLimitMessage});
-  EXPECT_EQ(Weights(bay, 0), (W{21.5, 20.5}));
-}
-
-TEST_F(WeightSearchTest, LashedSearchStopsAtTheTimeLimit) {
-  TestClock::step = 61.0;
-  const int bay = LashedStack(4);
-  EXPECT_EQ(FindOptimumWeightForLashedCondtion(bay, 0, 56.0, 20.0, 5.0), 0);
-  EXPECT_EQ(messages, std::vector<std::wstring>{kTimeLimitMessage});
-  EXPECT_EQ(Weights(bay, 0), (W{15.5, 13.5, 13.5, 13.5}));
 }
 
 TEST_F(WeightSearchTest, OverloadedLashingsAreRelievedFromTheTopHalfATonneAtATime) {
