@@ -23,31 +23,35 @@ class InHoldSearchTest : public OptimiseTest {
   }
 };
 
-TEST_F(InHoldSearchTest, LongContainersAreLoweredUntilTheCornerLoadsPass) {
-  // Still water, allowables 147 / 98 kN: S0 <= 59.94 t, S1 <= 39.96 t. Two
-  // 20-foot containers of 20 t under two 40-foot ones of 15 t: the 40-foot
-  // ones come down to 9.5 t (S0 = 59, S1 = 39).
-  const int bay = HoldStack({kType20, kType20, kType40, kType40});
-  UseStillWater(bay, 98, 147);
-  EXPECT_EQ(FindOptimumWeightForInHoldCondtion(bay, 0, 20.0, 15.0), 1);
-  EXPECT_EQ(Weights(bay, 0), (W{20.0, 20.0, 9.5, 9.5}));
-  ASSERT_EQ(messages.size(), 1u);
-  const std::wstring head =
-      L"9.500000\n9.500000\n20.000000\n20.000000\n\n\nPASS\nTotal weight - 59.000000\nCoZ - ";
-  EXPECT_EQ(messages[0].substr(0, head.size()), head);
-}
-
-TEST_F(InHoldSearchTest, LoweringThatCannotPassEndsWithAFailReportAtZeroWeight) {
-  // With 30 t 20-foot containers S0 = 60 t fails even when the 40-foot ones
-  // weigh nothing: they stop at 0 t.
-  const int bay = HoldStack({kType20, kType20, kType40, kType40});
-  UseStillWater(bay, 98, 147);
-  EXPECT_EQ(FindOptimumWeightForInHoldCondtion(bay, 0, 30.0, 15.0), 0);
-  EXPECT_EQ(Weights(bay, 0), (W{30.0, 30.0, 0.0, 0.0}));
-  ASSERT_EQ(messages.size(), 1u);
-  const std::wstring head =
-      L"0.000000\n0.000000\n30.000000\n30.000000\n\n\nFAIL\nTotal weight - 60.000000\nCoZ - ";
-  EXPECT_EQ(messages[0].substr(0, head.size()), head);
+TEST_F(InHoldSearchTest, LongContainersAreLoweredUntilTheCornerLoadsPassOrWeighNothing) {
+  // Still water, allowables 147 / 98 kN: S0 <= 59.94 t, S1 <= 39.96 t; two
+  // 20-foot containers under two 40-foot ones.
+  struct Case {
+    double shortWeight;
+    double longWeight;
+    int result;
+    const wchar_t* report;
+  };
+  const Case cases[] = {
+      // The 40-foot containers come down to 9.5 t (S0 = 59, S1 = 39).
+      {20.0, 15.0, 1,
+       L"9.500000\n9.500000\n20.000000\n20.000000\n\n\nPASS\nTotal weight - 59.000000\nCoZ - "},
+      // S0 = 60 t fails even when the 40-foot containers weigh nothing: they
+      // stop at 0 t and the search reports the failure.
+      {30.0, 15.0, 0,
+       L"0.000000\n0.000000\n30.000000\n30.000000\n\n\nFAIL\nTotal weight - 60.000000\nCoZ - "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shortWeight);
+    messages.clear();
+    const int bay = HoldStack({kType20, kType20, kType40, kType40});
+    UseStillWater(bay, 98, 147);
+    EXPECT_EQ(FindOptimumWeightForInHoldCondtion(bay, 0, c.shortWeight, c.longWeight), c.result);
+    ASSERT_EQ(messages.size(), 1u);
+    const std::wstring report = c.report;
+    EXPECT_EQ(messages[0].substr(0, report.size()), report);
+    ResetAll();
+  }
 }
 
 TEST_F(InHoldSearchTest, ContainersFromSevenToTenMetresKeepTheirWeight) {
