@@ -10,4 +10,4 @@ bash scripts/setup.sh
 jobs=${TAVO_JOBS:-$(nproc)}
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/release -j"$jobs" --target TavoCalcAPI flat_demo
-build/release/examples/host/flat_demo
+cmake --build build/release -j"$jobs" --target tavo-calc && build/release/bin/tavo-calc demo --svg build/release/tavo-calc-demo.svg
