@@ -348,10 +348,15 @@ class Picture(unittest.TestCase):
 class BadInput(unittest.TestCase):
     """Bad input: a message naming the place, exit status 2, nothing written."""
 
+    @staticmethod
+    def documented():
+        """The complete example of docs/ship-format.md."""
+        text = open(os.path.join(SOURCE, "docs", "ship-format.md"), encoding="utf-8").read()
+        return json.loads(re.search(r"```json\n(.*?)```", text, re.S).group(1))
+
     @classmethod
     def setUpClass(cls):
-        text = open(os.path.join(SOURCE, "docs", "ship-format.md"), encoding="utf-8").read()
-        cls.base = json.loads(re.search(r"```json\n(.*?)```", text, re.S).group(1))
+        cls.base = cls.documented()
 
     def check(self, ship, message, text=None):
         with tempfile.TemporaryDirectory() as d:
@@ -375,6 +380,35 @@ class BadInput(unittest.TestCase):
             self.assertEqual(p.returncode, 0, p.stderr)
             self.assertIn("valid; 2 bays, 8 stacks, 31 containers", p.stdout)
             self.assertEqual(run("evaluate", path).returncode, 0)
+
+    def test_the_documented_features_reach_the_model(self):
+        # The example of docs/ship-format.md: rod data and geometry given in
+        # the file, a stack's own base level, a wind ratio over the decided one.
+        with tempfile.TemporaryDirectory() as d:
+            path, out = os.path.join(d, "ship.json"), os.path.join(d, "out.json")
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(self.base, f)
+            self.assertEqual(run("evaluate", path, "--json", out).returncode, 0)
+            report = load(out)
+        deck = report["bays"][0]
+        lash = deck["stacks"][3]["tiers"][0]["points"][1]["lashing"]
+        area = 26.0 * 26.0 * math.pi / 4
+        self.assertEqual((lash["nLashKind"], lash["bLashA"], lash["bLashC"]), (5, 1, 0))
+        self.assertEqual((lash["dRodE"], lash["dRodDiameter"]), (150.0, 26.0))
+        self.assertAlmostEqual(lash["dRodArea"], area, places=9)
+        self.assertEqual((lash["dUpperLength"], lash["dUpperAngle"]), (3560.0, 46.7))
+        kh = math.cos(math.radians(46.7)) ** 2 * 150.0 * area / 3560.0
+        self.assertAlmostEqual(lash["dKhUpper"], kh, places=9)
+        rows = deck["stacks"]
+        self.assertEqual(rows[3]["record"]["dBaseZ"], 16.75)
+        z = 0.45 * 2.896 + 16.75 - roll_axis(self.base["ship"])
+        self.assertAlmostEqual(rows[3]["tiers"][0]["record"]["dCenterZ"], z, places=9)
+        self.assertEqual(rows[2]["tiers"][4]["record"]["nWindRatio"], 1)
+        self.assertEqual(rows[2]["tiers"][1]["record"]["strContainerName"], "40'x8'x8'6")
+        self.assertEqual(rows[4]["verdict"], "EMPTY")
+        hold = report["bays"][1]["stacks"][1]["tiers"]
+        self.assertEqual([t["record"]["dWeight"] for t in hold], [22.0, 19.5, 17.0, 0.0, 0.0])
+        self.assertEqual(hold[0]["record"]["dConLength"], 6.058)
 
     def test_mistakes_are_named_by_their_place(self):
         def edit(f):
@@ -417,6 +451,8 @@ class BadInput(unittest.TestCase):
              "bays[0].stacks[0].lashing[0].kind: equipment \"None\" carries no rod"),
             (lambda s: deck(s)["stacks"][3]["lashing"][0].pop("rod"),
              "bays[0].stacks[3].lashing[0]: equipment \"User Input\" needs the rod's \"E\""),
+            (lambda s: deck(s)["stacks"][3]["lashing"][0]["rod"].__setitem__("E", 206000.0),
+             "bays[0].stacks[3].lashing[0].rod.E: at most 1000 kN/mm² is accepted, found 206000"),
             (lambda s: deck(s)["stacks"][3]["lashing"][0]["geometry"].__setitem__("upper_angle", 90),
              "bays[0].stacks[3].lashing[0].geometry.upper_angle: must lie between 0 and 90 degrees"),
             (lambda s: deck(s)["stacks"][2]["lashing"].append(
@@ -505,6 +541,27 @@ class LibraryMessages(unittest.TestCase):
             self.assertIn("tavo-calc: library error: bay 06 deck (index 0): bay dGM must be a finite number greater "
                           "than 0", p.stderr)
             self.assertFalse(os.path.exists(svg))
+
+
+    def test_a_ratio_that_is_not_a_number_fails(self):
+        # An archive whose rods have a modulus of 1e308: the rod forces come
+        # out as not-a-number; the position must fail, whatever the
+        # library's own maxima say.
+        base = BadInput.documented()
+        with tempfile.TemporaryDirectory() as d:
+            path, archive = self.write(d, base), os.path.join(d, "ship.tavo")
+            self.assertEqual(run("save", path, archive).returncode, 0)
+            data = open(archive, "rb").read()
+            modulus = struct.pack("<d", 150.0)
+            self.assertEqual(data.count(modulus), 2)  # corners 0 and 1 of the User Input rod
+            data = data.replace(modulus, struct.pack("<d", 1e308))
+            open(archive, "wb").write(data)
+            out = os.path.join(d, "out.json")
+            p = run("load", archive, "--json", out)
+            self.assertEqual(p.returncode, 1, p.stderr)
+            self.assertRegex(p.stdout, r"\n  02 +59\.00 .* NaN .* FAIL\n")
+            stack = load(out)["bays"][0]["stacks"][3]
+            self.assertEqual((stack["label"], stack["verdict"], stack["utilisation"]), ("02", "FAIL", None))
 
 
 class Archives(unittest.TestCase):

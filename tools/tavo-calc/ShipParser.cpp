@@ -248,9 +248,18 @@ constexpr int kNoEquipment = 6;
 
 void ParseRod(const json& v, const std::string& path, LashingDesc& lash) {
   const Object o(v, path, {"E", "area", "diameter"});
-  if (o.Has("E")) lash.rodE = Positive(o.Number("E"), o.PathOf("E"));
-  if (o.Has("area")) lash.rodArea = Positive(o.Number("area"), o.PathOf("area"));
-  if (o.Has("diameter")) lash.rodDiameter = Positive(o.Number("diameter"), o.PathOf("diameter"));
+  // The upper bounds catch values given in other units (E in N/mm², say).
+  auto value = [&](const char* key, double most, const char* unit) {
+    const double x = Positive(o.Number(key), o.PathOf(key));
+    if (x > most) {
+      throw InputError(o.PathOf(key),
+                       "at most " + Format(most) + " " + unit + " is accepted, found " + Format(x));
+    }
+    return x;
+  };
+  if (o.Has("E")) lash.rodE = value("E", kMaxRodModulus, "kN/mm²");
+  if (o.Has("area")) lash.rodArea = value("area", kMaxRodArea, "mm²");
+  if (o.Has("diameter")) lash.rodDiameter = value("diameter", kMaxRodDiameter, "mm");
 }
 
 void ParseGeometry(const json& v, const std::string& path, LashingDesc& lash) {

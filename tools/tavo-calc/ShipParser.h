@@ -30,5 +30,9 @@ constexpr int kMaxRows = 40;
 constexpr int kMaxTiers = 30;
 // Heaviest container accepted, t: catches weights given in kg.
 constexpr double kMaxContainerWeight = 100.0;
+// Largest rod data accepted: modulus kN/mm², area mm², diameter mm.
+constexpr double kMaxRodModulus = 1000.0;
+constexpr double kMaxRodArea = 20000.0;
+constexpr double kMaxRodDiameter = 150.0;
 
 }  // namespace tavo_calc
