@@ -406,6 +406,16 @@ class BadInput(unittest.TestCase):
         self.assertEqual(rows[2]["tiers"][4]["record"]["nWindRatio"], 1)
         self.assertEqual(rows[2]["tiers"][1]["record"]["strContainerName"], "40'x8'x8'6")
         self.assertEqual(rows[4]["verdict"], "EMPTY")
+        # With "wind": "given" only the stated ratio is there.
+        given = copy.deepcopy(self.base)
+        given["bays"][0]["wind"] = "given"
+        with tempfile.TemporaryDirectory() as d:
+            path, out = os.path.join(d, "ship.json"), os.path.join(d, "out.json")
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(given, f)
+            self.assertEqual(run("evaluate", path, "--json", out).returncode, 0)
+            winds = [t["record"]["nWindRatio"] for s in load(out)["bays"][0]["stacks"] for t in s["tiers"]]
+        self.assertEqual(sum(winds), 1)
         hold = report["bays"][1]["stacks"][1]["tiers"]
         self.assertEqual([t["record"]["dWeight"] for t in hold], [22.0, 19.5, 17.0, 0.0, 0.0])
         self.assertEqual(hold[0]["record"]["dConLength"], 6.058)
@@ -474,6 +484,10 @@ class BadInput(unittest.TestCase):
         p = run("evaluate", "/nonexistent/ship.json")
         self.assertEqual(p.returncode, 2)
         self.assertIn("/nonexistent/ship.json: cannot open the file", p.stderr)
+        p = run("evaluate", FEEDER, "--svg", "/nonexistent/folder/bays.svg")
+        self.assertEqual(p.returncode, 2)
+        self.assertIn("/nonexistent/folder/bays.svg: cannot write the file", p.stderr)
+        self.assertEqual(p.stdout, "")
         for args in (["evaluate"], ["frobnicate"], [], ["evaluate", FEEDER, "--no-such-option"],
                      ["evaluate", FEEDER, "--bay", "99 deck"], ["load", "x.tavo", "--file-version", "7"],
                      ["optimise", POSTPANAMAX, "--bay", "18 deck", "--row", "09", "--search", "lashed",

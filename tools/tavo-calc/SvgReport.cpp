@@ -34,7 +34,8 @@ std::string Escaped(const std::string& text) {
         out += "&apos;";
         break;
       default:
-        out += ch;
+        // XML has no place for the other control characters.
+        if (static_cast<unsigned char>(ch) >= 0x20 || ch == '\t' || ch == '\n') out += ch;
     }
   }
   return out;
