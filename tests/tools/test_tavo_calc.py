@@ -624,7 +624,7 @@ class Optimise(unittest.TestCase):
         self.assertRegex(p.stdout, r"\n  total +121\.00 +%.2f\n" % sum(after))
         self.assertIn("The search completed.", p.stdout)
         self.assertRegex(p.stdout, r"Stack 09 with these weights: utilisation 0\.\d+ .*: PASS")
-        self.assertIn("library message:\n", p.stdout)
+        self.assertIn("library message (bay 18 deck (index 0), row index 3):\n", p.stdout)
         self.assertIn("    PASS\n", p.stdout)
 
     def test_hold_search(self):

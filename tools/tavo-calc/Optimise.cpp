@@ -54,7 +54,7 @@ std::vector<double> Weights(int bay, int row) {
 
 void PrintMessages(const std::vector<Warning>& messages) {
   for (const Warning& m : messages) {
-    std::cout << "library message:\n";
+    std::cout << "library message (" << m.place.Describe() << "):\n";
     std::string line;
     for (const char ch : m.raw + "\n") {
       if (ch != '\n') {
