@@ -25,9 +25,9 @@ void WriteSeed(const std::string& path, unsigned selector, const std::vector<uns
   file.Flush();
 }
 
-std::vector<unsigned char> LibraryStream(const ShipSpec& spec) {
+std::vector<unsigned char> LibraryStream(const ShipLayout& layout) {
   theShip().Init();
-  BuildModel(spec);
+  BuildModel(layout);
   CMemoryArchive out;
   TavoInterface::Ship::Write(&out);
   theShip().Init();
@@ -35,13 +35,13 @@ std::vector<unsigned char> LibraryStream(const ShipSpec& spec) {
 }
 
 // A small ship: one bay of one row of one tier.
-ShipSpec SmallShip() {
+ShipLayout SmallShip() {
   Distinct d;
-  ShipSpec spec;
-  spec.info.szShipName = "small";
-  spec.bays.push_back(SampleBay(d, 1, 1, 1));
-  spec.info.nBayCount = 1;
-  return spec;
+  ShipLayout layout;
+  layout.info.szShipName = "small";
+  layout.bays.push_back(SampleBay(d, 1, 1, 1));
+  layout.info.nBayCount = 1;
+  return layout;
 }
 
 }  // namespace
@@ -57,10 +57,10 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(current);
   std::filesystem::create_directories(legacy);
 
-  const ShipSpec sample = SampleShip();
+  const ShipLayout sample = SampleShip();
   WriteSeed(current + "library_v14", 14 - 8, LibraryStream(sample));
   WriteSeed(current + "library_small_v14", 14 - 8, LibraryStream(SmallShip()));
-  WriteSeed(current + "library_empty_v14", 14 - 8, LibraryStream(ShipSpec{}));
+  WriteSeed(current + "library_empty_v14", 14 - 8, LibraryStream(ShipLayout{}));
   for (int v = 8; v <= 14; ++v) {
     WriteSeed(current + "built_v" + std::to_string(v), static_cast<unsigned>(v - 8), ShipStream(v, sample));
   }

@@ -12,31 +12,31 @@ namespace {
 class ArchiveRead : public PersistTest {};
 
 // The sample with wind flags of both kinds for the versions before 11.
-ShipSpec SampleWithWindFlags() {
-  ShipSpec spec = SampleShip();
-  spec.bays[0].rows[0].tiers[0].info.nLegacyWindFlag = 0;
-  spec.bays[0].rows[0].tiers[1].info.nLegacyWindFlag = 5;
-  spec.bays[0].rows[1].tiers[0].info.nLegacyWindFlag = 1;
-  spec.bays[0].rows[1].tiers[1].info.nLegacyWindFlag = 0;
-  spec.bays[1].rows[0].tiers[0].info.nLegacyWindFlag = -3;
-  return spec;
+ShipLayout SampleWithWindFlags() {
+  ShipLayout layout = SampleShip();
+  layout.bays[0].rows[0].tiers[0].info.nLegacyWindFlag = 0;
+  layout.bays[0].rows[0].tiers[1].info.nLegacyWindFlag = 5;
+  layout.bays[0].rows[1].tiers[0].info.nLegacyWindFlag = 1;
+  layout.bays[0].rows[1].tiers[1].info.nLegacyWindFlag = 0;
+  layout.bays[1].rows[0].tiers[0].info.nLegacyWindFlag = -3;
+  return layout;
 }
 
 class EveryVersion : public ArchiveRead, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EveryVersion, ReadsTheItemsOfItsVersion) {
   const int v = GetParam();
-  const ShipSpec spec = SampleWithWindFlags();
+  const ShipLayout layout = SampleWithWindFlags();
   SQmShipInfo before;
   before.nRuleEdition = 0;
   TavoInterface::Ship::SetInfo(before);
   theShip().AppendBay();  // replaced by the read
 
-  const std::vector<unsigned char> bytes = ShipStream(v, spec);
+  const std::vector<unsigned char> bytes = ShipStream(v, layout);
   SetVersion(v);
   CMemoryArchive ar(bytes);
   TavoInterface::Ship::Read(&ar);
-  ExpectModel(AsReadAtVersion(spec, v, 0));
+  ExpectModel(AsReadAtVersion(layout, v, 0));
   // The whole stream was consumed, not a byte more.
   unsigned char extra;
   EXPECT_EQ(ar.Read(&extra, 1), 0u);
@@ -45,10 +45,10 @@ TEST_P(EveryVersion, ReadsTheItemsOfItsVersion) {
 // Writing after reading an old stream gives the current format.
 TEST_P(EveryVersion, WritingAfterReadingGivesVersion14) {
   const int v = GetParam();
-  const ShipSpec spec = SampleWithWindFlags();
-  ReadStream(ShipStream(v, spec), v);
+  const ShipLayout layout = SampleWithWindFlags();
+  ReadStream(ShipStream(v, layout), v);
   SetVersion(v);  // the writer does not look at it
-  EXPECT_EQ(WriteStream(), ShipStream(14, AsReadAtVersion(spec, v, 3)));
+  EXPECT_EQ(WriteStream(), ShipStream(14, AsReadAtVersion(layout, v, 3)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions8To14, EveryVersion, ::testing::Range(8, 15));
@@ -74,8 +74,8 @@ TEST_F(ArchiveRead, WindFlagBeforeVersion11) {
 }
 
 TEST_F(ArchiveRead, LashingValuesBeforeVersion13KeepTheirValues) {
-  const ShipSpec spec = SampleShip();
-  const SQmLashInfo& written = spec.bays[0].rows[0].tiers[0].lash[0];
+  const ShipLayout layout = SampleShip();
+  const SQmLashInfo& written = layout.bays[0].rows[0].tiers[0].lash[0];
   StreamBuilder s;
   PutLashRecord(s, 12, written);
   EXPECT_EQ(s.Size(), 5 * 4 + 7 * 8 + 4 + 6 * 8u);
@@ -94,10 +94,10 @@ TEST_F(ArchiveRead, LashingValuesBeforeVersion13KeepTheirValues) {
 }
 
 TEST_F(ArchiveRead, AbsentEntriesFromVersion9AreSkipped) {
-  const ShipSpec spec = SampleShip();
-  const BaySpec& bay = spec.bays[0];
+  const ShipLayout layout = SampleShip();
+  const BayLayout& bay = layout.bays[0];
   StreamBuilder s;
-  PutShipRecord(s, 9, spec.info);
+  PutShipRecord(s, 9, layout.info);
   s.I32(3).U8(0).U8(7);  // absent, then present (any byte but 0)
   PutBayRecord(s, 9, bay.info);
   s.I32(3).U8(1);
@@ -107,31 +107,31 @@ TEST_F(ArchiveRead, AbsentEntriesFromVersion9AreSkipped) {
   s.U8(0);  // the third bay entry: absent
   ReadStream(s.Bytes(), 9);
 
-  ShipSpec expected = AsReadAtVersion(spec, 9, 3);
+  ShipLayout expected = AsReadAtVersion(layout, 9, 3);
   expected.bays.pop_back();
   ExpectModel(expected);
 }
 
 TEST_F(ArchiveRead, Version8HasNoPresenceBytes) {
-  const ShipSpec spec = SampleShip();
-  const std::vector<unsigned char> v8 = ShipStream(8, spec);
-  const std::vector<unsigned char> v9 = ShipStream(9, spec);
+  const ShipLayout layout = SampleShip();
+  const std::vector<unsigned char> v8 = ShipStream(8, layout);
+  const std::vector<unsigned char> v9 = ShipStream(9, layout);
   // One presence byte per bay and per row.
   EXPECT_EQ(v9.size() - v8.size(), 2u + 3u);
   ReadStream(v8, 8);
-  ExpectModel(AsReadAtVersion(spec, 8, 3));
+  ExpectModel(AsReadAtVersion(layout, 8, 3));
 }
 
 TEST_F(ArchiveRead, Version7ReadsNothing) {
-  const ShipSpec spec = SampleShip();
-  BuildModel(spec);
+  const ShipLayout layout = SampleShip();
+  BuildModel(layout);
   StreamBuilder s;
   PutShip(s, 14, SampleWithWindFlags());
   s.U8(42);
   SetVersion(7);
   CMemoryArchive ar(s.Bytes());
   TavoInterface::Ship::Read(&ar);
-  ExpectModel(AsReadAtVersion(spec, 14, 3));
+  ExpectModel(AsReadAtVersion(layout, 14, 3));
   // Not a byte was taken from the archive.
   unsigned char first;
   ASSERT_EQ(ar.Read(&first, 1), 1u);
@@ -139,29 +139,29 @@ TEST_F(ArchiveRead, Version7ReadsNothing) {
 }
 
 TEST_F(ArchiveRead, NodesReadOnTheirOwn) {
-  const ShipSpec spec = SampleShip();
-  const RowSpec& rowSpec = spec.bays[0].rows[1];
+  const ShipLayout layout = SampleShip();
+  const RowLayout& rowLayout = layout.bays[0].rows[1];
   StreamBuilder s;
-  PutRowNode(s, 14, rowSpec);
+  PutRowNode(s, 14, rowLayout);
   CMemoryArchive ar(s.Bytes());
   CTavoEntRow row;
   row.AppendTier();
   row.AppendTier();
   row.AppendTier();
   row.Read(&ar);  // the three tiers are replaced by the stream's two
-  ExpectRowEq(rowSpec.info, row.GetInfo());
+  ExpectRowEq(rowLayout.info, row.GetInfo());
   ASSERT_EQ(row.TierCount(), 2u);
-  ExpectTierEq(rowSpec.tiers[1].info, row.Tier(1).GetInfo());
-  ExpectLashEq(rowSpec.tiers[1].lash[4], row.Tier(1).Center().GetLashInfo());
+  ExpectTierEq(rowLayout.tiers[1].info, row.Tier(1).GetInfo());
+  ExpectLashEq(rowLayout.tiers[1].lash[4], row.Tier(1).Center().GetLashInfo());
 
   // The lashing node reads one lashing record.
   StreamBuilder l;
-  PutLashRecord(l, 13, rowSpec.tiers[0].lash[2]);
+  PutLashRecord(l, 13, rowLayout.tiers[0].lash[2]);
   SetVersion(13);
   CMemoryArchive lashAr(l.Bytes());
   CTavoEntLash lash;
   lash.Read(&lashAr);
-  ExpectLashEq(rowSpec.tiers[0].lash[2], lash.GetInfo());
+  ExpectLashEq(rowLayout.tiers[0].lash[2], lash.GetInfo());
 }
 
 }  // namespace

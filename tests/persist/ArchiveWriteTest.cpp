@@ -13,8 +13,8 @@ namespace {
 class ArchiveWrite : public PersistTest {};
 
 TEST_F(ArchiveWrite, RoundTripReproducesEveryStoredFieldAndNothingElse) {
-  const ShipSpec spec = SampleShip();
-  BuildModel(spec);
+  const ShipLayout layout = SampleShip();
+  BuildModel(layout);
   // Values that are never stored: they come back at their defaults.
   SQmBayInfo bay = TavoInterface::Ship::GetBayInfo(0);
   bay.dExtra1 = 1.5;
@@ -34,11 +34,11 @@ TEST_F(ArchiveWrite, RoundTripReproducesEveryStoredFieldAndNothingElse) {
 
   const std::vector<unsigned char> bytes = WriteStream();
   // The writer's stream is the format's table item by item.
-  EXPECT_EQ(bytes, ShipStream(14, spec));
+  EXPECT_EQ(bytes, ShipStream(14, layout));
 
   theShip().Init();
   ReadStream(bytes, 14);
-  ExpectModel(AsReadAtVersion(spec, 14, 3));
+  ExpectModel(AsReadAtVersion(layout, 14, 3));
   const SQmOutputInfo& read = TavoInterface::Output::GetOutputInfo(0, 1, 1);
   EXPECT_EQ(read.arrAccX[0], 0.0);
   EXPECT_EQ(read.arrLiftingReliefEnd2[24], 0.0);
@@ -74,15 +74,15 @@ TEST_F(ArchiveWrite, NarrowNamesAreWrittenAsUtf16AndReadBackAsUtf8) {
 }
 
 TEST_F(ArchiveWrite, LineBreaksInsideTextsAreWrittenAsSpaces) {
-  ShipSpec spec = SampleShip();
-  spec.info.szShipName = "two\r\nlines";
-  spec.bays[0].info.strBayText = L"a\rb\nc";
-  spec.bays[0].info.arrItemName[1] = L"\n";
-  spec.bays[0].rows[0].tiers[1].info.strTierLabel = L"01.\r\n02";
-  BuildModel(spec);
+  ShipLayout layout = SampleShip();
+  layout.info.szShipName = "two\r\nlines";
+  layout.bays[0].info.strBayText = L"a\rb\nc";
+  layout.bays[0].info.arrItemName[1] = L"\n";
+  layout.bays[0].rows[0].tiers[1].info.strTierLabel = L"01.\r\n02";
+  BuildModel(layout);
   const std::vector<unsigned char> bytes = WriteStream();
 
-  ShipSpec expected = spec;
+  ShipLayout expected = layout;
   expected.info.szShipName = "two  lines";
   expected.bays[0].info.strBayText = L"a b c";
   expected.bays[0].info.arrItemName[1] = L" ";
@@ -95,13 +95,13 @@ TEST_F(ArchiveWrite, LineBreaksInsideTextsAreWrittenAsSpaces) {
 }
 
 TEST_F(ArchiveWrite, BayCountAboveTheBaysRaisesAfterTheShipRecord) {
-  ShipSpec spec = SampleShip();
-  spec.bays.pop_back();  // nBayCount stays 2
-  BuildModel(spec);
+  ShipLayout layout = SampleShip();
+  layout.bays.pop_back();  // nBayCount stays 2
+  BuildModel(layout);
   CMemoryArchive ar;
   EXPECT_THROW(TavoInterface::Ship::Write(&ar), CInvalidArgException);
   StreamBuilder record;
-  PutShipRecord(record, 14, spec.info);
+  PutShipRecord(record, 14, layout.info);
   EXPECT_EQ(ar.Bytes(), record.Bytes());
 }
 
@@ -142,10 +142,10 @@ TEST_F(ArchiveWrite, NullArchivesAreIgnored) {
 }
 
 TEST_F(ArchiveWrite, WriterIgnoresTheLoadingVersion) {
-  const ShipSpec spec = SampleShip();
-  BuildModel(spec);
+  const ShipLayout layout = SampleShip();
+  BuildModel(layout);
   SetVersion(9);
-  EXPECT_EQ(WriteStream(), ShipStream(14, spec));
+  EXPECT_EQ(WriteStream(), ShipStream(14, layout));
 }
 
 TEST_F(ArchiveWrite, ProductInfoHoldsTheVersions) {

@@ -13,25 +13,25 @@
 
 namespace TavoPersistTest {
 
-struct TierSpec {
+struct TierLayout {
   SQmTierInfo info;
   std::array<SQmPointInfo, 5> points;  // corners 0..3, then the centre
   std::array<SQmLashInfo, 5> lash;
 };
 
-struct RowSpec {
+struct RowLayout {
   SQmRowInfo info;
-  std::vector<TierSpec> tiers;
+  std::vector<TierLayout> tiers;
 };
 
-struct BaySpec {
+struct BayLayout {
   SQmBayInfo info;
-  std::vector<RowSpec> rows;
+  std::vector<RowLayout> rows;
 };
 
-struct ShipSpec {
+struct ShipLayout {
   SQmShipInfo info;
-  std::vector<BaySpec> bays;
+  std::vector<BayLayout> bays;
 };
 
 // ---------------------------------------------------------------------------
@@ -97,7 +97,7 @@ inline void PutLashRecord(StreamBuilder& s, int v, const SQmLashInfo& l) {
   s.F64(l.dUpperForceEnd2).F64(l.dUpperForceEnd1).F64(l.dLowerForceEnd2).F64(l.dLowerForceEnd1);
 }
 
-inline void PutTierNode(StreamBuilder& s, int v, const TierSpec& t) {
+inline void PutTierNode(StreamBuilder& s, int v, const TierLayout& t) {
   PutTierRecord(s, v, t.info);
   for (std::size_t k = 0; k < 5; ++k) {
     PutPointRecord(s, t.points[k]);
@@ -105,13 +105,13 @@ inline void PutTierNode(StreamBuilder& s, int v, const TierSpec& t) {
   }
 }
 
-inline void PutRowNode(StreamBuilder& s, int v, const RowSpec& r) {
+inline void PutRowNode(StreamBuilder& s, int v, const RowLayout& r) {
   PutRowRecord(s, v, r.info);
   s.I32(static_cast<std::int32_t>(r.tiers.size()));
   for (const auto& t : r.tiers) PutTierNode(s, v, t);
 }
 
-inline void PutBayNode(StreamBuilder& s, int v, const BaySpec& b) {
+inline void PutBayNode(StreamBuilder& s, int v, const BayLayout& b) {
   PutBayRecord(s, v, b.info);
   s.I32(static_cast<std::int32_t>(b.rows.size()));
   for (const auto& r : b.rows) {
@@ -120,7 +120,7 @@ inline void PutBayNode(StreamBuilder& s, int v, const BaySpec& b) {
   }
 }
 
-inline void PutShip(StreamBuilder& s, int v, const ShipSpec& ship) {
+inline void PutShip(StreamBuilder& s, int v, const ShipLayout& ship) {
   PutShipRecord(s, v, ship.info);
   s.I32(static_cast<std::int32_t>(ship.bays.size()));
   for (const auto& b : ship.bays) {
@@ -129,7 +129,7 @@ inline void PutShip(StreamBuilder& s, int v, const ShipSpec& ship) {
   }
 }
 
-inline std::vector<unsigned char> ShipStream(int v, const ShipSpec& ship) {
+inline std::vector<unsigned char> ShipStream(int v, const ShipLayout& ship) {
   StreamBuilder s;
   PutShip(s, v, ship);
   return s.Bytes();
@@ -164,8 +164,8 @@ inline SQmLashInfo SampleLash(Distinct& d) {
   return l;
 }
 
-inline TierSpec SampleTier(Distinct& d) {
-  TierSpec t;
+inline TierLayout SampleTier(Distinct& d) {
+  TierLayout t;
   SQmTierInfo& i = t.info;
   for (int* f :
        {&i.nContainerType, &i.nWindRatio, &i.nLashState, &i.nTierId, &i.nTierExtra1, &i.nTierExtra2}) {
@@ -187,8 +187,8 @@ inline TierSpec SampleTier(Distinct& d) {
   return t;
 }
 
-inline RowSpec SampleRow(Distinct& d, int tiers) {
-  RowSpec r;
+inline RowLayout SampleRow(Distinct& d, int tiers) {
+  RowLayout r;
   SQmRowInfo& i = r.info;
   for (int* f : {&i.nBridgeTier, &i.nRowId, &i.nFirstTier, &i.nEndTier}) *f = d.I();
   for (double* f : {&i.dBaseZ, &i.dBridgeHeight, &i.dStackWeight, &i.dMaxRatioUnlashed, &i.dMaxRatioLashed,
@@ -201,8 +201,8 @@ inline RowSpec SampleRow(Distinct& d, int tiers) {
   return r;
 }
 
-inline BaySpec SampleBay(Distinct& d, int rows, int tiers, int items) {
-  BaySpec b;
+inline BayLayout SampleBay(Distinct& d, int rows, int tiers, int items) {
+  BayLayout b;
   SQmBayInfo& i = b.info;
   i.szBayName = d.S("Bay ");
   i.strBayText = d.W(L"Text ");
@@ -247,9 +247,9 @@ inline BaySpec SampleBay(Distinct& d, int rows, int tiers, int items) {
 }
 
 // Two bays: 2 rows of 2 tiers with 3 items, and 1 row of 1 tier without items.
-inline ShipSpec SampleShip() {
+inline ShipLayout SampleShip() {
   Distinct d;
-  ShipSpec s;
+  ShipLayout s;
   s.info.szShipName = d.S("Ship ");
   for (double* f :
        {&s.info.dLength, &s.info.dBreadth, &s.info.dDepth, &s.info.dDraught, &s.info.dBlockCoef}) {

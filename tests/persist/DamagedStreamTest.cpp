@@ -74,29 +74,29 @@ TEST_F(DamagedStream, LastOddByteOfALineIsDropped) {
 
 // A row that declares two tiers, of which the stream ends in the first after
 // its wind ratio (or, before version 11, its wind flag).
-std::vector<unsigned char> StreamEndingInATier(int v, const ShipSpec& spec) {
+std::vector<unsigned char> StreamEndingInATier(int v, const ShipLayout& layout) {
   StreamBuilder s;
-  PutShipRecord(s, v, spec.info);
+  PutShipRecord(s, v, layout.info);
   s.I32(2);
   if (v >= 9) s.U8(1);
-  PutBayRecord(s, v, spec.bays[0].info);
+  PutBayRecord(s, v, layout.bays[0].info);
   s.I32(2);
   if (v >= 9) s.U8(1);
-  PutRowRecord(s, v, spec.bays[0].rows[0].info);
+  PutRowRecord(s, v, layout.bays[0].rows[0].info);
   s.I32(2);
-  const SQmTierInfo& tier = spec.bays[0].rows[0].tiers[0].info;
+  const SQmTierInfo& tier = layout.bays[0].rows[0].tiers[0].info;
   s.I32(tier.nContainerType).F64(tier.dWeight).I32(v >= 11 ? tier.nWindRatio : 9);
   return s.Bytes();
 }
 
 TEST_F(DamagedStream, NodeBeingReadAtTheEndIsKeptAndNoFurtherNodeIsCreated) {
-  const ShipSpec spec = SampleShip();
-  ReadStream(StreamEndingInATier(14, spec), 14);
+  const ShipLayout layout = SampleShip();
+  ReadStream(StreamEndingInATier(14, layout), 14);
   ASSERT_EQ(theShip().BayCount(), 1u);
   ASSERT_EQ(theShip().Bay(0).RowCount(), 1u);
   ASSERT_EQ(theShip().Bay(0).Row(0).TierCount(), 1u);
   const SQmTierInfo& tier = TavoInterface::Row::GetTierInfo(0, 0, 0);
-  const SQmTierInfo& written = spec.bays[0].rows[0].tiers[0].info;
+  const SQmTierInfo& written = layout.bays[0].rows[0].tiers[0].info;
   EXPECT_EQ(tier.nContainerType, written.nContainerType);
   EXPECT_EQ(tier.dWeight, written.dWeight);
   EXPECT_EQ(tier.nWindRatio, written.nWindRatio);
@@ -122,29 +122,29 @@ TEST_F(DamagedStream, WindFlagBeyondTheEndGivesFullWindBeforeVersion11) {
 }
 
 TEST_F(DamagedStream, NegativeCountsCountAsZeroAndTheStreamGoesOn) {
-  ShipSpec spec = SampleShip();
+  ShipLayout layout = SampleShip();
   StreamBuilder s;
-  PutShipRecord(s, 14, spec.info);
+  PutShipRecord(s, 14, layout.info);
   s.I32(2).U8(1);
   // Bay 0: a negative item count, one row with a negative tier count, then a
   // second row as written.
-  SQmBayInfo bay0 = spec.bays[0].info;
+  SQmBayInfo bay0 = layout.bays[0].info;
   bay0.nItemCount = -3;
   bay0.arrItemName.clear();
   bay0.arrItemValue1.clear();
   bay0.arrItemValue2.clear();
   PutBayRecord(s, 14, bay0);
   s.I32(2).U8(1);
-  PutRowRecord(s, 14, spec.bays[0].rows[0].info);
+  PutRowRecord(s, 14, layout.bays[0].rows[0].info);
   s.I32(-1).U8(1);
-  PutRowNode(s, 14, spec.bays[0].rows[1]);
+  PutRowNode(s, 14, layout.bays[0].rows[1]);
   // Bay 1: a negative row count, then nothing.
   s.U8(1);
-  PutBayRecord(s, 14, spec.bays[1].info);
+  PutBayRecord(s, 14, layout.bays[1].info);
   s.I32(INT_MIN);
   ReadStream(s.Bytes(), 14);
 
-  ShipSpec expected = spec;
+  ShipLayout expected = layout;
   expected.bays[0].info.nItemCount = 0;
   expected.bays[0].info.arrItemName.clear();
   expected.bays[0].info.arrItemValue1.clear();
@@ -155,7 +155,7 @@ TEST_F(DamagedStream, NegativeCountsCountAsZeroAndTheStreamGoesOn) {
 
   // A negative bay count: no bay, no error.
   StreamBuilder t;
-  PutShipRecord(t, 14, spec.info);
+  PutShipRecord(t, 14, layout.info);
   t.I32(-2);
   ReadStream(t.Bytes(), 14);
   EXPECT_EQ(theShip().BayCount(), 0u);
@@ -201,7 +201,7 @@ TEST_F(DamagedStream, ItemListsEndWithTheStream) {
 }
 
 TEST_F(DamagedStream, HugeCountsNearTheEndReadInMillisecondsWithSmallMemory) {
-  const ShipSpec spec = SampleShip();
+  const ShipLayout layout = SampleShip();
   struct Case {
     const char* where;
     std::vector<unsigned char> bytes;
@@ -209,25 +209,25 @@ TEST_F(DamagedStream, HugeCountsNearTheEndReadInMillisecondsWithSmallMemory) {
   std::vector<Case> cases;
   {
     StreamBuilder s;
-    PutShipRecord(s, 14, spec.info);
+    PutShipRecord(s, 14, layout.info);
     s.I32(1).U8(1);
-    PutBayRecord(s, 14, spec.bays[1].info);
+    PutBayRecord(s, 14, layout.bays[1].info);
     s.I32(INT_MAX).U8(1).U8(2).U8(3);
     cases.push_back({"rows", s.Bytes()});
   }
   {
     StreamBuilder s;
-    PutShipRecord(s, 14, spec.info);
+    PutShipRecord(s, 14, layout.info);
     s.I32(1).U8(1);
-    PutBayRecord(s, 14, spec.bays[1].info);
+    PutBayRecord(s, 14, layout.bays[1].info);
     s.I32(1).U8(1);
-    PutRowRecord(s, 14, spec.bays[1].rows[0].info);
+    PutRowRecord(s, 14, layout.bays[1].rows[0].info);
     s.I32(INT_MAX).U8(1).U8(2).U8(3);
     cases.push_back({"tiers", s.Bytes()});
   }
   {
     StreamBuilder s;
-    PutShipRecord(s, 14, spec.info);
+    PutShipRecord(s, 14, layout.info);
     s.I32(INT_MAX).U8(1).U8(2);
     cases.push_back({"bays", s.Bytes()});
   }
@@ -235,7 +235,7 @@ TEST_F(DamagedStream, HugeCountsNearTheEndReadInMillisecondsWithSmallMemory) {
     SQmBayInfo bay;
     bay.nItemCount = 0;
     StreamBuilder s;
-    PutShipRecord(s, 14, spec.info);
+    PutShipRecord(s, 14, layout.info);
     s.I32(1).U8(1);
     PutBayRecord(s, 14, bay);
     std::vector<unsigned char> bytes = s.Bytes();

@@ -412,7 +412,7 @@ TEST_F(LegacyRead, WritingAfterReadingGivesVersion14) {
   SQmShipInfo ship = TavoInterface::Ship::GetInfo();
   ship.nBayCount = 1;  // the host counts the bays it read
   TavoInterface::Ship::SetInfo(ship);
-  const ShipSpec model = CaptureModel();
+  const ShipLayout model = CaptureModel();
   EXPECT_EQ(WriteStream(), ShipStream(14, model));
 }
 

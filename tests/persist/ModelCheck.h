@@ -1,4 +1,4 @@
-// Comparing theShip() field by field with a ShipSpec, and the test fixture
+// Comparing theShip() field by field with a ShipLayout, and the test fixture
 // of the persistence tests.
 #pragma once
 
@@ -163,46 +163,46 @@ inline void ExpectLashEq(const SQmLashInfo& e, const SQmLashInfo& a) {
   EXPECT_EQ(a.bLashExtra, e.bLashExtra);
 }
 
-// Compares theShip() with spec, every record field by field.
-inline void ExpectModel(const ShipSpec& spec) {
-  ExpectShipEq(spec.info, theShip().GetInfo());
-  ASSERT_EQ(theShip().BayCount(), spec.bays.size());
-  for (std::size_t b = 0; b < spec.bays.size(); ++b) {
+// Compares theShip() with layout, every record field by field.
+inline void ExpectModel(const ShipLayout& layout) {
+  ExpectShipEq(layout.info, theShip().GetInfo());
+  ASSERT_EQ(theShip().BayCount(), layout.bays.size());
+  for (std::size_t b = 0; b < layout.bays.size(); ++b) {
     SCOPED_TRACE("bay " + std::to_string(b));
     const CTavoEntBay& bay = theShip().Bay(static_cast<std::int64_t>(b));
-    ExpectBayEq(spec.bays[b].info, bay.GetInfo());
-    ASSERT_EQ(bay.RowCount(), spec.bays[b].rows.size());
-    for (std::size_t r = 0; r < spec.bays[b].rows.size(); ++r) {
+    ExpectBayEq(layout.bays[b].info, bay.GetInfo());
+    ASSERT_EQ(bay.RowCount(), layout.bays[b].rows.size());
+    for (std::size_t r = 0; r < layout.bays[b].rows.size(); ++r) {
       SCOPED_TRACE("row " + std::to_string(r));
-      const RowSpec& rowSpec = spec.bays[b].rows[r];
+      const RowLayout& rowLayout = layout.bays[b].rows[r];
       const CTavoEntRow& row = bay.Row(static_cast<std::int64_t>(r));
-      ExpectRowEq(rowSpec.info, row.GetInfo());
-      ASSERT_EQ(row.TierCount(), rowSpec.tiers.size());
-      for (std::size_t t = 0; t < rowSpec.tiers.size(); ++t) {
+      ExpectRowEq(rowLayout.info, row.GetInfo());
+      ASSERT_EQ(row.TierCount(), rowLayout.tiers.size());
+      for (std::size_t t = 0; t < rowLayout.tiers.size(); ++t) {
         SCOPED_TRACE("tier " + std::to_string(t));
-        const TierSpec& tierSpec = rowSpec.tiers[t];
+        const TierLayout& tierLayout = rowLayout.tiers[t];
         const CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
-        ExpectTierEq(tierSpec.info, tier.GetInfo());
+        ExpectTierEq(tierLayout.info, tier.GetInfo());
         for (int k = 0; k < 5; ++k) {
           SCOPED_TRACE("point " + std::to_string(k));
-          ExpectPointEq(tierSpec.points[static_cast<std::size_t>(k)], tier.Point(k).GetPointInfo());
-          ExpectLashEq(tierSpec.lash[static_cast<std::size_t>(k)], tier.Point(k).GetLashInfo());
+          ExpectPointEq(tierLayout.points[static_cast<std::size_t>(k)], tier.Point(k).GetPointInfo());
+          ExpectLashEq(tierLayout.lash[static_cast<std::size_t>(k)], tier.Point(k).GetLashInfo());
         }
       }
     }
   }
 }
 
-// What reading a stream of version v written from spec gives: the items that
+// What reading a stream of version v written from layout gives: the items that
 // version does not hold keep the values of new nodes (the ship's rule edition
 // the value before the read), and the values no stream holds are at their
-// defaults. For v < 11 the spec's nLegacyWindFlag is the stream's wind flag.
-inline ShipSpec AsReadAtVersion(ShipSpec spec, int v, int ruleEditionBefore) {
-  if (v < 10) spec.info.nRuleEdition = ruleEditionBefore;
+// defaults. For v < 11 the layout's nLegacyWindFlag is the stream's wind flag.
+inline ShipLayout AsReadAtVersion(ShipLayout layout, int v, int ruleEditionBefore) {
+  if (v < 10) layout.info.nRuleEdition = ruleEditionBefore;
   const SQmBayInfo newBay;
   const SQmRowInfo newRow;
   const SQmLashInfo newLash;
-  for (auto& bay : spec.bays) {
+  for (auto& bay : layout.bays) {
     bay.info.dExtra1 = bay.info.dExtra2 = bay.info.dExtra3 = 0.0;
     if (v < 10) {
       bay.info.dMaxLiftDisplacement = newBay.dMaxLiftDisplacement;
@@ -238,37 +238,37 @@ inline ShipSpec AsReadAtVersion(ShipSpec spec, int v, int ruleEditionBefore) {
       }
     }
   }
-  return spec;
+  return layout;
 }
 
-// The model of theShip() as a ShipSpec.
-inline ShipSpec CaptureModel() {
-  ShipSpec spec;
-  spec.info = theShip().GetInfo();
+// The model of theShip() as a ShipLayout.
+inline ShipLayout CaptureModel() {
+  ShipLayout layout;
+  layout.info = theShip().GetInfo();
   for (std::size_t b = 0; b < theShip().BayCount(); ++b) {
     const CTavoEntBay& bay = theShip().Bay(static_cast<std::int64_t>(b));
-    BaySpec baySpec;
-    baySpec.info = bay.GetInfo();
+    BayLayout bayLayout;
+    bayLayout.info = bay.GetInfo();
     for (std::size_t r = 0; r < bay.RowCount(); ++r) {
       const CTavoEntRow& row = bay.Row(static_cast<std::int64_t>(r));
-      RowSpec rowSpec{row.GetInfo(), {}};  // copy-constructed, dRowExtra included
+      RowLayout rowLayout{row.GetInfo(), {}};  // copy-constructed, dRowExtra included
       for (std::size_t t = 0; t < row.TierCount(); ++t) {
         const CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
-        TierSpec tierSpec;
-        tierSpec.info = tier.GetInfo();
+        TierLayout tierLayout;
+        tierLayout.info = tier.GetInfo();
         for (int k = 0; k < 5; ++k) {
-          tierSpec.points[static_cast<std::size_t>(k)] = tier.Point(k).GetPointInfo();
-          SQmLashInfo& lash = tierSpec.lash[static_cast<std::size_t>(k)];
+          tierLayout.points[static_cast<std::size_t>(k)] = tier.Point(k).GetPointInfo();
+          SQmLashInfo& lash = tierLayout.lash[static_cast<std::size_t>(k)];
           lash = tier.Point(k).GetLashInfo();  // assignment leaves bLashExtra out
           lash.bLashExtra = tier.Point(k).GetLashInfo().bLashExtra;
         }
-        rowSpec.tiers.push_back(tierSpec);
+        rowLayout.tiers.push_back(tierLayout);
       }
-      baySpec.rows.push_back(rowSpec);
+      bayLayout.rows.push_back(rowLayout);
     }
-    spec.bays.push_back(baySpec);
+    layout.bays.push_back(bayLayout);
   }
-  return spec;
+  return layout;
 }
 
 // Resets the ship and the loading file version around each test.
