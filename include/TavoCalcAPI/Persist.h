@@ -60,8 +60,9 @@ TAVO_API void Read(CArchive* ar);
 // appends them to theShip() (meant for a ship without bays, where stream bay
 // i becomes bay i), with the results the stream carries; then derives the
 // lashing lengths, angles and stiffnesses of every tier below the top of its
-// stack. Nothing for a null archive or nBays <= 0. The ship record, nBayCount
-// included, is not changed.
+// stack. Nothing for a null archive or nBays <= 0. Of the ship record only
+// nBayCount changes: it becomes the number of bays the ship holds, so that a
+// model saved afterwards holds every bay read.
 TAVO_API void ReadLowVersionData(int nBays, CArchive* ar);
 
 }  // namespace Ship

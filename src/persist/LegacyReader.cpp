@@ -305,6 +305,10 @@ void ReadLowVersionData(int nBays, CArchive* ar) {
     TavoCalc::ReadLegacyBay(in);
   }
   TavoCalc::DeriveLegacyLashing(firstBay);
+  // The old layout holds no ship record. The bay count follows the bays the
+  // ship now holds, as after every operation that creates bays, so that the
+  // model written next holds every bay read.
+  theShip().Info().nBayCount = static_cast<int>(theShip().BayCount());
 }
 
 }  // namespace Ship

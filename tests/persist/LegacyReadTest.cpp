@@ -235,7 +235,7 @@ TEST_P(LegacyVersion, ReadsTheItemsOfItsVersion) {
   unsigned char extra;
   EXPECT_EQ(ar.Read(&extra, 1), 0u) << "the whole stream is consumed";
 
-  EXPECT_EQ(theShip().GetInfo().nBayCount, 9) << "the ship record is not touched";
+  EXPECT_EQ(theShip().GetInfo().nBayCount, 2) << "the bay count follows the bays read";
   ASSERT_EQ(theShip().BayCount(), 2u);
   for (int b = 0; b < 2; ++b) {
     SCOPED_TRACE("bay " + std::to_string(b));
@@ -409,9 +409,7 @@ TEST_F(LegacyRead, NothingHappensWithoutBaysOrArchive) {
 TEST_F(LegacyRead, WritingAfterReadingGivesVersion14) {
   LegacyDistinct d;
   ReadLegacy(LegacyStream(2, {SampleLegacyBay(d, {2, 1})}), 2, 1);
-  SQmShipInfo ship = TavoInterface::Ship::GetInfo();
-  ship.nBayCount = 1;  // the host counts the bays it read
-  TavoInterface::Ship::SetInfo(ship);
+  ASSERT_EQ(TavoInterface::Ship::GetInfo().nBayCount, 1);
   const ShipLayout model = CaptureModel();
   EXPECT_EQ(WriteStream(), ShipStream(14, model));
 }
