@@ -23,7 +23,8 @@ bool RowPassesLongLashingRule(int bay, int row);
 
 // Sets bUnlashed and every tier's nLashState from the marked corners; when
 // the bay is lashed, shows the long-lashing message and returns false at
-// the first row that fails the long-lashing rule.
+// the first row that fails the long-lashing rule. A marked corner on a
+// row's lowest tier raises CInvalidArgException before anything changes.
 bool CheckLashingArrangement(int bay);
 
 // BuildRowStackLoads for every row that holds a loaded tier.

@@ -266,12 +266,18 @@ TEST(CheckLashingArrangement, LongLashedRowMustStartAtTheBottom) {
   }
 }
 
-TEST(CheckLashingArrangement, MarkOnTheLowestTierRaises) {
-  const int bay = StackBay(3, true, 1, 2);
-  Load(bay, 0, 0, k40ft, 10.0);
+TEST(CheckLashingArrangement, MarkOnTheLowestTierRaisesBeforeAnythingChanges) {
+  const int bay = StackBay(3, true, 2, 2);
+  for (int r = 0; r < 2; ++r)
+    for (int t = 0; t < 2; ++t) Load(bay, r, t, k40ft, 10.0);
   PrepareBay(bay);
-  TierAt(bay, 0, 0).Corner(3).Point().dW = 1.0;
+  Lash(bay, 0, 1, 0);  // an ordinary mark in the row before
+  TierAt(bay, 0, 0).Info().nLashState = 5;
+  BayInfo(bay).bUnlashed = 7;
+  TierAt(bay, 1, 0).Corner(3).Point().dW = 1.0;
   EXPECT_THROW(CheckLashingArrangement(bay), CInvalidArgException);
+  EXPECT_EQ(BayInfo(bay).bUnlashed, 7);
+  EXPECT_EQ(TierAt(bay, 0, 0).GetInfo().nLashState, 5);
 }
 
 TEST(StackLoads, RejectANegativeEditionAndForeignSlots) {
