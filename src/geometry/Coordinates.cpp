@@ -19,6 +19,14 @@ constexpr double kLongContainerLength = 7.0;
 // Share of the container's extents at which the corner points lie (mm per m).
 constexpr double kCornerExtent = 900.0;
 
+// The point records of a tier's four corners, looked up once.
+struct TierCorners {
+  explicit TierCorners(CTavoEntTier& tier)
+      : point{&tier.Corner(0).Point(), &tier.Corner(1).Point(), &tier.Corner(2).Point(),
+              &tier.Corner(3).Point()} {}
+  SQmPointInfo* point[4];
+};
+
 // Centre distance of rows i and i + 1, m.
 double RowDistance(const CTavoEntBay& bay, int i, double stackGap) {
   const double w0 = bay.Row(i).Tier(0).GetInfo().dConWidth;
@@ -48,10 +56,11 @@ void PlaceRowVertically(const SQmBayInfo& bayInfo, CTavoEntRow& row, double k) {
 
     const double bottom = z * 1000.0 - k * kCornerExtent * h;
     const double top = z * 1000.0 + (1.0 - k) * kCornerExtent * h;
-    tier.Corner(0).Point().dZ = bottom;
-    tier.Corner(1).Point().dZ = bottom;
-    tier.Corner(2).Point().dZ = top;
-    tier.Corner(3).Point().dZ = top;
+    const TierCorners corners(tier);
+    corners.point[0]->dZ = bottom;
+    corners.point[1]->dZ = bottom;
+    corners.point[2]->dZ = top;
+    corners.point[3]->dZ = top;
     tier.Center().Point().dZ = z * 1000.0 + (0.5 - k) * 1000.0 * h;
   }
 }
@@ -108,11 +117,22 @@ void CalcStackCoordinate(int bay, int rowCount, int tierCount) {
   if (rowCount == 0 || tierCount == 0) return;
 
   // Every row's y first, so that a row without tiers met by a centre
-  // distance raises before any tier has moved.
+  // distance raises before any tier has moved. A row stands at the first
+  // row's position plus the centre distances of the rows before it, added
+  // in row order; the distances up to the last row with tiers are needed.
   const int rows = static_cast<int>(entity.RowCount());
-  std::vector<double> rowY(entity.RowCount(), 0.0);
+  int lastWithTiers = -1;
   for (int r = 0; r < rows; ++r) {
-    if (entity.Row(r).TierCount() > 0) rowY[r] = CalcRowTransPos(r, bay, rowCount);
+    if (entity.Row(r).TierCount() > 0) lastWithTiers = r;
+  }
+  std::vector<double> rowY(entity.RowCount(), 0.0);
+  if (lastWithTiers >= 0) {
+    const double stackGap = entity.GetInfo().dStackGap / 1000.0;
+    double y = CalcFirstRowTransPos(bay, rowCount);
+    for (int r = 0; r <= lastWithTiers; ++r) {
+      if (entity.Row(r).TierCount() > 0) rowY[r] = y;
+      if (r < lastWithTiers) y += RowDistance(entity, r, stackGap);
+    }
   }
 
   const double length = theShip().GetInfo().dLength;
@@ -120,6 +140,7 @@ void CalcStackCoordinate(int bay, int rowCount, int tierCount) {
   for (int r = 0; r < rows; ++r) {
     CTavoEntRow& row = entity.Row(r);
     PlaceRowVertically(bayInfo, row, k);
+    const double y = rowY[r];
     for (std::size_t t = 0; t < row.TierCount(); ++t) {
       CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
       SQmTierInfo& info = tier.Info();
@@ -129,23 +150,22 @@ void CalcStackCoordinate(int bay, int rowCount, int tierCount) {
       } else {
         x = bayInfo.dBayPosX - 0.5 * info.dConLength - bayInfo.dRefX;
       }
-      const double y = rowY[r];
       info.dCenterX = x;
       info.dCenterY = y;
       bayInfo.bForward = (x + bayInfo.dRefX > 0.75 * length) ? 1 : 0;
 
       const double cornerX = (x - 0.5 * info.dConLength) * 1000.0;
       const double halfWidth = info.dConWidth * 0.5 * kCornerExtent;
-      for (int c = 0; c < 4; ++c) tier.Corner(c).Point().dX = cornerX;
-      tier.Corner(0).Point().dY = y * 1000.0 - halfWidth;
-      tier.Corner(3).Point().dY = y * 1000.0 - halfWidth;
-      tier.Corner(1).Point().dY = y * 1000.0 + halfWidth;
-      tier.Corner(2).Point().dY = y * 1000.0 + halfWidth;
+      const TierCorners corners(tier);
+      for (SQmPointInfo* point : corners.point) point->dX = cornerX;
+      corners.point[0]->dY = y * 1000.0 - halfWidth;
+      corners.point[3]->dY = y * 1000.0 - halfWidth;
+      corners.point[1]->dY = y * 1000.0 + halfWidth;
+      corners.point[2]->dY = y * 1000.0 + halfWidth;
 
       SQmPointInfo& center = tier.Center().Point();
-      center.dX = (tier.Corner(0).Point().dX + tier.Corner(1).Point().dX + tier.Corner(2).Point().dX +
-                   tier.Corner(3).Point().dX) /
-                  4.0;
+      center.dX =
+          (corners.point[0]->dX + corners.point[1]->dX + corners.point[2]->dX + corners.point[3]->dX) / 4.0;
       center.dY = y * 1000.0;
     }
   }
