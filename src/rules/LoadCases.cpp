@@ -99,6 +99,22 @@ double Roll2018AxisHeight() {
   return TavoInterface::Rule::_2018::GetR(ship.dBreadth, ship.dDraught);
 }
 
+// Every tier that the mirroring of the vertical accelerations reaches must
+// exist in both rows of a pair; checked before anything is written.
+void CheckMirrorRows(CTavoEntBay& bayNode) {
+  const std::int64_t n = static_cast<std::int64_t>(bayNode.RowCount());
+  for (std::int64_t i = 0; i < n / 2; ++i) {
+    CTavoEntRow& rowI = bayNode.Row(i);
+    CTavoEntRow& rowJ = bayNode.Row(n - 1 - i);
+    const SQmRowInfo& info = rowI.GetInfo();
+    if (info.nFirstTier >= info.nEndTier) continue;
+    for (CTavoEntRow* row : {&rowI, &rowJ}) {
+      row->Tier(info.nFirstTier);
+      row->Tier(info.nEndTier - 1);
+    }
+  }
+}
+
 }  // namespace
 
 std::size_t CheckedCaseSlot(int c) {
@@ -187,6 +203,7 @@ void CalcLoadCase(int bay, int c, int route) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   const std::size_t slot = CheckedCaseSlot(c);
   const int edition = CheckedRuleEdition();
+  CheckMirrorRows(bayNode);
   const bool formulas2018 = Uses2018Formulas(edition);
   if (formulas2018) CalcMotionParameters2018(bay);
 
@@ -230,6 +247,7 @@ void CalcLoadCase(int bay, int c, int route) {
 void MirrorVerticalAcc(int bay, int c) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   const std::size_t slot = CheckedCaseSlot(c);
+  CheckMirrorRows(bayNode);
   const std::int64_t n = static_cast<std::int64_t>(bayNode.RowCount());
   for (std::int64_t i = 0; i < n / 2; ++i) {
     CTavoEntRow& rowI = bayNode.Row(i);

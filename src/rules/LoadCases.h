@@ -64,6 +64,8 @@ void CalcLoadCase(int bay, int c, int route);
 
 // Row i and row n - 1 - i get the vertical acceleration of larger magnitude,
 // tier by tier over the loaded range of row i (row n - 1 - i wins ties).
+// Raises CInvalidArgException before any change when row n - 1 - i lacks a
+// tier of that range; CalcLoadCase checks this before its first write too.
 void MirrorVerticalAcc(int bay, int c);
 
 }  // namespace TavoCalc

@@ -193,4 +193,26 @@ TEST(MirrorVerticalAcc, OuterRowsTakeTheLargerMagnitudeAndRowJWinsTies) {
   for (int r = 0; r < 5; ++r) EXPECT_EQ(OutputAt(bay, r, 0).arrAccZ[3], expected[r]) << r;
 }
 
+TEST(MirrorVerticalAcc, RowsOfUnequalTierCountRaiseBeforeAnythingIsWritten) {
+  ResetShip();
+  const int bay = AddBay(StandardBay(), 3, 2);
+  for (int r = 0; r < 3; ++r) Load(bay, r, 0, k40ft, 10.0);
+  // Row 0 holds a third tier, loaded, that its mirror row 2 does not have.
+  SQmTierInfo& extra = theShip().Bay(bay).Row(0).AppendTier().Info();
+  extra = TierAt(bay, 0, 0).GetInfo();
+  PrepareBay(bay);
+  ASSERT_EQ(theShip().Bay(bay).Row(0).GetInfo().nEndTier, 3);
+  BayInfo(bay).dRollAngle = 7.0;
+  OutputAt(bay, 2, 0).arrAccZ[1] = -12.0;
+
+  EXPECT_THROW(CalcLoadCase(bay, 1, 0), CInvalidArgException);
+  EXPECT_EQ(BayInfo(bay).dRollAngle, 7.0);
+  EXPECT_EQ(OutputAt(bay, 0, 0).arrAccZ[1], 0.0);
+  EXPECT_EQ(OutputAt(bay, 1, 0).arrAccY[1], 0.0);
+
+  EXPECT_THROW(MirrorVerticalAcc(bay, 1), CInvalidArgException);
+  EXPECT_EQ(OutputAt(bay, 0, 0).arrAccZ[1], 0.0);
+  EXPECT_EQ(OutputAt(bay, 2, 0).arrAccZ[1], -12.0);
+}
+
 }  // namespace
