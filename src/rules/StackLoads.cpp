@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "analysis/Evaluation.h"
 #include "geometry/Coordinates.h"
@@ -203,8 +204,13 @@ void CalcStackForces(int bay, int row, int c) {
   const int first = rowNode.GetInfo().nFirstTier;
   const int top = rowNode.GetInfo().nEndTier - 1;
 
-  auto out = [&](int t) -> SQmOutputInfo& { return rowNode.Tier(t).Output(); };
-  auto tierInfo = [&](int t) -> const SQmTierInfo& { return rowNode.Tier(t).GetInfo(); };
+  // The loaded tiers, looked up (and checked) once.
+  std::vector<CTavoEntTier*> tiers;
+  for (int t = first; t <= top; ++t) tiers.push_back(&rowNode.Tier(t));
+  auto out = [&](int t) -> SQmOutputInfo& { return tiers[static_cast<std::size_t>(t - first)]->Output(); };
+  auto tierInfo = [&](int t) -> const SQmTierInfo& {
+    return tiers[static_cast<std::size_t>(t - first)]->GetInfo();
+  };
 
   // 1. Forces carried at the top of each container.
   for (int t = first; t <= top; ++t) {
@@ -253,15 +259,17 @@ void CalcStackForces(int bay, int row, int c) {
   }
 
   // 3. Corner-post loads: the vertical forces from d upwards and the
-  // overturning moment of the transverse forces about the bottom of d.
+  // overturning moment of the transverse forces about the bottom of d. The
+  // lever of tier j is the height of tiers d .. j, summed upwards.
   for (int d = first; d <= top; ++d) {
     double vertical = 0.0;
     for (int u = d; u <= top; ++u) vertical += out(u).arrVerticalForce[s];
     double overturning = 0.0;
+    double height = 0.0;
     for (int j = d; j <= top; ++j) {
-      double height = 0.0;
-      for (int m = d; m <= j; ++m) height += tierInfo(m).dConHeight + tierInfo(m).dGapBelowTier;
-      const double width = tierInfo(j).dConWidth;
+      const SQmTierInfo& info = tierInfo(j);
+      height += info.dConHeight + info.dGapBelowTier;
+      const double width = info.dConWidth;
       const double lever = CountsAsZero(width) ? 0.0 : (edition == 0 ? width : kLeverAcrossStack);
       overturning += out(j).arrTransverseForce[s] * height / lever;
     }
