@@ -131,72 +131,240 @@ const CaseFactors2018& LoadCaseFactors2018(int edition, int c) {
   return FindCase(kCases2018, c, kNoCase2018);
 }
 
-double LongAcc2015(int bay, int c, int route, double z) {
+namespace {
+
+// The terms of a load case's accelerations that are the same at every
+// container position of the bay, in the order the formulas combine them.
+// Computing the 2015 terms stores the bay's roll and pitch values, as the
+// motion functions do on every call.
+struct LongTerms2015 {
+  double pitch;    // f.ex * pitch angle * (pitch frequency)², times the lever
+  double surge;    // f.surge * surge acceleration
+  double gravity;  // gravity component of the pitch angle
+  double rollAxisZ;
+  double om;
+};
+
+struct TransTerms2015 {
+  double gravity;  // gravity component of the roll angle
+  double sway;     // f.sway
+  double swayAcc;
+  double roll;  // f.roll
+  double rollAngle;
+  double omega2;  // (roll frequency)²
+  double rollAxisZ;
+  double om;
+};
+
+struct VertTerms2015 {
+  double heave;  // f.heave * heave acceleration
+  double roll;   // f.roll * roll angle * (roll frequency)², times |y|
+  double ex;     // f.ex
+  double pitch;  // pitch factor of the vertical pitch acceleration
+};
+
+LongTerms2015 MakeLongTerms2015(int bay, int c, int route) {
   const CaseFactors2015& f = LoadCaseFactors2015(c);
-  const double lever = RollLever2015(bay, z);
+  const SQmShipInfo& ship = Ship();
   const double pitchAngle = PitchAngle2015(bay, route);
   const double omega = kTwoPi / PitchPeriod2015(bay);
-  return f.ex * pitchAngle * kDegToRad * (omega * omega) * lever + f.surge * SurgeAcc2015() -
-         kGravity * std::sin(f.pitch * pitchAngle * kDegToRad);
+  LongTerms2015 t;
+  t.pitch = f.ex * pitchAngle * kDegToRad * (omega * omega);
+  t.surge = f.surge * SurgeAcc2015();
+  t.gravity = kGravity * std::sin(f.pitch * pitchAngle * kDegToRad);
+  t.rollAxisZ = theShip().Bay(bay).GetInfo().dRollAxisZ;
+  t.om = TavoInterface::Rule::_2015::GetOm(ship.dDepth, ship.dDraught);
+  return t;
+}
+
+TransTerms2015 MakeTransTerms2015(int bay, int c, int route) {
+  const CaseFactors2015& f = LoadCaseFactors2015(c);
+  const SQmShipInfo& ship = Ship();
+  TransTerms2015 t;
+  t.rollAngle = RollAngle2015(bay, route);
+  const double omega = kTwoPi / RollPeriod2015(bay);
+  t.gravity = kGravity * std::sin(f.ey * t.rollAngle * kDegToRad);
+  t.sway = f.sway;
+  t.swayAcc = SwayAcc2015();
+  t.roll = f.roll;
+  t.omega2 = omega * omega;
+  t.rollAxisZ = theShip().Bay(bay).GetInfo().dRollAxisZ;
+  t.om = TavoInterface::Rule::_2015::GetOm(ship.dDepth, ship.dDraught);
+  return t;
+}
+
+VertTerms2015 MakeVertTerms2015(int bay, int c, int route) {
+  const CaseFactors2015& f = LoadCaseFactors2015(c);
+  const double rollAngle = RollAngle2015(bay, route);
+  const double omega = kTwoPi / RollPeriod2015(bay);
+  VertTerms2015 t;
+  t.heave = f.heave * HeaveAcc2015(route);
+  t.roll = f.roll * rollAngle * kDegToRad * (omega * omega);
+  t.ex = f.ex;
+  t.pitch = PitchVertAccFactor2015(bay, route);
+  return t;
+}
+
+// Lever of the 2015 roll axis, as RollLever2015 computes it.
+double Lever2015(double z, double rollAxisZ, double om) { return z + rollAxisZ - om; }
+
+double LongAcc2015(const LongTerms2015& t, double z) {
+  return t.pitch * Lever2015(z, t.rollAxisZ, t.om) + t.surge - t.gravity;
+}
+
+double TransAcc2015(const TransTerms2015& t, double kY, double z) {
+  return t.gravity + kY * t.sway * t.swayAcc -
+         kY * t.roll * t.rollAngle * kDegToRad * t.omega2 * Lever2015(z, t.rollAxisZ, t.om);
+}
+
+double VertAcc2015(const VertTerms2015& t, double kZ, double x, double y) {
+  return -kGravity + kZ * (t.heave + t.roll * std::fabs(y) - t.ex * (t.pitch * PitchVertAccLever2015(x)));
+}
+
+// The 2018 terms read the roll and pitch values stored in the bay; none is
+// true when a value they need is 0 and the acceleration is 0.
+struct LongTerms2018 {
+  bool none;
+  double constant;  // surge and gravity components
+  double pitch;     // f.gPitch * pitch angular acceleration, times the lever
+  double rollAxis;  // height of the 2018 roll axis
+};
+
+struct TransTerms2018 {
+  bool none;
+  double gravity;  // gravity component of the roll angle
+  double sway;     // f.hSway
+  double swayAcc;
+  double roll;  // f.hRoll
+  double rollAcc;
+  double rollAxis;
+};
+
+struct VertTerms2018 {
+  bool none;
+  double heave;  // f.vHeave * heave acceleration
+  double roll;   // f.vRoll * roll angular acceleration, times |y|
+  double pitch;  // f.vPitch * pitch angular acceleration, times the lever
+  double length;
+};
+
+LongTerms2018 MakeLongTerms2018(int bay, int c) {
+  const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
+  const double pitchAngle = info.dPitchAngle;
+  const double pitchPeriod = info.dPitchPeriod;
+  LongTerms2018 t{};
+  t.none = pitchAngle == 0.0 || pitchPeriod == 0.0;
+  if (t.none) return t;
+  const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
+  const double pitchAcc = PitchAngularAcc2018(Ship().dLength, pitchAngle, pitchPeriod);
+  t.constant = f.gSurge * SurgeAcc2018() - f.gSin * kGravity * std::sin(pitchAngle * kDegToRad);
+  t.pitch = f.gPitch * pitchAcc;
+  t.rollAxis = Roll2018AxisHeight();
+  return t;
+}
+
+TransTerms2018 MakeTransTerms2018(int bay, int c) {
+  const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
+  const double rollAngle = info.dRollAngle;
+  const double rollPeriod = info.dRollPeriod;
+  TransTerms2018 t{};
+  t.none = rollAngle == 0.0 || rollPeriod == 0.0;
+  if (t.none) return t;
+  const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
+  t.gravity = f.hSin * kGravity * std::sin(rollAngle * kDegToRad);
+  t.sway = f.hSway;
+  t.swayAcc = SwayAcc2018();
+  t.roll = f.hRoll;
+  t.rollAcc = AngularAcc(rollAngle, rollPeriod);
+  t.rollAxis = Roll2018AxisHeight();
+  return t;
+}
+
+VertTerms2018 MakeVertTerms2018(int bay, int c) {
+  const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
+  const double rollAngle = info.dRollAngle;
+  const double rollPeriod = info.dRollPeriod;
+  const double pitchAngle = info.dPitchAngle;
+  const double pitchPeriod = info.dPitchPeriod;
+  VertTerms2018 t{};
+  t.none = rollAngle == 0.0 || rollPeriod == 0.0 || pitchAngle == 0.0 || pitchPeriod == 0.0;
+  if (t.none) return t;
+  const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
+  t.length = Ship().dLength;
+  const double rollAcc = AngularAcc(rollAngle, rollPeriod);
+  const double pitchAcc = PitchAngularAcc2018(t.length, pitchAngle, pitchPeriod);
+  t.heave = f.vHeave * HeaveAcc2018(info.nServiceRoute);
+  t.roll = f.vRoll * rollAcc;
+  t.pitch = f.vPitch * pitchAcc;
+  return t;
+}
+
+double LongAcc2018(const LongTerms2018& t, double zPrime) {
+  if (t.none) return 0.0;
+  return t.constant + t.pitch * (zPrime - t.rollAxis);
+}
+
+double TransAcc2018(const TransTerms2018& t, double kY, double zPrime) {
+  if (t.none) return 0.0;
+  return t.gravity + kY * t.sway * t.swayAcc - kY * t.roll * t.rollAcc * (zPrime - t.rollAxis);
+}
+
+double VertAcc2018(const VertTerms2018& t, double kZ, double xPrime, double y) {
+  if (t.none) return 0.0;
+  return kZ * (t.heave + t.roll * std::fabs(y) - t.pitch * (xPrime - 0.45 * t.length));
+}
+
+// The position factors of the last longitudinal position asked for: most
+// containers of a bay share a position, and the factors depend on it alone.
+class PositionFactors {
+ public:
+  explicit PositionFactors(bool formulas2018) : m_formulas2018(formulas2018) {}
+
+  // Factors at x (the 2015 formulas) or x' (the 2018 formulas).
+  void At(int bay, double x) {
+    if (m_known && x == m_x) return;
+    m_kY = m_formulas2018 ? TransPosFactor2018(x) : TransPosFactor2015(bay, x);
+    m_kZ = m_formulas2018 ? VertPosFactor2018(x) : VertPosFactor2015(bay, x);
+    m_x = x;
+    m_known = true;
+  }
+  double kY() const { return m_kY; }
+  double kZ() const { return m_kZ; }
+
+ private:
+  bool m_formulas2018;
+  bool m_known = false;
+  double m_x = 0.0;
+  double m_kY = 0.0;
+  double m_kZ = 0.0;
+};
+
+}  // namespace
+
+double LongAcc2015(int bay, int c, int route, double z) {
+  return LongAcc2015(MakeLongTerms2015(bay, c, route), z);
 }
 
 double TransAcc2015(int bay, int c, int route, double x, double z) {
-  const CaseFactors2015& f = LoadCaseFactors2015(c);
-  const double rollAngle = RollAngle2015(bay, route);
-  const double omega = kTwoPi / RollPeriod2015(bay);
-  const double lever = RollLever2015(bay, z);
-  const double kY = TransPosFactor2015(bay, x);
-  return kGravity * std::sin(f.ey * rollAngle * kDegToRad) + kY * f.sway * SwayAcc2015() -
-         kY * f.roll * rollAngle * kDegToRad * (omega * omega) * lever;
+  const TransTerms2015 terms = MakeTransTerms2015(bay, c, route);
+  return TransAcc2015(terms, TransPosFactor2015(bay, x), z);
 }
 
 double VertAcc2015(int bay, int c, int route, double x, double y) {
-  const CaseFactors2015& f = LoadCaseFactors2015(c);
-  const double rollAngle = RollAngle2015(bay, route);
-  const double omega = kTwoPi / RollPeriod2015(bay);
-  const double kZ = VertPosFactor2015(bay, x);
-  const double pitch = PitchVertAcc2015(bay, route, x);
-  return -kGravity + kZ * (f.heave * HeaveAcc2015(route) +
-                           f.roll * rollAngle * kDegToRad * (omega * omega) * std::fabs(y) - f.ex * pitch);
+  const VertTerms2015 terms = MakeVertTerms2015(bay, c, route);
+  return VertAcc2015(terms, VertPosFactor2015(bay, x), x, y);
 }
 
-double LongAcc2018(int bay, int c, double zPrime) {
-  const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
-  const double pitchAngle = info.dPitchAngle;
-  const double pitchPeriod = info.dPitchPeriod;
-  if (pitchAngle == 0.0 || pitchPeriod == 0.0) return 0.0;
-  const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
-  const double pitchAcc = PitchAngularAcc2018(Ship().dLength, pitchAngle, pitchPeriod);
-  return f.gSurge * SurgeAcc2018() - f.gSin * kGravity * std::sin(pitchAngle * kDegToRad) +
-         f.gPitch * pitchAcc * (zPrime - Roll2018AxisHeight());
-}
+double LongAcc2018(int bay, int c, double zPrime) { return LongAcc2018(MakeLongTerms2018(bay, c), zPrime); }
 
 double TransAcc2018(int bay, int c, double xPrime, double zPrime) {
-  const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
-  const double rollAngle = info.dRollAngle;
-  const double rollPeriod = info.dRollPeriod;
-  if (rollAngle == 0.0 || rollPeriod == 0.0) return 0.0;
-  const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
-  const double kY = TransPosFactor2018(xPrime);
-  const double rollAcc = AngularAcc(rollAngle, rollPeriod);
-  return f.hSin * kGravity * std::sin(rollAngle * kDegToRad) + kY * f.hSway * SwayAcc2018() -
-         kY * f.hRoll * rollAcc * (zPrime - Roll2018AxisHeight());
+  const TransTerms2018 terms = MakeTransTerms2018(bay, c);
+  return TransAcc2018(terms, TransPosFactor2018(xPrime), zPrime);
 }
 
 double VertAcc2018(int bay, int c, double xPrime, double y) {
-  const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
-  const double rollAngle = info.dRollAngle;
-  const double rollPeriod = info.dRollPeriod;
-  const double pitchAngle = info.dPitchAngle;
-  const double pitchPeriod = info.dPitchPeriod;
-  if (rollAngle == 0.0 || rollPeriod == 0.0 || pitchAngle == 0.0 || pitchPeriod == 0.0) return 0.0;
-  const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
-  const double L = Ship().dLength;
-  const double kZ = VertPosFactor2018(xPrime);
-  const double rollAcc = AngularAcc(rollAngle, rollPeriod);
-  const double pitchAcc = PitchAngularAcc2018(L, pitchAngle, pitchPeriod);
-  return kZ * (f.vHeave * HeaveAcc2018(info.nServiceRoute) + f.vRoll * rollAcc * std::fabs(y) -
-               f.vPitch * pitchAcc * (xPrime - 0.45 * L));
+  const VertTerms2018 terms = MakeVertTerms2018(bay, c);
+  return VertAcc2018(terms, VertPosFactor2018(xPrime), xPrime, y);
 }
 
 void CalcLoadCase(int bay, int c, int route) {
@@ -209,6 +377,18 @@ void CalcLoadCase(int bay, int c, int route) {
 
   const double L = Ship().dLength;
   const double rollAxisZ = bayNode.GetInfo().dRollAxisZ;
+  // The terms of the case, taken at the first loaded position (the 2015
+  // terms store the bay's roll and pitch values, which a bay without a
+  // loaded position keeps as they are).
+  bool termsKnown = false;
+  LongTerms2015 long2015{};
+  TransTerms2015 trans2015{};
+  VertTerms2015 vert2015{};
+  LongTerms2018 long2018{};
+  TransTerms2018 trans2018{};
+  VertTerms2018 vert2018{};
+  PositionFactors factors(formulas2018);
+
   const std::size_t rowCount = bayNode.RowCount();
   for (std::size_t r = 0; r < rowCount; ++r) {
     CTavoEntRow& row = bayNode.Row(static_cast<std::int64_t>(r));
@@ -217,6 +397,18 @@ void CalcLoadCase(int bay, int c, int route) {
       CTavoEntTier& tier = row.Tier(t);
       const SQmTierInfo& info = tier.GetInfo();
       if (info.dWeight == 0.0) continue;
+      if (!termsKnown) {
+        if (formulas2018) {
+          long2018 = MakeLongTerms2018(bay, c);
+          trans2018 = MakeTransTerms2018(bay, c);
+          vert2018 = MakeVertTerms2018(bay, c);
+        } else {
+          long2015 = MakeLongTerms2015(bay, c, route);
+          trans2015 = MakeTransTerms2015(bay, c, route);
+          vert2015 = MakeVertTerms2015(bay, c, route);
+        }
+        termsKnown = true;
+      }
       const double x = info.dCenterX;
       const double y = info.dCenterY;
       const double z = info.dCenterZ;
@@ -226,13 +418,15 @@ void CalcLoadCase(int bay, int c, int route) {
       if (formulas2018) {
         const double zPrime = z + rollAxisZ;
         const double xPrime = x + 0.45 * L;
-        ax = LongAcc2018(bay, c, zPrime);
-        ay = TransAcc2018(bay, c, xPrime, zPrime);
-        az = VertAcc2018(bay, c, xPrime, y) - kGravity;
+        factors.At(bay, xPrime);
+        ax = LongAcc2018(long2018, zPrime);
+        ay = TransAcc2018(trans2018, factors.kY(), zPrime);
+        az = VertAcc2018(vert2018, factors.kZ(), xPrime, y) - kGravity;
       } else {
-        ax = LongAcc2015(bay, c, route, z);
-        ay = TransAcc2015(bay, c, route, x, z);
-        az = VertAcc2015(bay, c, route, x, y);
+        factors.At(bay, x);
+        ax = LongAcc2015(long2015, z);
+        ay = TransAcc2015(trans2015, factors.kY(), z);
+        az = VertAcc2015(vert2015, factors.kZ(), x, y);
       }
       SQmOutputInfo& out = tier.Output();
       out.arrAccX[slot] = ax;

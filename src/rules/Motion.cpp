@@ -215,12 +215,17 @@ double RollLever2015(int bay, double z) {
   return z + rollAxisZ - TavoInterface::Rule::_2015::GetOm(ship.dDepth, ship.dDraught);
 }
 
-double PitchVertAcc2015(int bay, int route, double x) {
+double PitchVertAccFactor2015(int bay, int route) {
   const double period = PitchPeriod2015(bay);
   const double angle = PitchAngle2015(bay, route);
   const double omega = kTwoPi / period;
-  const double lever = std::max(std::fabs(x), 0.2 * Ship().dLength);
-  return omega * omega * angle * kDegToRad * lever;
+  return omega * omega * angle * kDegToRad;
+}
+
+double PitchVertAccLever2015(double x) { return std::max(std::fabs(x), 0.2 * Ship().dLength); }
+
+double PitchVertAcc2015(int bay, int route, double x) {
+  return PitchVertAccFactor2015(bay, route) * PitchVertAccLever2015(x);
 }
 
 double AngularAcc(double angle, double period) {

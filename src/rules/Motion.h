@@ -55,6 +55,10 @@ void CalcMotionParameters2018(int bay);
 double RollLever2015(int bay, double z);
 // Vertical pitch acceleration of the 2015 formulas at x.
 double PitchVertAcc2015(int bay, int route, double x);
+// Its two factors: (2 pi / pitch period)² times the pitch angle in radians
+// (stores the bay's pitch values), and the lever max(|x|, 0.2 L).
+double PitchVertAccFactor2015(int bay, int route);
+double PitchVertAccLever2015(double x);
 // Angular acceleration of a harmonic motion, rad/s².
 double AngularAcc(double angle, double period);
 double PitchAngularAcc2018(double length, double pitchAngle, double pitchPeriod);
