@@ -169,8 +169,11 @@ EndSummary SummariseEnd(const SQmOutputInfo& out, const TavoCaseArray SQmOutputI
 void ComputeUnlashedRatios(int bay, int row, int tier, int c) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
-  CTavoEntTier& tierNode = rowNode.Tier(tier);
-  const SQmBayInfo& b = bayNode.GetInfo();
+  ComputeUnlashedRatios(bayNode.GetInfo(), rowNode, rowNode.Tier(tier), tier, c);
+}
+
+void ComputeUnlashedRatios(const SQmBayInfo& b, const CTavoEntRow& rowNode, CTavoEntTier& tierNode, int tier,
+                           int c) {
   const SQmRowInfo& r = rowNode.GetInfo();
   const SQmTierInfo& info = tierNode.GetInfo();
   SQmOutputInfo& out = tierNode.Output();

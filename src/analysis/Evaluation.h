@@ -10,6 +10,10 @@ namespace TavoCalc {
 // The five unlashed ratios of case c (racking, shear, bottom and top corner
 // load, lifting) from the unlashed forces of the tier.
 void ComputeUnlashedRatios(int bay, int row, int tier, int c);
+// The same for tier index tier of the given bay and row, whose indices the
+// caller has checked; tierNode is that tier.
+void ComputeUnlashedRatios(const SQmBayInfo& bay, const CTavoEntRow& row, CTavoEntTier& tierNode, int tier,
+                           int c);
 
 // The fourteen lashed ratios of case c: the five items of End2, the five of
 // End1, then the four lashing rods.

@@ -204,13 +204,24 @@ void CalcStackForces(int bay, int row, int c) {
   const int first = rowNode.GetInfo().nFirstTier;
   const int top = rowNode.GetInfo().nEndTier - 1;
 
-  // The loaded tiers, looked up (and checked) once.
-  std::vector<CTavoEntTier*> tiers;
-  for (int t = first; t <= top; ++t) tiers.push_back(&rowNode.Tier(t));
-  auto out = [&](int t) -> SQmOutputInfo& { return tiers[static_cast<std::size_t>(t - first)]->Output(); };
-  auto tierInfo = [&](int t) -> const SQmTierInfo& {
-    return tiers[static_cast<std::size_t>(t - first)]->GetInfo();
+  // The loaded tiers, looked up (and checked) once, with the height each
+  // adds to the overturning lever and its lever across the stack.
+  struct LoadedTier {
+    CTavoEntTier* node;
+    double level;
+    double lever;
   };
+  std::vector<LoadedTier> tiers;
+  for (int t = first; t <= top; ++t) {
+    CTavoEntTier& node = rowNode.Tier(t);
+    const SQmTierInfo& info = node.GetInfo();
+    const double width = info.dConWidth;
+    const double lever = CountsAsZero(width) ? 0.0 : (edition == 0 ? width : kLeverAcrossStack);
+    tiers.push_back({&node, info.dConHeight + info.dGapBelowTier, lever});
+  }
+  auto at = [&](int t) -> const LoadedTier& { return tiers[static_cast<std::size_t>(t - first)]; };
+  auto out = [&](int t) -> SQmOutputInfo& { return at(t).node->Output(); };
+  auto tierInfo = [&](int t) -> const SQmTierInfo& { return at(t).node->GetInfo(); };
 
   // 1. Forces carried at the top of each container.
   for (int t = first; t <= top; ++t) {
@@ -267,11 +278,8 @@ void CalcStackForces(int bay, int row, int c) {
     double overturning = 0.0;
     double height = 0.0;
     for (int j = d; j <= top; ++j) {
-      const SQmTierInfo& info = tierInfo(j);
-      height += info.dConHeight + info.dGapBelowTier;
-      const double width = info.dConWidth;
-      const double lever = CountsAsZero(width) ? 0.0 : (edition == 0 ? width : kLeverAcrossStack);
-      overturning += out(j).arrTransverseForce[s] * height / lever;
+      height += at(j).level;
+      overturning += out(j).arrTransverseForce[s] * height / at(j).lever;
     }
     SQmOutputInfo& o = out(d);
     if (onDeck) {
@@ -290,7 +298,7 @@ void CalcStackForces(int bay, int row, int c) {
   for (int t = first; t < top; ++t) out(t).arrCornerLoadTop[s] = out(t + 1).arrCornerLoadBottom[s];
 
   // 5. Unlashed utilisation ratios of every loaded tier, in ascending order.
-  for (int t = first; t <= top; ++t) ComputeUnlashedRatios(bay, row, t, c);
+  for (int t = first; t <= top; ++t) ComputeUnlashedRatios(bayNode.GetInfo(), rowNode, *at(t).node, t, c);
 }
 
 }  // namespace TavoCalc
