@@ -98,6 +98,12 @@ void CalcWindForce(int bay, int row, int c) {
   const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
   const double coefficient = edition == 0 ? kWindCoefficient2015 : kWindCoefficient2018;
 
+  // The roll term of the case is the same for every container of the row;
+  // it is taken (and the bay's roll values stored) at the first container
+  // that catches the wind.
+  bool rollKnown = false;
+  double direction = 0.0;
+  double heel = 0.0;
   const int end = rowNode.GetInfo().nEndTier;
   for (int t = rowNode.GetInfo().nFirstTier; t < end; ++t) {
     CTavoEntTier& tier = rowNode.Tier(t);
@@ -107,12 +113,16 @@ void CalcWindForce(int bay, int row, int c) {
       out.arrWindForce[s] = 0.0;
       continue;
     }
-    const double sign = RollSign(edition, c);
-    const double rollAngle = WindRollAngle(bay, edition);
-    const double direction = DirectionFactor(edition, c);
+    if (!rollKnown) {
+      const double sign = RollSign(edition, c);
+      const double rollAngle = WindRollAngle(bay, edition);
+      direction = DirectionFactor(edition, c);
+      heel = std::cos(sign * rollAngle * kDegToRad);
+      rollKnown = true;
+    }
     const double ratio = RatioFactor(edition, info.nWindRatio);
     const double force = coefficient * ratio * direction * info.dConHeight * info.dConLength *
-                         kWindSpeedSquared * std::cos(sign * rollAngle * kDegToRad) * 1e-4 * 0.5;
+                         kWindSpeedSquared * heel * 1e-4 * 0.5;
     out.arrWindForceSigned[s] = force;
     out.arrWindForce[s] = std::fabs(force);
   }
