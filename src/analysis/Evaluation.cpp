@@ -25,15 +25,16 @@ double CompressionRatio(double force, double allowable) {
 double TensionRatio(double force, double allowable) { return force > 0.0 ? force / allowable : 0.0; }
 
 // Case of the largest |value| over cases 0..n-1: ties keep the earliest case,
-// NaN never wins, case 0 when nothing beats the bound.
+// NaN never wins, case 0 when nothing beats the bound. The scans choose
+// without branching: the governing case differs from array to array.
 int CaseOfLargestMagnitude(const TavoCaseArray& values, int n) {
   double best = -kBound;
   int chosen = 0;
   for (int c = 0; c < n; ++c) {
-    if (std::fabs(values[c]) > best) {
-      best = std::fabs(values[c]);
-      chosen = c;
-    }
+    const double v = std::fabs(values[c]);
+    const bool better = v > best;
+    best = better ? v : best;
+    chosen = better ? c : chosen;
   }
   return chosen;
 }
@@ -42,10 +43,10 @@ int CaseOfLargest(const TavoCaseArray& values, int n) {
   double best = -kBound;
   int chosen = 0;
   for (int c = 0; c < n; ++c) {
-    if (values[c] > best) {
-      best = values[c];
-      chosen = c;
-    }
+    const double v = values[c];
+    const bool better = v > best;
+    best = better ? v : best;
+    chosen = better ? c : chosen;
   }
   return chosen;
 }
@@ -54,10 +55,10 @@ int CaseOfSmallest(const TavoCaseArray& values, int n) {
   double best = kBound;
   int chosen = 0;
   for (int c = 0; c < n; ++c) {
-    if (values[c] < best) {
-      best = values[c];
-      chosen = c;
-    }
+    const double v = values[c];
+    const bool better = v < best;
+    best = better ? v : best;
+    chosen = better ? c : chosen;
   }
   return chosen;
 }
