@@ -1,5 +1,6 @@
 #include "analysis/SolveChecks.h"
 
+#include <TavoCalcAPI/Catalog.h>
 #include <TavoCalcAPI/Entities.h>
 #include <TavoCalcAPI/Platform.h>
 
@@ -28,6 +29,7 @@ void RequirePositive(const char* field, int value) {
 void CheckSolveParticulars(int bay) {
   const SQmBayInfo& b = theShip().Bay(bay).GetInfo();
   const SQmShipInfo& ship = theShip().GetInfo();
+  TavoCatalog::CaseCount(ship.nRuleEdition);  // raises for a negative rule edition
   RequirePositive("ship dLength", ship.dLength);
   RequirePositive("ship dBreadth", ship.dBreadth);
   RequirePositive("bay dGM", b.dGM);

@@ -19,11 +19,13 @@ namespace {
 // The per-row solve asks for every case of the 24-case set in every edition.
 constexpr int kRowSolveCases = 24;
 
-// Checks the bay, the row and the particulars before anything changes, then
+// Checks the bay, the row, the particulars and the lashing marks of the
+// lowest tier before anything changes, then
 // returns every tier of the row's tier array to fresh results.
 void CheckAndResetRow(int bay, int row) {
   CheckSolveParticulars(bay);
   CTavoEntRow& stack = OptRow(bay, row);
+  CheckLowestTierUnmarked(bay, row);
   for (std::size_t t = 0; t < stack.TierCount(); ++t)
     stack.Tier(static_cast<std::int64_t>(t)).Output().Init();
 }

@@ -99,19 +99,21 @@ bool RowPassesLongLashingRule(int bay, int row) {
   return first == 0;
 }
 
+void CheckLowestTierUnmarked(int bay, int row) {
+  CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
+  if (rowNode.TierCount() == 0) return;
+  for (int k = 0; k < 4; ++k) {
+    if (rowNode.Tier(0).Corner(k).GetPointInfo().dW == 1.0)
+      rowNode.Tier(-1);  // raises: the tier below the stack does not exist
+  }
+}
+
 bool CheckLashingArrangement(int bay) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   SQmBayInfo& bayInfo = bayNode.Info();
   const std::size_t rowCount = bayNode.RowCount();
 
-  // A mark on the lowest tier would name the lashing of a tier below it that
-  // does not exist: raise before anything changes.
-  for (std::size_t r = 0; r < rowCount; ++r) {
-    CTavoEntRow& rowNode = bayNode.Row(static_cast<std::int64_t>(r));
-    if (rowNode.TierCount() == 0) continue;
-    for (int k = 0; k < 4; ++k)
-      if (rowNode.Tier(0).Corner(k).Point().dW == 1.0) rowNode.Tier(-1);
-  }
+  for (std::size_t r = 0; r < rowCount; ++r) CheckLowestTierUnmarked(bay, static_cast<int>(r));
 
   bayInfo.bUnlashed = 1;
   for (std::size_t r = 0; r < rowCount; ++r) {

@@ -21,6 +21,11 @@ bool PrepareRow(int bay, int row);
 // and 1 of kind 2), or start at tier 0, or when the row has no loaded tier.
 bool RowPassesLongLashingRule(int bay, int row);
 
+// Raises CInvalidArgException when a corner of the row's lowest tier carries
+// the lashing mark: the lashing it names would belong to a tier below the
+// stack. Changes nothing.
+void CheckLowestTierUnmarked(int bay, int row);
+
 // Sets bUnlashed and every tier's nLashState from the marked corners; when
 // the bay is lashed, shows the long-lashing message and returns false at
 // the first row that fails the long-lashing rule. A marked corner on a

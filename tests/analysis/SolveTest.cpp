@@ -64,6 +64,7 @@ TEST(Solve, MeaninglessParticularsRaiseBeforeAnythingChanges) {
       {"nAllowCornerLoad", [] { GetBayDataW(0)->nAllowCornerLoad = -848; }},
       {"nAllowCornerLoadHigh", [] { GetBayDataW(0)->nAllowCornerLoadHigh = 0; }},
       {"nAllowShearForce", [] { GetBayDataW(0)->nAllowShearForce = 0; }},
+      {"rule edition", [] { GetShipDataW()->nRuleEdition = -1; }},
   };
   for (const BadParticular& c : cases) {
     SmallDeckBay({20, 18, 16, 0}, {20, 18, 0, 0});

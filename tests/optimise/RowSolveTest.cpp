@@ -146,6 +146,15 @@ TEST_F(RowSolveTest, RejectsMeaninglessParticularsBeforeChangingAnything) {
   theShip().Bay(bay).Info().dGM = 1.5;
   theShip().Bay(bay).Info().nAllowShearForce = 0;
   expectRejected("shear allowable 0");
+  theShip().Bay(bay).Info().nAllowShearForce = 150;
+  theShip().Info().nRuleEdition = -1;
+  expectRejected("negative rule edition");
+  theShip().Info().nRuleEdition = 3;
+  // A lashing mark on the lowest tier names a tier below the stack.
+  theShip().Bay(bay).Row(0).Tier(0).Corner(2).Point().dW = 1.0;
+  theShip().Bay(bay).Info().bUnlashed = 7;
+  expectRejected("lashing mark on the lowest tier");
+  EXPECT_EQ(theShip().Bay(bay).GetInfo().bUnlashed, 7);
   EXPECT_TRUE(messages.empty());
 }
 
