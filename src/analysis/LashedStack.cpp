@@ -22,6 +22,10 @@ double UpperAngleOf(const CTavoEntTier& tier) {
   return FirstNonZero(tier.Corner(0).GetLashInfo().dUpperAngle, tier.Corner(1).GetLashInfo().dUpperAngle);
 }
 
+double StackTier::UpperAngle() const { return FirstNonZero(lash[0]->dUpperAngle, lash[1]->dUpperAngle); }
+
+double StackTier::LowerAngle() const { return FirstNonZero(lash[0]->dLowerAngle, lash[1]->dLowerAngle); }
+
 double LowerAngleOf(const CTavoEntTier& tier) {
   return FirstNonZero(tier.Corner(0).GetLashInfo().dLowerAngle, tier.Corner(1).GetLashInfo().dLowerAngle);
 }
@@ -48,6 +52,10 @@ StackView MakeStackView(int bay, int row) {
     const SQmTierInfo& info = tier.GetInfo();
     StackTier s;
     s.node = &tier;
+    s.lash[0] = &tier.Corner(0).Lash();
+    s.lash[1] = &tier.Corner(1).Lash();
+    s.upperStiffness = UpperStiffnessOf(tier);
+    s.lowerStiffness = LowerStiffnessOf(tier);
     s.lashA = IsFlagSetOnTier(tier, &SQmLashInfo::bLashA);
     s.lashB = IsFlagSetOnTier(tier, &SQmLashInfo::bLashB);
     s.lashB0 = tier.Corner(0).GetLashInfo().bLashB != 0;
@@ -73,12 +81,6 @@ LashedTierList FindLashedTiers(const StackView& stack) {
 }
 
 namespace {
-
-// The terms of the vertical sums that depend on one tier s only.
-struct VerticalTerms {
-  double vertical, net1, net2, transverse1, transverse2, level, dist;
-  bool lashA, lashB0;
-};
 
 VerticalTerms TermsOf(const StackTier& tier, int c) {
   const SQmOutputInfo& out = tier.node->GetOutput();
@@ -118,12 +120,13 @@ VerticalSums SumFrom(const VerticalTerms* terms, std::size_t count) {
 
 }  // namespace
 
-std::vector<VerticalSums> ComputeAllVerticalSums(const StackView& stack, int c, bool loadedOnly) {
+const std::vector<VerticalSums>& ComputeAllVerticalSums(StackView& stack, int c, bool loadedOnly) {
   const std::size_t n = stack.tiers.size();
-  std::vector<VerticalTerms> terms;
-  terms.reserve(n);
+  std::vector<VerticalTerms>& terms = stack.termScratch;
+  terms.clear();
   for (const StackTier& tier : stack.tiers) terms.push_back(TermsOf(tier, c));
-  std::vector<VerticalSums> sums(n);
+  std::vector<VerticalSums>& sums = stack.sumScratch;
+  sums.assign(n, VerticalSums{});
   for (std::size_t i = 0; i < n; ++i) {
     if (loadedOnly && stack.tiers[i].node->GetInfo().dWeight == 0.0) continue;
     sums[i] = SumFrom(terms.data() + i, n - i);

@@ -33,17 +33,43 @@ struct LashedTierList {
   int count = 0;
 };
 
-// One tier of a stack as the analysis reads it. The lashing flags and the
-// geometry do not change during an analysis.
+// Sums over the tiers s = t .. nEndTier - 1 for tier t and case c, each added
+// in ascending s from 0.0: the vertical forces with and without the lashings'
+// vertical pull (everywhere, only at tiers with bLashA, only at tiers whose
+// corner 0 has bLashB) and the overturning reactions of both container ends.
+struct VerticalSums {
+  double w = 0.0;
+  double w1All = 0.0, w2All = 0.0;
+  double w1A = 0.0, w2A = 0.0;
+  double w1B = 0.0, w2B = 0.0;
+  double ot1 = 0.0, ot2 = 0.0;
+};
+// One tier of a stack as the analysis reads it. The lashing flags, the
+// geometry and the lashing stiffnesses do not change during an analysis; the
+// lashing angles may (a corner with lifting relief has its own set to 0), so
+// they are read from the corners' records each time.
 struct StackTier {
   CTavoEntTier* node = nullptr;
-  bool lashA = false;   // bLashA on corner 0 or 1
-  bool lashB = false;   // bLashB on corner 0 or 1
-  bool lashB0 = false;  // bLashB on corner 0
-  bool lashD = false;   // bLashD on corner 0 or 1
-  bool lashed = false;  // bLashA, bLashB or bLashC on corner 0 or 1
-  double level = 0.0;   // dConHeight + dGapBelowTier
-  double dist = 0.0;    // corner distance of the overturning moment
+  SQmLashInfo* lash[2] = {nullptr, nullptr};  // the lashing records of corners 0 and 1
+  bool lashA = false;                         // bLashA on corner 0 or 1
+  bool lashB = false;                         // bLashB on corner 0 or 1
+  bool lashB0 = false;                        // bLashB on corner 0
+  bool lashD = false;                         // bLashD on corner 0 or 1
+  bool lashed = false;                        // bLashA, bLashB or bLashC on corner 0 or 1
+  double level = 0.0;                         // dConHeight + dGapBelowTier
+  double dist = 0.0;                          // corner distance of the overturning moment
+  double upperStiffness = 0.0;                // UpperStiffnessOf the tier
+  double lowerStiffness = 0.0;                // LowerStiffnessOf the tier
+
+  // UpperAngleOf and LowerAngleOf the tier, as its corners hold them now.
+  double UpperAngle() const;
+  double LowerAngle() const;
+};
+
+// The terms of the vertical sums that depend on one tier s only.
+struct VerticalTerms {
+  double vertical, net1, net2, transverse1, transverse2, level, dist;
+  bool lashA, lashB0;
 };
 
 // The loaded tiers nFirstTier .. nEndTier - 1 of a row, checked once.
@@ -55,6 +81,10 @@ struct StackView {
   int ruleEdition = 0;
   bool hasA = false, hasB = false, hasD = false;  // any tier of the stack
   std::vector<StackTier> tiers;                   // index t - first
+  // Room for the vertical sums of a case and their terms, reused by every
+  // case of the analysis.
+  std::vector<VerticalTerms> termScratch;
+  std::vector<VerticalSums> sumScratch;
 
   StackTier& At(int t) { return tiers[static_cast<std::size_t>(t - first)]; }
   const StackTier& At(int t) const { return tiers[static_cast<std::size_t>(t - first)]; }
@@ -69,20 +99,10 @@ StackView MakeStackView(int bay, int row);
 // set; later lashed tiers are ignored.
 LashedTierList FindLashedTiers(const StackView& stack);
 
-// Sums over the tiers s = t .. nEndTier - 1 for tier t and case c, each added
-// in ascending s from 0.0: the vertical forces with and without the lashings'
-// vertical pull (everywhere, only at tiers with bLashA, only at tiers whose
-// corner 0 has bLashB) and the overturning reactions of both container ends.
-struct VerticalSums {
-  double w = 0.0;
-  double w1All = 0.0, w2All = 0.0;
-  double w1A = 0.0, w2A = 0.0;
-  double w1B = 0.0, w2B = 0.0;
-  double ot1 = 0.0, ot2 = 0.0;
-};
 // The sums of every tier of the stack (index t - first); with loadedOnly the
-// tiers of weight 0 are skipped and keep zero sums.
-std::vector<VerticalSums> ComputeAllVerticalSums(const StackView& stack, int c, bool loadedOnly);
+// tiers of weight 0 are skipped and keep zero sums. The sums live in the
+// stack's scratch room until the next call.
+const std::vector<VerticalSums>& ComputeAllVerticalSums(StackView& stack, int c, bool loadedOnly);
 
 // Tier index t of the row's tier array, or null when the array has no such
 // tier.

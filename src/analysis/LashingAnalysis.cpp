@@ -19,9 +19,9 @@ constexpr double kShearShare = 0.55;
 
 // Effective stiffness of the lashings of a tier, each rod in series with the
 // support stiffness unless that counts as zero.
-double EffectiveStiffness(const CTavoEntTier& tier, double support, bool supportIsZero) {
-  const double ku = UpperStiffnessOf(tier);
-  const double kl = LowerStiffnessOf(tier);
+double EffectiveStiffness(const StackTier& tier, double support, bool supportIsZero) {
+  const double ku = tier.upperStiffness;
+  const double kl = tier.lowerStiffness;
   if (supportIsZero) return ku + kl;
   return ku * support / (ku + support) + kl * support / (kl + support);
 }
@@ -63,9 +63,9 @@ DoubleMatrix SolveEnd(const StackView& stack, const LashedTierList& list, const 
 void RecoverRodForces(StackView& stack, const LashedTierList& list, const DoubleMatrix& x1,
                       const DoubleMatrix& x2, int c) {
   for (int i = 0; i < list.count; ++i) {
-    CTavoEntTier& tier = *stack.At(list.tier[i]).node;
-    const double ku = UpperStiffnessOf(tier);
-    const double kl = LowerStiffnessOf(tier);
+    const StackTier& tier = stack.At(list.tier[i]);
+    const double ku = tier.upperStiffness;
+    const double kl = tier.lowerStiffness;
     double d1 = 0.0;
     double d2 = 0.0;
     if (ku + kl != 0.0) {
@@ -75,9 +75,9 @@ void RecoverRodForces(StackView& stack, const LashedTierList& list, const Double
     for (int corner = 0; corner < 2; ++corner) {
       // The angles are read again for each corner: a corner with lifting
       // relief (bLashD 1) has its own set to 0 and then takes no force.
-      const double cosUpper = std::cos(LashAngleToRadians(UpperAngleOf(tier)));
-      const double cosLower = std::cos(LashAngleToRadians(LowerAngleOf(tier)));
-      SQmLashInfo& lash = tier.Corner(corner).Lash();
+      const double cosUpper = std::cos(LashAngleToRadians(tier.UpperAngle()));
+      const double cosLower = std::cos(LashAngleToRadians(tier.LowerAngle()));
+      SQmLashInfo& lash = *tier.lash[corner];
       if (lash.bLashD == 1) {
         lash.dUpperForceEnd1 = 0.0;
         lash.dLowerForceEnd1 = 0.0;
@@ -92,9 +92,9 @@ void RecoverRodForces(StackView& stack, const LashedTierList& list, const Double
         lash.dLowerForceEnd2 = d2 * kl / cosLower;
       }
     }
-    const SQmLashInfo& l0 = tier.Corner(0).GetLashInfo();
-    const SQmLashInfo& l1 = tier.Corner(1).GetLashInfo();
-    SQmOutputInfo& out = tier.Output();
+    const SQmLashInfo& l0 = *tier.lash[0];
+    const SQmLashInfo& l1 = *tier.lash[1];
+    SQmOutputInfo& out = tier.node->Output();
     out.arrLowerLashForceEnd1[c] = l0.dLowerForceEnd1 != 0.0 ? l0.dLowerForceEnd1 : l1.dLowerForceEnd1;
     out.arrUpperLashForceEnd1[c] = l0.dUpperForceEnd1 != 0.0 ? l0.dUpperForceEnd1 : l1.dUpperForceEnd1;
     out.arrLowerLashForceEnd2[c] = l0.dLowerForceEnd2 != 0.0 ? l0.dLowerForceEnd2 : l1.dLowerForceEnd2;
@@ -112,9 +112,9 @@ void WriteLiftingRelief(StackView& stack, int c) {
 
 void ResolveComponents(StackView& stack, const LashedTierList& list, int c) {
   for (int i = list.count - 1; i >= 0; --i) {
-    const CTavoEntTier& tier = *stack.At(list.tier[i]).node;
-    const double upper = LashAngleToRadians(UpperAngleOf(tier));
-    const double lower = LashAngleToRadians(LowerAngleOf(tier));
+    const StackTier& tier = stack.At(list.tier[i]);
+    const double upper = LashAngleToRadians(tier.UpperAngle());
+    const double lower = LashAngleToRadians(tier.LowerAngle());
     SQmOutputInfo& out = stack.Out(list.tier[i]);
     out.arrUpperLashHorizontalEnd2[c] = out.arrUpperLashForceEnd2[c] * std::cos(upper);
     out.arrUpperLashHorizontalEnd1[c] = out.arrUpperLashForceEnd1[c] * std::cos(upper);
@@ -169,8 +169,11 @@ void ComputeShearForces(StackView& stack, int c) {
 
 // The vertical sums of every loaded tier from the current components; not
 // needed, and left at 0, without bLashA and bLashB.
-std::vector<VerticalSums> SumsForVerticalSteps(const StackView& stack, int c) {
-  if (!stack.hasA && !stack.hasB) return std::vector<VerticalSums>(stack.tiers.size());
+const std::vector<VerticalSums>& SumsForVerticalSteps(StackView& stack, int c) {
+  if (!stack.hasA && !stack.hasB) {
+    stack.sumScratch.assign(stack.tiers.size(), VerticalSums{});
+    return stack.sumScratch;
+  }
   return ComputeAllVerticalSums(stack, c, true);
 }
 
@@ -263,7 +266,7 @@ bool AnalyseCase(StackView& stack, int c) {
   const bool supportIsZero = list.count == 1 ? std::fabs(support) < 0.0001 : support == 0.0;
   double k[3] = {0.0, 0.0, 0.0};
   for (int i = 0; i < list.count; ++i)
-    k[i] = EffectiveStiffness(*stack.At(list.tier[i]).node, support, supportIsZero);
+    k[i] = EffectiveStiffness(stack.At(list.tier[i]), support, supportIsZero);
 
   const DoubleMatrix x1 = SolveEnd(stack, list, k, c, &SQmTierInfo::dRackStiffness1);
   const DoubleMatrix x2 = SolveEnd(stack, list, k, c, &SQmTierInfo::dRackStiffness2);
@@ -272,7 +275,7 @@ bool AnalyseCase(StackView& stack, int c) {
   ResolveComponents(stack, list, c);
 
   // Lifting, racking, shear and corner loads read the same components.
-  const std::vector<VerticalSums> sums = SumsForVerticalSteps(stack, c);
+  const std::vector<VerticalSums>& sums = SumsForVerticalSteps(stack, c);
   ComputeLiftingForces(stack, sums, c);
   ComputeRackingForces(stack, c);
   ComputeShearForces(stack, c);

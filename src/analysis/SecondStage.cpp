@@ -244,7 +244,7 @@ void SecondStageLifting(StackView& stack, int c) {
   const int first = stack.first;
   const int end = stack.end;
   std::vector<double> lifting(static_cast<std::size_t>(end > first ? end - first : 0), 0.0);
-  const std::vector<VerticalSums> sums = ComputeAllVerticalSums(stack, c, false);
+  const std::vector<VerticalSums>& sums = ComputeAllVerticalSums(stack, c, false);
   for (int u = first; u < end; ++u) {
     const VerticalSums& s = sums[static_cast<std::size_t>(u - first)];
     double p2 = s.w2All + s.ot2;
