@@ -2,9 +2,11 @@
 
 #include <TavoCalcAPI/Platform.h>
 
+#include <array>
 #include <cmath>
 #include <iostream>
 #include <utility>
+#include <vector>
 
 namespace TavoCalc {
 
@@ -20,12 +22,31 @@ void NumericFatalError(std::string message) {
   throw CNumericException(message);
 }
 
+namespace {
+
+// n integers starting at 0: in the object itself for the small systems of the
+// lashing analysis, on the heap for larger ones.
+class IndexArray {
+ public:
+  explicit IndexArray(int n) {
+    if (n > kInline) m_heap.assign(static_cast<std::size_t>(n), 0);
+  }
+  int& operator[](int i) { return m_heap.empty() ? m_inline[i] : m_heap[static_cast<std::size_t>(i)]; }
+
+ private:
+  static constexpr int kInline = 8;
+  std::array<int, kInline> m_inline{};
+  std::vector<int> m_heap;
+};
+
+}  // namespace
+
 void gaussj(DoubleMatrix& a, DoubleMatrix& b) {
   const int n = a.Rows();
   const int m = b.Columns();
-  std::vector<int> pivotRow(n);
-  std::vector<int> pivotColumn(n);
-  std::vector<int> useCount(n, 0);
+  IndexArray pivotRow(n);
+  IndexArray pivotColumn(n);
+  IndexArray useCount(n);
 
   // The pivot position of a pass; a pass that finds no candidate (all NaN)
   // keeps the previous one.
