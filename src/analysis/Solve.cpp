@@ -27,7 +27,7 @@ extern "C" int Solve(int bay) {
   const bool arrangementOk = CheckLashingArrangement(bay);
   if (arrangementOk) {
     const int route = bayNode.GetInfo().nServiceRoute;
-    for (int c = 0; c < cases; ++c) CalcLoadCase(bay, c, route);
+    CalcLoadCases(bay, cases, route);
     BuildBayStackLoads(bay);
     if (bayNode.GetInfo().bUnlashed == 0) AnalyseLashedBay(bay);
   }

@@ -58,10 +58,11 @@ bool CheckRowLashingArrangement(int bay, int row) {
   return true;
 }
 
-int ImposeTransAcc(int bay, int c, double a) {
-  if (a == 0.0) return 0;
-  CTavoEntBay& target = theShip().Bay(bay);
-  CalcLoadCase(bay, c, target.GetInfo().nServiceRoute);
+namespace {
+
+// The transverse acceleration of case c set to a on every loaded tier of the
+// bay.
+void SetTransAcc(CTavoEntBay& target, int c, double a) {
   for (std::size_t r = 0; r < target.RowCount(); ++r) {
     CTavoEntRow& stack = target.Row(static_cast<std::int64_t>(r));
     const SQmRowInfo& info = stack.GetInfo();
@@ -70,16 +71,27 @@ int ImposeTransAcc(int bay, int c, double a) {
       if (tier.GetInfo().dWeight != 0.0) tier.Output().arrAccY.at(static_cast<std::size_t>(c)) = a;
     }
   }
+}
+
+}  // namespace
+
+int ImposeTransAcc(int bay, int c, double a) {
+  if (a == 0.0) return 0;
+  CTavoEntBay& target = theShip().Bay(bay);
+  CalcLoadCase(bay, c, target.GetInfo().nServiceRoute);
+  SetTransAcc(target, c, a);
   return 1;
 }
 
 int SolveRowAtTransAcc(int bay, int row, double a) {
   CheckAndResetRow(bay, row);
   if (!PrepareRow(bay, row)) return 0;
-  const int route = theShip().Bay(bay).GetInfo().nServiceRoute;
-  for (int c = 0; c < kRowSolveCases; ++c) {
-    CalcLoadCase(bay, c, route);
-    ImposeTransAcc(bay, c, a);
+  CTavoEntBay& target = theShip().Bay(bay);
+  // Every case is computed once and then given the imposed acceleration
+  // (ImposeTransAcc would compute each case again, to the same values).
+  CalcLoadCases(bay, kRowSolveCases, target.GetInfo().nServiceRoute);
+  if (a != 0.0) {
+    for (int c = 0; c < kRowSolveCases; ++c) SetTransAcc(target, c, a);
   }
   BuildRowStackLoads(bay, row);
   EvaluateRow(bay, row);
@@ -96,7 +108,7 @@ int SolveForEachRow(int bay, int row) {
   if (!PrepareRow(bay, row)) return 0;
   SQmBayInfo& bayInfo = theShip().Bay(bay).Info();
   const int route = bayInfo.nServiceRoute;
-  for (int c = 0; c < kRowSolveCases; ++c) CalcLoadCase(bay, c, route);
+  CalcLoadCases(bay, kRowSolveCases, route);
   const bool arrangementOk = CheckRowLashingArrangement(bay, row);
   if (arrangementOk) {
     BuildRowStackLoads(bay, row);

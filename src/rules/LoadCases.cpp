@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "geometry/Coordinates.h"
 #include "rules/Motion.h"
@@ -367,95 +368,129 @@ double VertAcc2018(int bay, int c, double xPrime, double y) {
   return VertAcc2018(terms, VertPosFactor2018(xPrime), xPrime, y);
 }
 
-void CalcLoadCase(int bay, int c, int route) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  const std::size_t slot = CheckedCaseSlot(c);
-  const int edition = CheckedRuleEdition();
-  CheckMirrorRows(bayNode);
-  const bool formulas2018 = Uses2018Formulas(edition);
-  if (formulas2018) CalcMotionParameters2018(bay);
+namespace {
 
-  const double L = Ship().dLength;
-  const double rollAxisZ = bayNode.GetInfo().dRollAxisZ;
-  // The terms of the case, taken at the first loaded position (the 2015
-  // terms store the bay's roll and pitch values, which a bay without a
-  // loaded position keeps as they are).
-  bool termsKnown = false;
+// The terms of one load case for every container position of the bay.
+struct CaseTerms {
   LongTerms2015 long2015{};
   TransTerms2015 trans2015{};
   VertTerms2015 vert2015{};
   LongTerms2018 long2018{};
   TransTerms2018 trans2018{};
   VertTerms2018 vert2018{};
-  PositionFactors factors(formulas2018);
+};
 
-  const std::size_t rowCount = bayNode.RowCount();
-  for (std::size_t r = 0; r < rowCount; ++r) {
-    CTavoEntRow& row = bayNode.Row(static_cast<std::int64_t>(r));
-    const int endTier = row.GetInfo().nEndTier;
-    for (int t = row.GetInfo().nFirstTier; t < endTier; ++t) {
-      CTavoEntTier& tier = row.Tier(t);
-      const SQmTierInfo& info = tier.GetInfo();
-      if (info.dWeight == 0.0) continue;
-      if (!termsKnown) {
-        if (formulas2018) {
-          long2018 = MakeLongTerms2018(bay, c);
-          trans2018 = MakeTransTerms2018(bay, c);
-          vert2018 = MakeVertTerms2018(bay, c);
-        } else {
-          long2015 = MakeLongTerms2015(bay, c, route);
-          trans2015 = MakeTransTerms2015(bay, c, route);
-          vert2015 = MakeVertTerms2015(bay, c, route);
-        }
-        termsKnown = true;
-      }
-      const double x = info.dCenterX;
-      const double y = info.dCenterY;
-      const double z = info.dCenterZ;
-      double ax = 0.0;
-      double ay = 0.0;
-      double az = 0.0;
-      if (formulas2018) {
-        const double zPrime = z + rollAxisZ;
-        const double xPrime = x + 0.45 * L;
-        factors.At(bay, xPrime);
-        ax = LongAcc2018(long2018, zPrime);
-        ay = TransAcc2018(trans2018, factors.kY(), zPrime);
-        az = VertAcc2018(vert2018, factors.kZ(), xPrime, y) - kGravity;
-      } else {
-        factors.At(bay, x);
-        ax = LongAcc2015(long2015, z);
-        ay = TransAcc2015(trans2015, factors.kY(), z);
-        az = VertAcc2015(vert2015, factors.kZ(), x, y);
-      }
-      SQmOutputInfo& out = tier.Output();
-      out.arrAccX[slot] = ax;
-      out.arrAccY[slot] = ay;
-      out.arrAccZ[slot] = az;
-    }
+CaseTerms MakeCaseTerms(int bay, int c, int route, bool formulas2018) {
+  CaseTerms terms;
+  if (formulas2018) {
+    terms.long2018 = MakeLongTerms2018(bay, c);
+    terms.trans2018 = MakeTransTerms2018(bay, c);
+    terms.vert2018 = MakeVertTerms2018(bay, c);
+  } else {
+    terms.long2015 = MakeLongTerms2015(bay, c, route);
+    terms.trans2015 = MakeTransTerms2015(bay, c, route);
+    terms.vert2015 = MakeVertTerms2015(bay, c, route);
   }
-
-  MirrorVerticalAcc(bay, c);
+  return terms;
 }
 
-void MirrorVerticalAcc(int bay, int c) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  const std::size_t slot = CheckedCaseSlot(c);
-  CheckMirrorRows(bayNode);
+// Row i and row n - 1 - i of every pair, tier by tier over the loaded range
+// of row i, for cases firstCase .. endCase - 1; the pairs have been checked.
+void MirrorCases(CTavoEntBay& bayNode, int firstCase, int endCase) {
   const std::int64_t n = static_cast<std::int64_t>(bayNode.RowCount());
   for (std::int64_t i = 0; i < n / 2; ++i) {
     CTavoEntRow& rowI = bayNode.Row(i);
     CTavoEntRow& rowJ = bayNode.Row(n - 1 - i);
     const int endTier = rowI.GetInfo().nEndTier;
     for (int t = rowI.GetInfo().nFirstTier; t < endTier; ++t) {
-      double& azI = rowI.Tier(t).Output().arrAccZ[slot];
-      double& azJ = rowJ.Tier(t).Output().arrAccZ[slot];
-      if (std::fabs(azJ) >= std::fabs(azI))
-        azI = azJ;
-      else
-        azJ = azI;
+      TavoCaseArray& accI = rowI.Tier(t).Output().arrAccZ;
+      TavoCaseArray& accJ = rowJ.Tier(t).Output().arrAccZ;
+      for (int c = firstCase; c < endCase; ++c) {
+        double& azI = accI[static_cast<std::size_t>(c)];
+        double& azJ = accJ[static_cast<std::size_t>(c)];
+        if (std::fabs(azJ) >= std::fabs(azI))
+          azI = azJ;
+        else
+          azJ = azI;
+      }
     }
   }
+}
+
+// Cases firstCase .. endCase - 1, each written as CalcLoadCase writes it. A
+// case writes its own slot only, so the cases are taken side by side, tier
+// by tier; every index is checked before the first acceleration is written.
+void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  for (int c = firstCase; c < endCase; ++c) CheckedCaseSlot(c);
+  const int edition = CheckedRuleEdition();
+  CheckMirrorRows(bayNode);
+  std::vector<CTavoEntTier*> loaded;
+  const std::size_t rowCount = bayNode.RowCount();
+  for (std::size_t r = 0; r < rowCount; ++r) {
+    CTavoEntRow& row = bayNode.Row(static_cast<std::int64_t>(r));
+    const int endTier = row.GetInfo().nEndTier;
+    for (int t = row.GetInfo().nFirstTier; t < endTier; ++t) {
+      CTavoEntTier& tier = row.Tier(t);
+      if (tier.GetInfo().dWeight != 0.0) loaded.push_back(&tier);
+    }
+  }
+
+  const bool formulas2018 = Uses2018Formulas(edition);
+  if (formulas2018) CalcMotionParameters2018(bay);
+  // The 2015 terms store the bay's roll and pitch values, which a bay without
+  // a loaded position keeps as they are.
+  std::vector<CaseTerms> terms;
+  if (!loaded.empty()) {
+    for (int c = firstCase; c < endCase; ++c) terms.push_back(MakeCaseTerms(bay, c, route, formulas2018));
+  }
+
+  const double L = Ship().dLength;
+  const double rollAxisZ = bayNode.GetInfo().dRollAxisZ;
+  PositionFactors factors(formulas2018);
+  for (CTavoEntTier* tier : loaded) {
+    const SQmTierInfo& info = tier->GetInfo();
+    const double x = info.dCenterX;
+    const double y = info.dCenterY;
+    const double z = info.dCenterZ;
+    SQmOutputInfo& out = tier->Output();
+    if (formulas2018) {
+      const double zPrime = z + rollAxisZ;
+      const double xPrime = x + 0.45 * L;
+      factors.At(bay, xPrime);
+      for (int c = firstCase; c < endCase; ++c) {
+        const CaseTerms& t = terms[static_cast<std::size_t>(c - firstCase)];
+        const std::size_t slot = static_cast<std::size_t>(c);
+        out.arrAccX[slot] = LongAcc2018(t.long2018, zPrime);
+        out.arrAccY[slot] = TransAcc2018(t.trans2018, factors.kY(), zPrime);
+        out.arrAccZ[slot] = VertAcc2018(t.vert2018, factors.kZ(), xPrime, y) - kGravity;
+      }
+    } else {
+      factors.At(bay, x);
+      for (int c = firstCase; c < endCase; ++c) {
+        const CaseTerms& t = terms[static_cast<std::size_t>(c - firstCase)];
+        const std::size_t slot = static_cast<std::size_t>(c);
+        out.arrAccX[slot] = LongAcc2015(t.long2015, z);
+        out.arrAccY[slot] = TransAcc2015(t.trans2015, factors.kY(), z);
+        out.arrAccZ[slot] = VertAcc2015(t.vert2015, factors.kZ(), x, y);
+      }
+    }
+  }
+
+  MirrorCases(bayNode, firstCase, endCase);
+}
+
+}  // namespace
+
+void CalcLoadCase(int bay, int c, int route) { CalcLoadCaseRange(bay, c, c + 1, route); }
+
+void CalcLoadCases(int bay, int caseCount, int route) { CalcLoadCaseRange(bay, 0, caseCount, route); }
+
+void MirrorVerticalAcc(int bay, int c) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CheckedCaseSlot(c);
+  CheckMirrorRows(bayNode);
+  MirrorCases(bayNode, c, c + 1);
 }
 
 }  // namespace TavoCalc

@@ -61,6 +61,9 @@ double VertAcc2018(int bay, int c, double xPrime, double y);
 // is the bay's nServiceRoute. Raises CInvalidArgException for a bad index, a
 // slot outside the result arrays or a negative rule edition.
 void CalcLoadCase(int bay, int c, int route);
+// Cases 0 .. caseCount - 1, as CalcLoadCase for c = 0, 1, ... in turn leaves
+// them, in one pass over the container positions.
+void CalcLoadCases(int bay, int caseCount, int route);
 
 // Row i and row n - 1 - i get the vertical acceleration of larger magnitude,
 // tier by tier over the loaded range of row i (row n - 1 - i wins ties).
