@@ -158,17 +158,33 @@ void BuildBayStackLoads(int bay) {
   }
 }
 
+LoadedStack LookUpLoadedStack(int bay, int row) {
+  CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
+  LoadedStack stack;
+  stack.first = rowNode.GetInfo().nFirstTier;
+  const int end = rowNode.GetInfo().nEndTier;
+  for (int t = stack.first; t < end; ++t) stack.tiers.push_back(&rowNode.Tier(t));
+  return stack;
+}
+
 void BuildRowStackLoads(int bay, int row) {
   theShip().Bay(bay).Row(row);
   const int caseCount = TavoCatalog::CaseCount(CheckedRuleEdition());
+  const LoadedStack stack = LookUpLoadedStack(bay, row);
   for (int c = 0; c < caseCount; ++c) {
-    CalcContainerEndForces(bay, row, c);
-    CalcWindForce(bay, row, c);
-    CalcStackForces(bay, row, c);
+    CalcContainerEndForces(bay, row, c, stack);
+    CalcWindForce(bay, row, c, stack);
+    CalcStackForces(bay, row, c, stack);
   }
 }
 
 void CalcContainerEndForces(int bay, int row, int c) {
+  theShip().Bay(bay).Row(row);
+  CheckedCaseSlot(c);
+  CalcContainerEndForces(bay, row, c, LookUpLoadedStack(bay, row));
+}
+
+void CalcContainerEndForces(int bay, int row, int c, const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
   const std::size_t s = CheckedCaseSlot(c);
@@ -177,7 +193,7 @@ void CalcContainerEndForces(int bay, int row, int c) {
 
   const int end = rowNode.GetInfo().nEndTier;
   for (int t = rowNode.GetInfo().nFirstTier; t < end; ++t) {
-    CTavoEntTier& tier = rowNode.Tier(t);
+    CTavoEntTier& tier = stack.Tier(t);
     const SQmTierInfo& info = tier.GetInfo();
     const double length = info.dConLength;
     if (IsMidLengthInHold(onDeck, length)) continue;
@@ -197,6 +213,13 @@ void CalcContainerEndForces(int bay, int row, int c) {
 }
 
 void CalcStackForces(int bay, int row, int c) {
+  theShip().Bay(bay).Row(row);
+  CheckedCaseSlot(c);
+  CheckedRuleEdition();
+  CalcStackForces(bay, row, c, LookUpLoadedStack(bay, row));
+}
+
+void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
   const std::size_t s = CheckedCaseSlot(c);
@@ -206,8 +229,8 @@ void CalcStackForces(int bay, int row, int c) {
   const int first = rowNode.GetInfo().nFirstTier;
   const int top = rowNode.GetInfo().nEndTier - 1;
 
-  // The loaded tiers, looked up (and checked) once, with the height each
-  // adds to the overturning lever and its lever across the stack.
+  // The loaded tiers with the height each adds to the overturning lever and
+  // its lever across the stack.
   struct LoadedTier {
     CTavoEntTier* node;
     double level;
@@ -215,7 +238,7 @@ void CalcStackForces(int bay, int row, int c) {
   };
   std::vector<LoadedTier> tiers;
   for (int t = first; t <= top; ++t) {
-    CTavoEntTier& node = rowNode.Tier(t);
+    CTavoEntTier& node = stack.Tier(t);
     const SQmTierInfo& info = node.GetInfo();
     const double width = info.dConWidth;
     const double lever = CountsAsZero(width) ? 0.0 : (edition == 0 ? width : kLeverAcrossStack);

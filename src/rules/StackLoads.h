@@ -4,6 +4,8 @@
 // 7.0 m to 10.0 m long (the 30-foot types) gets none of the container forces.
 #pragma once
 
+#include "rules/LoadedStack.h"
+
 namespace TavoCalc {
 
 // The message of a row whose loaded tiers all carry the long (two-tier)
@@ -40,9 +42,13 @@ void BuildRowStackLoads(int bay, int row);
 
 // Inertia forces per container end and per corner, load case c.
 void CalcContainerEndForces(int bay, int row, int c);
+// The same on the row's loaded tiers, looked up before.
+void CalcContainerEndForces(int bay, int row, int c, const LoadedStack& stack);
 // Transverse and longitudinal forces carried down the stack, racking and
 // shear forces and corner-post loads, load case c; then the unlashed ratios
 // of every loaded tier.
 void CalcStackForces(int bay, int row, int c);
+// The same on the row's loaded tiers, looked up before.
+void CalcStackForces(int bay, int row, int c, const LoadedStack& stack);
 
 }  // namespace TavoCalc

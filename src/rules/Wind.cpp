@@ -91,6 +91,13 @@ double StackTopLevel(int bay, int row) {
 }
 
 void CalcWindForce(int bay, int row, int c) {
+  theShip().Bay(bay).Row(row);
+  CheckedCaseSlot(c);
+  CheckedRuleEdition();
+  CalcWindForce(bay, row, c, LookUpLoadedStack(bay, row));
+}
+
+void CalcWindForce(int bay, int row, int c, const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
   const std::size_t s = CheckedCaseSlot(c);
@@ -106,7 +113,7 @@ void CalcWindForce(int bay, int row, int c) {
   double heel = 0.0;
   const int end = rowNode.GetInfo().nEndTier;
   for (int t = rowNode.GetInfo().nFirstTier; t < end; ++t) {
-    CTavoEntTier& tier = rowNode.Tier(t);
+    CTavoEntTier& tier = stack.Tier(t);
     SQmOutputInfo& out = tier.Output();
     const SQmTierInfo& info = tier.GetInfo();
     if (!onDeck || info.nWindRatio == 0) {

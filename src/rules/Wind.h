@@ -5,6 +5,8 @@
 
 #include <TavoCalcAPI/Wind.h>
 
+#include "rules/LoadedStack.h"
+
 namespace TavoCalc {
 
 // Mid-height of the container at tier t of row r.
@@ -26,5 +28,7 @@ void CheckHalfWindInnerRow(int bay, int row, int tier, WindType::Enum& type);
 // (arrWindForce, arrWindForceSigned); overwrites the bay's dRollAngle and
 // dRollPeriod with the roll values of the wind step.
 void CalcWindForce(int bay, int row, int c);
+// The same on the row's loaded tiers, looked up before.
+void CalcWindForce(int bay, int row, int c, const LoadedStack& stack);
 
 }  // namespace TavoCalc
