@@ -60,15 +60,17 @@ bool CheckRowLashingArrangement(int bay, int row) {
 
 namespace {
 
-// The transverse acceleration of case c set to a on every loaded tier of the
-// bay.
-void SetTransAcc(CTavoEntBay& target, int c, double a) {
+// The transverse acceleration of cases firstCase .. endCase - 1 set to a on
+// every loaded tier of the bay.
+void SetTransAcc(CTavoEntBay& target, int firstCase, int endCase, double a) {
   for (std::size_t r = 0; r < target.RowCount(); ++r) {
     CTavoEntRow& stack = target.Row(static_cast<std::int64_t>(r));
     const SQmRowInfo& info = stack.GetInfo();
     for (int t = info.nFirstTier; t < info.nEndTier; ++t) {
       CTavoEntTier& tier = stack.Tier(t);
-      if (tier.GetInfo().dWeight != 0.0) tier.Output().arrAccY.at(static_cast<std::size_t>(c)) = a;
+      if (tier.GetInfo().dWeight == 0.0) continue;
+      TavoCaseArray& accY = tier.Output().arrAccY;
+      for (int c = firstCase; c < endCase; ++c) accY.at(static_cast<std::size_t>(c)) = a;
     }
   }
 }
@@ -79,7 +81,7 @@ int ImposeTransAcc(int bay, int c, double a) {
   if (a == 0.0) return 0;
   CTavoEntBay& target = theShip().Bay(bay);
   CalcLoadCase(bay, c, target.GetInfo().nServiceRoute);
-  SetTransAcc(target, c, a);
+  SetTransAcc(target, c, c + 1, a);
   return 1;
 }
 
@@ -90,9 +92,7 @@ int SolveRowAtTransAcc(int bay, int row, double a) {
   // Every case is computed once and then given the imposed acceleration
   // (ImposeTransAcc would compute each case again, to the same values).
   CalcLoadCases(bay, kRowSolveCases, target.GetInfo().nServiceRoute);
-  if (a != 0.0) {
-    for (int c = 0; c < kRowSolveCases; ++c) SetTransAcc(target, c, a);
-  }
+  if (a != 0.0) SetTransAcc(target, 0, kRowSolveCases, a);
   BuildRowStackLoads(bay, row);
   EvaluateRow(bay, row);
   return 1;
