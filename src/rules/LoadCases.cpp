@@ -164,45 +164,70 @@ struct VertTerms2015 {
   double pitch;  // pitch factor of the vertical pitch acceleration
 };
 
-LongTerms2015 MakeLongTerms2015(int bay, int c, int route) {
-  const CaseFactors2015& f = LoadCaseFactors2015(c);
+// The bay's motion values that every load case of the 2015 formulas
+// combines with its own factors. Taking them stores the bay's roll and pitch
+// values.
+struct Motion2015 {
+  double pitchAngle;
+  double pitchOmega;  // 2 pi / pitch period
+  double rollAngle;
+  double rollOmega;  // 2 pi / roll period
+  double surgeAcc;
+  double swayAcc;
+  double heaveAcc;
+  double pitchVertFactor;  // PitchVertAccFactor2015
+  double rollAxisZ;
+  double om;
+};
+
+Motion2015 MakeMotion2015(int bay, int route) {
   const SQmShipInfo& ship = Ship();
-  const double pitchAngle = PitchAngle2015(bay, route);
-  const double omega = kTwoPi / PitchPeriod2015(bay);
+  Motion2015 m;
+  m.pitchAngle = PitchAngle2015(bay, route);
+  m.pitchOmega = kTwoPi / PitchPeriod2015(bay);
+  m.rollAngle = RollAngle2015(bay, route);
+  m.rollOmega = kTwoPi / RollPeriod2015(bay);
+  m.surgeAcc = SurgeAcc2015();
+  m.swayAcc = SwayAcc2015();
+  m.heaveAcc = HeaveAcc2015(route);
+  m.pitchVertFactor = PitchVertAccFactor2015(bay, route);
+  m.rollAxisZ = theShip().Bay(bay).GetInfo().dRollAxisZ;
+  m.om = TavoInterface::Rule::_2015::GetOm(ship.dDepth, ship.dDraught);
+  return m;
+}
+
+LongTerms2015 MakeLongTerms2015(const Motion2015& m, const CaseFactors2015& f) {
+  const double omega = m.pitchOmega;
   LongTerms2015 t;
-  t.pitch = f.ex * pitchAngle * kDegToRad * (omega * omega);
-  t.surge = f.surge * SurgeAcc2015();
-  t.gravity = kGravity * std::sin(f.pitch * pitchAngle * kDegToRad);
-  t.rollAxisZ = theShip().Bay(bay).GetInfo().dRollAxisZ;
-  t.om = TavoInterface::Rule::_2015::GetOm(ship.dDepth, ship.dDraught);
+  t.pitch = f.ex * m.pitchAngle * kDegToRad * (omega * omega);
+  t.surge = f.surge * m.surgeAcc;
+  t.gravity = kGravity * std::sin(f.pitch * m.pitchAngle * kDegToRad);
+  t.rollAxisZ = m.rollAxisZ;
+  t.om = m.om;
   return t;
 }
 
-TransTerms2015 MakeTransTerms2015(int bay, int c, int route) {
-  const CaseFactors2015& f = LoadCaseFactors2015(c);
-  const SQmShipInfo& ship = Ship();
+TransTerms2015 MakeTransTerms2015(const Motion2015& m, const CaseFactors2015& f) {
+  const double omega = m.rollOmega;
   TransTerms2015 t;
-  t.rollAngle = RollAngle2015(bay, route);
-  const double omega = kTwoPi / RollPeriod2015(bay);
+  t.rollAngle = m.rollAngle;
   t.gravity = kGravity * std::sin(f.ey * t.rollAngle * kDegToRad);
   t.sway = f.sway;
-  t.swayAcc = SwayAcc2015();
+  t.swayAcc = m.swayAcc;
   t.roll = f.roll;
   t.omega2 = omega * omega;
-  t.rollAxisZ = theShip().Bay(bay).GetInfo().dRollAxisZ;
-  t.om = TavoInterface::Rule::_2015::GetOm(ship.dDepth, ship.dDraught);
+  t.rollAxisZ = m.rollAxisZ;
+  t.om = m.om;
   return t;
 }
 
-VertTerms2015 MakeVertTerms2015(int bay, int c, int route) {
-  const CaseFactors2015& f = LoadCaseFactors2015(c);
-  const double rollAngle = RollAngle2015(bay, route);
-  const double omega = kTwoPi / RollPeriod2015(bay);
+VertTerms2015 MakeVertTerms2015(const Motion2015& m, const CaseFactors2015& f) {
+  const double omega = m.rollOmega;
   VertTerms2015 t;
-  t.heave = f.heave * HeaveAcc2015(route);
-  t.roll = f.roll * rollAngle * kDegToRad * (omega * omega);
+  t.heave = f.heave * m.heaveAcc;
+  t.roll = f.roll * m.rollAngle * kDegToRad * (omega * omega);
   t.ex = f.ex;
-  t.pitch = PitchVertAccFactor2015(bay, route);
+  t.pitch = m.pitchVertFactor;
   return t;
 }
 
@@ -249,54 +274,75 @@ struct VertTerms2018 {
   double length;
 };
 
-LongTerms2018 MakeLongTerms2018(int bay, int c) {
+// The bay's motion values that every load case of the 2018 formulas
+// combines with its own factors, from the roll and pitch values stored in the
+// bay. A family of terms is none when a value it needs is 0.
+struct Motion2018 {
+  bool pitchNone;
+  bool rollNone;
+  double sinPitch;  // of the pitch angle
+  double sinRoll;   // of the roll angle
+  double pitchAcc;  // pitch angular acceleration
+  double rollAcc;   // roll angular acceleration
+  double surgeAcc;
+  double swayAcc;
+  double heaveAcc;
+  double rollAxis;  // height of the 2018 roll axis
+  double length;
+};
+
+Motion2018 MakeMotion2018(int bay) {
   const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
+  const double rollAngle = info.dRollAngle;
+  const double rollPeriod = info.dRollPeriod;
   const double pitchAngle = info.dPitchAngle;
   const double pitchPeriod = info.dPitchPeriod;
+  Motion2018 m;
+  m.pitchNone = pitchAngle == 0.0 || pitchPeriod == 0.0;
+  m.rollNone = rollAngle == 0.0 || rollPeriod == 0.0;
+  m.length = Ship().dLength;
+  m.sinPitch = std::sin(pitchAngle * kDegToRad);
+  m.sinRoll = std::sin(rollAngle * kDegToRad);
+  m.pitchAcc = PitchAngularAcc2018(m.length, pitchAngle, pitchPeriod);
+  m.rollAcc = AngularAcc(rollAngle, rollPeriod);
+  m.surgeAcc = SurgeAcc2018();
+  m.swayAcc = SwayAcc2018();
+  m.heaveAcc = HeaveAcc2018(info.nServiceRoute);
+  m.rollAxis = Roll2018AxisHeight();
+  return m;
+}
+
+LongTerms2018 MakeLongTerms2018(const Motion2018& m, const CaseFactors2018& f) {
   LongTerms2018 t{};
-  t.none = pitchAngle == 0.0 || pitchPeriod == 0.0;
+  t.none = m.pitchNone;
   if (t.none) return t;
-  const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
-  const double pitchAcc = PitchAngularAcc2018(Ship().dLength, pitchAngle, pitchPeriod);
-  t.constant = f.gSurge * SurgeAcc2018() - f.gSin * kGravity * std::sin(pitchAngle * kDegToRad);
-  t.pitch = f.gPitch * pitchAcc;
-  t.rollAxis = Roll2018AxisHeight();
+  t.constant = f.gSurge * m.surgeAcc - f.gSin * kGravity * m.sinPitch;
+  t.pitch = f.gPitch * m.pitchAcc;
+  t.rollAxis = m.rollAxis;
   return t;
 }
 
-TransTerms2018 MakeTransTerms2018(int bay, int c) {
-  const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
-  const double rollAngle = info.dRollAngle;
-  const double rollPeriod = info.dRollPeriod;
+TransTerms2018 MakeTransTerms2018(const Motion2018& m, const CaseFactors2018& f) {
   TransTerms2018 t{};
-  t.none = rollAngle == 0.0 || rollPeriod == 0.0;
+  t.none = m.rollNone;
   if (t.none) return t;
-  const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
-  t.gravity = f.hSin * kGravity * std::sin(rollAngle * kDegToRad);
+  t.gravity = f.hSin * kGravity * m.sinRoll;
   t.sway = f.hSway;
-  t.swayAcc = SwayAcc2018();
+  t.swayAcc = m.swayAcc;
   t.roll = f.hRoll;
-  t.rollAcc = AngularAcc(rollAngle, rollPeriod);
-  t.rollAxis = Roll2018AxisHeight();
+  t.rollAcc = m.rollAcc;
+  t.rollAxis = m.rollAxis;
   return t;
 }
 
-VertTerms2018 MakeVertTerms2018(int bay, int c) {
-  const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
-  const double rollAngle = info.dRollAngle;
-  const double rollPeriod = info.dRollPeriod;
-  const double pitchAngle = info.dPitchAngle;
-  const double pitchPeriod = info.dPitchPeriod;
+VertTerms2018 MakeVertTerms2018(const Motion2018& m, const CaseFactors2018& f) {
   VertTerms2018 t{};
-  t.none = rollAngle == 0.0 || rollPeriod == 0.0 || pitchAngle == 0.0 || pitchPeriod == 0.0;
+  t.none = m.rollNone || m.pitchNone;
   if (t.none) return t;
-  const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
-  t.length = Ship().dLength;
-  const double rollAcc = AngularAcc(rollAngle, rollPeriod);
-  const double pitchAcc = PitchAngularAcc2018(t.length, pitchAngle, pitchPeriod);
-  t.heave = f.vHeave * HeaveAcc2018(info.nServiceRoute);
-  t.roll = f.vRoll * rollAcc;
-  t.pitch = f.vPitch * pitchAcc;
+  t.length = m.length;
+  t.heave = f.vHeave * m.heaveAcc;
+  t.roll = f.vRoll * m.rollAcc;
+  t.pitch = f.vPitch * m.pitchAcc;
   return t;
 }
 
@@ -343,55 +389,59 @@ class PositionFactors {
 }  // namespace
 
 double LongAcc2015(int bay, int c, int route, double z) {
-  return LongAcc2015(MakeLongTerms2015(bay, c, route), z);
+  return LongAcc2015(MakeLongTerms2015(MakeMotion2015(bay, route), LoadCaseFactors2015(c)), z);
 }
 
 double TransAcc2015(int bay, int c, int route, double x, double z) {
-  const TransTerms2015 terms = MakeTransTerms2015(bay, c, route);
+  const TransTerms2015 terms = MakeTransTerms2015(MakeMotion2015(bay, route), LoadCaseFactors2015(c));
   return TransAcc2015(terms, TransPosFactor2015(bay, x), z);
 }
 
 double VertAcc2015(int bay, int c, int route, double x, double y) {
-  const VertTerms2015 terms = MakeVertTerms2015(bay, c, route);
+  const VertTerms2015 terms = MakeVertTerms2015(MakeMotion2015(bay, route), LoadCaseFactors2015(c));
   return VertAcc2015(terms, VertPosFactor2015(bay, x), x, y);
 }
 
-double LongAcc2018(int bay, int c, double zPrime) { return LongAcc2018(MakeLongTerms2018(bay, c), zPrime); }
+double LongAcc2018(int bay, int c, double zPrime) {
+  const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
+  return LongAcc2018(MakeLongTerms2018(MakeMotion2018(bay), f), zPrime);
+}
 
 double TransAcc2018(int bay, int c, double xPrime, double zPrime) {
-  const TransTerms2018 terms = MakeTransTerms2018(bay, c);
+  const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
+  const TransTerms2018 terms = MakeTransTerms2018(MakeMotion2018(bay), f);
   return TransAcc2018(terms, TransPosFactor2018(xPrime), zPrime);
 }
 
 double VertAcc2018(int bay, int c, double xPrime, double y) {
-  const VertTerms2018 terms = MakeVertTerms2018(bay, c);
+  const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
+  const VertTerms2018 terms = MakeVertTerms2018(MakeMotion2018(bay), f);
   return VertAcc2018(terms, VertPosFactor2018(xPrime), xPrime, y);
 }
 
 namespace {
 
 // The terms of one load case for every container position of the bay.
-struct CaseTerms {
-  LongTerms2015 long2015{};
-  TransTerms2015 trans2015{};
-  VertTerms2015 vert2015{};
-  LongTerms2018 long2018{};
-  TransTerms2018 trans2018{};
-  VertTerms2018 vert2018{};
+struct CaseTerms2015 {
+  LongTerms2015 longitudinal;
+  TransTerms2015 transverse;
+  VertTerms2015 vertical;
 };
 
-CaseTerms MakeCaseTerms(int bay, int c, int route, bool formulas2018) {
-  CaseTerms terms;
-  if (formulas2018) {
-    terms.long2018 = MakeLongTerms2018(bay, c);
-    terms.trans2018 = MakeTransTerms2018(bay, c);
-    terms.vert2018 = MakeVertTerms2018(bay, c);
-  } else {
-    terms.long2015 = MakeLongTerms2015(bay, c, route);
-    terms.trans2015 = MakeTransTerms2015(bay, c, route);
-    terms.vert2015 = MakeVertTerms2015(bay, c, route);
-  }
-  return terms;
+struct CaseTerms2018 {
+  LongTerms2018 longitudinal;
+  TransTerms2018 transverse;
+  VertTerms2018 vertical;
+};
+
+CaseTerms2015 MakeCaseTerms(const Motion2015& m, int c) {
+  const CaseFactors2015& f = LoadCaseFactors2015(c);
+  return {MakeLongTerms2015(m, f), MakeTransTerms2015(m, f), MakeVertTerms2015(m, f)};
+}
+
+CaseTerms2018 MakeCaseTerms(const Motion2018& m, int edition, int c) {
+  const CaseFactors2018& f = LoadCaseFactors2018(edition, c);
+  return {MakeLongTerms2018(m, f), MakeTransTerms2018(m, f), MakeVertTerms2018(m, f)};
 }
 
 // Row i and row n - 1 - i of every pair, tier by tier over the loaded range
@@ -438,11 +488,19 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route) {
 
   const bool formulas2018 = Uses2018Formulas(edition);
   if (formulas2018) CalcMotionParameters2018(bay);
-  // The 2015 terms store the bay's roll and pitch values, which a bay without
-  // a loaded position keeps as they are.
-  std::vector<CaseTerms> terms;
+  // The 2015 motion values store the bay's roll and pitch values, which a
+  // bay without a loaded position keeps as they are.
+  std::vector<CaseTerms2015> terms2015;
+  std::vector<CaseTerms2018> terms2018;
   if (!loaded.empty()) {
-    for (int c = firstCase; c < endCase; ++c) terms.push_back(MakeCaseTerms(bay, c, route, formulas2018));
+    if (formulas2018) {
+      const Motion2018 motion = MakeMotion2018(bay);
+      for (int c = firstCase; c < endCase; ++c)
+        terms2018.push_back(MakeCaseTerms(motion, Ship().nRuleEdition, c));
+    } else {
+      const Motion2015 motion = MakeMotion2015(bay, route);
+      for (int c = firstCase; c < endCase; ++c) terms2015.push_back(MakeCaseTerms(motion, c));
+    }
   }
 
   const double L = Ship().dLength;
@@ -459,20 +517,20 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route) {
       const double xPrime = x + 0.45 * L;
       factors.At(bay, xPrime);
       for (int c = firstCase; c < endCase; ++c) {
-        const CaseTerms& t = terms[static_cast<std::size_t>(c - firstCase)];
+        const CaseTerms2018& t = terms2018[static_cast<std::size_t>(c - firstCase)];
         const std::size_t slot = static_cast<std::size_t>(c);
-        out.arrAccX[slot] = LongAcc2018(t.long2018, zPrime);
-        out.arrAccY[slot] = TransAcc2018(t.trans2018, factors.kY(), zPrime);
-        out.arrAccZ[slot] = VertAcc2018(t.vert2018, factors.kZ(), xPrime, y) - kGravity;
+        out.arrAccX[slot] = LongAcc2018(t.longitudinal, zPrime);
+        out.arrAccY[slot] = TransAcc2018(t.transverse, factors.kY(), zPrime);
+        out.arrAccZ[slot] = VertAcc2018(t.vertical, factors.kZ(), xPrime, y) - kGravity;
       }
     } else {
       factors.At(bay, x);
       for (int c = firstCase; c < endCase; ++c) {
-        const CaseTerms& t = terms[static_cast<std::size_t>(c - firstCase)];
+        const CaseTerms2015& t = terms2015[static_cast<std::size_t>(c - firstCase)];
         const std::size_t slot = static_cast<std::size_t>(c);
-        out.arrAccX[slot] = LongAcc2015(t.long2015, z);
-        out.arrAccY[slot] = TransAcc2015(t.trans2015, factors.kY(), z);
-        out.arrAccZ[slot] = VertAcc2015(t.vert2015, factors.kZ(), x, y);
+        out.arrAccX[slot] = LongAcc2015(t.longitudinal, z);
+        out.arrAccY[slot] = TransAcc2015(t.transverse, factors.kY(), z);
+        out.arrAccZ[slot] = VertAcc2015(t.vertical, factors.kZ(), x, y);
       }
     }
   }
