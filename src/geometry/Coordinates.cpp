@@ -34,34 +34,51 @@ double RowDistance(const CTavoEntBay& bay, int i, double stackGap) {
   return w0 / 2.0 + stackGap + w1 / 2.0;
 }
 
-// The vertical parts of the placement of one row's tiers: gaps, centre z,
-// corner z and centre-point z.
-void PlaceRowVertically(const SQmBayInfo& bayInfo, CTavoEntRow& row, double k) {
-  const double tierGap = bayInfo.dTierGap / 1000.0;
-  double z = 0.0;
-  double previousHeight = 0.0;
-  for (std::size_t t = 0; t < row.TierCount(); ++t) {
-    CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
+// The vertical parts of the placement of a row's tiers, taken bottom up:
+// gaps, centre z, corner z and centre-point z.
+class VerticalPlacement {
+ public:
+  VerticalPlacement(const SQmBayInfo& bayInfo, const SQmRowInfo& rowInfo, double k)
+      : m_bay(bayInfo), m_row(rowInfo), m_k(k), m_tierGap(bayInfo.dTierGap / 1000.0) {}
+
+  // Places tier t, the tier above the one placed before.
+  void Place(std::size_t t, CTavoEntTier& tier, const TierCorners& corners) {
     SQmTierInfo& info = tier.Info();
-    info.dGapBelowTier = tierGap;
-    info.dGapBelowStack = bayInfo.dBottomGap / 1000.0;
+    info.dGapBelowTier = m_tierGap;
+    info.dGapBelowStack = m_bay.dBottomGap / 1000.0;
     const double h = info.dConHeight;
     if (t == 0) {
-      z = k * h + row.GetInfo().dBaseZ + bayInfo.dBottomGap / 1000.0 + tierGap - bayInfo.dRollAxisZ;
+      m_z = m_k * h + m_row.dBaseZ + m_bay.dBottomGap / 1000.0 + m_tierGap - m_bay.dRollAxisZ;
     } else {
-      z = z + (1.0 - k) * previousHeight + tierGap + k * h;
+      m_z = m_z + (1.0 - m_k) * m_previousHeight + m_tierGap + m_k * h;
     }
+    const double z = m_z;
     info.dCenterZ = z;
-    previousHeight = h;
+    m_previousHeight = h;
 
-    const double bottom = z * 1000.0 - k * kCornerExtent * h;
-    const double top = z * 1000.0 + (1.0 - k) * kCornerExtent * h;
-    const TierCorners corners(tier);
+    const double bottom = z * 1000.0 - m_k * kCornerExtent * h;
+    const double top = z * 1000.0 + (1.0 - m_k) * kCornerExtent * h;
     corners.point[0]->dZ = bottom;
     corners.point[1]->dZ = bottom;
     corners.point[2]->dZ = top;
     corners.point[3]->dZ = top;
-    tier.Center().Point().dZ = z * 1000.0 + (0.5 - k) * 1000.0 * h;
+    tier.Center().Point().dZ = z * 1000.0 + (0.5 - m_k) * 1000.0 * h;
+  }
+
+ private:
+  const SQmBayInfo& m_bay;
+  const SQmRowInfo& m_row;
+  double m_k;
+  double m_tierGap;
+  double m_z = 0.0;
+  double m_previousHeight = 0.0;
+};
+
+void PlaceRowVertically(const SQmBayInfo& bayInfo, CTavoEntRow& row, double k) {
+  VerticalPlacement vertical(bayInfo, row.GetInfo(), k);
+  for (std::size_t t = 0; t < row.TierCount(); ++t) {
+    CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
+    vertical.Place(t, tier, TierCorners(tier));
   }
 }
 
@@ -139,10 +156,14 @@ void CalcStackCoordinate(int bay, int rowCount, int tierCount) {
   SQmBayInfo& bayInfo = entity.Info();
   for (int r = 0; r < rows; ++r) {
     CTavoEntRow& row = entity.Row(r);
-    PlaceRowVertically(bayInfo, row, k);
+    // Each tier is placed vertically and then across and along the ship; the
+    // two parts read and write different fields.
+    VerticalPlacement vertical(bayInfo, row.GetInfo(), k);
     const double y = rowY[r];
     for (std::size_t t = 0; t < row.TierCount(); ++t) {
       CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
+      const TierCorners corners(tier);
+      vertical.Place(t, tier, corners);
       SQmTierInfo& info = tier.Info();
       double x = 0.0;
       if (info.dConLength >= kLongContainerLength) {
@@ -156,7 +177,6 @@ void CalcStackCoordinate(int bay, int rowCount, int tierCount) {
 
       const double cornerX = (x - 0.5 * info.dConLength) * 1000.0;
       const double halfWidth = info.dConWidth * 0.5 * kCornerExtent;
-      const TierCorners corners(tier);
       for (SQmPointInfo* point : corners.point) point->dX = cornerX;
       corners.point[0]->dY = y * 1000.0 - halfWidth;
       corners.point[3]->dY = y * 1000.0 - halfWidth;
