@@ -6,6 +6,7 @@
 #include <TavoCalcAPI/Platform.h>
 #include <TavoCalcAPI/Records.h>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -236,13 +237,21 @@ void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
     double level;
     double lever;
   };
-  std::vector<LoadedTier> tiers;
+  // The usual stacks are kept in the function itself, taller ones on the heap.
+  constexpr std::size_t kInlineTiers = 16;
+  std::array<LoadedTier, kInlineTiers> inlineTiers;
+  std::vector<LoadedTier> heapTiers;
+  LoadedTier* tiers = inlineTiers.data();
+  if (stack.tiers.size() > kInlineTiers) {
+    heapTiers.resize(stack.tiers.size());
+    tiers = heapTiers.data();
+  }
   for (int t = first; t <= top; ++t) {
     CTavoEntTier& node = stack.Tier(t);
     const SQmTierInfo& info = node.GetInfo();
     const double width = info.dConWidth;
     const double lever = CountsAsZero(width) ? 0.0 : (edition == 0 ? width : kLeverAcrossStack);
-    tiers.push_back({&node, info.dConHeight + info.dGapBelowTier, lever});
+    tiers[static_cast<std::size_t>(t - first)] = {&node, info.dConHeight + info.dGapBelowTier, lever};
   }
   auto at = [&](int t) -> const LoadedTier& { return tiers[static_cast<std::size_t>(t - first)]; };
   auto out = [&](int t) -> SQmOutputInfo& { return at(t).node->Output(); };
