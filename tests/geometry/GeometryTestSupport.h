@@ -4,62 +4,25 @@
 #include <TavoCalcAPI/TavoCalcAPI.h>
 #include <gtest/gtest.h>
 
+#include "support/ShipFixture.h"
+
 namespace geometry_test {
 
 // Absolute tolerance of values in mm and m computed along one path.
 constexpr double kTol = 1e-9;
 
-struct ShipParticulars {
-  int edition = 1;
-  double length = 200.0;
-  double breadth = 32.0;
-  double depth = 16.0;
-  double draught = 8.0;
-};
-
-// An empty ship with the given particulars. With the defaults the roll axis
-// lies at 8.0 m (edition 0) or 11.2 m (later editions) and dRefX at 90 m.
-inline void ResetShip(const ShipParticulars& p = ShipParticulars{}) {
-  ResetAll();
-  SQmShipInfo ship;
-  ship.nRuleEdition = p.edition;
-  ship.dLength = p.length;
-  ship.dBreadth = p.breadth;
-  ship.dDepth = p.depth;
-  ship.dDraught = p.draught;
-  SetShipData(&ship);
+// An empty ship with the given particulars, by default edition 1, L = 200 m,
+// B = 32 m, D = 16 m, T = 8 m. With the defaults the roll axis lies at 8.0 m
+// (edition 0) or 11.2 m (later editions) and dRefX at 90 m.
+inline void ResetShip(const TavoTestSupport::ShipFields& p = {1, 200.0, 32.0, 16.0, 8.0}) {
+  TavoTestSupport::NewShip(p);
 }
 
 // Input fields of a bay: a deck bay at x = 100 m on a 10 m base, no gaps.
-inline SQmBayInfo DeckBay() {
-  SQmBayInfo bay;
-  bay.dBayPosX = 100.0;
-  bay.bOnDeck = 1;
-  bay.dDeckBaseZ = 10.0;
-  bay.dHoldBaseZ = 1.5;
-  return bay;
-}
+inline SQmBayInfo DeckBay() { return TavoTestSupport::BayInput({0.0, 100.0, 0, true, 10.0, 1.5}); }
 
-// Appends the bay and returns its index.
-inline int AddBay(const SQmBayInfo& in) {
-  int count = 0;
-  AddBayData(&in, &count);
-  return count - 1;
-}
-
-// Appends the bay, fills it with rows x tiers and returns its index.
-inline int AddStackedBay(const SQmBayInfo& in, unsigned int rows, unsigned int tiers) {
-  const int bay = AddBay(in);
-  EXPECT_EQ(CreateStack(rows, tiers, &bay), 1);
-  return bay;
-}
-
-// Gives a tier its container type and weight (and places the bay anew).
-inline void SetContainer(int bay, int row, int tier, int type, double weight = 0.0) {
-  SQmTierInfo in;
-  in.nContainerType = type;
-  in.dWeight = weight;
-  SetStackData(bay, row, tier, &in);
-}
+using TavoTestSupport::AddBay;
+using TavoTestSupport::AddStackedBay;
+using TavoTestSupport::SetContainer;
 
 }  // namespace geometry_test

@@ -23,9 +23,9 @@ struct Snapshot {
 // an empty stack), so that mirrored rows differ and some positions are skipped.
 int BuildBay(int edition) {
   ResetShip(Particulars{edition});
-  const int bay = AddBay(StandardBay(), 5, 4);
+  const int bay = AddStackedBay(StandardBay(), 5, 4);
   LoadProfile(bay, {4, 2, 3, 0, 4}, k40ft, {k40ft, k20ft, k40ft, k40ft, k40ft});
-  Load(bay, 2, 1, k40ft, 0.0);
+  SetContainer(bay, 2, 1, k40ft, 0.0);
   TavoCalc::PrepareBay(bay);
   return bay;
 }

@@ -21,11 +21,11 @@ int BuildAccelerationBay(int edition) {
   Particulars particulars;
   particulars.edition = edition;
   ResetShip(particulars);
-  const int bay = AddBay(StandardBay(), 3, 2);
-  Load(bay, 0, 0, k40ft, 20.0);
-  Load(bay, 0, 1, k40ft, 15.0);
-  Load(bay, 1, 0, k40ft, 18.0);
-  Load(bay, 2, 1, k40ft, 12.0);
+  const int bay = AddStackedBay(StandardBay(), 3, 2);
+  SetContainer(bay, 0, 0, k40ft, 20.0);
+  SetContainer(bay, 0, 1, k40ft, 15.0);
+  SetContainer(bay, 1, 0, k40ft, 18.0);
+  SetContainer(bay, 2, 1, k40ft, 12.0);
   PrepareBay(bay);
   return bay;
 }
@@ -183,8 +183,8 @@ TEST(LoadCase, RejectsANegativeEditionAndForeignSlotsBeforeWriting) {
 
 TEST(MirrorVerticalAcc, OuterRowsTakeTheLargerMagnitudeAndRowJWinsTies) {
   ResetShip();
-  const int bay = AddBay(StandardBay(), 5, 1);
-  for (int r = 0; r < 5; ++r) Load(bay, r, 0, k40ft, 10.0);
+  const int bay = AddStackedBay(StandardBay(), 5, 1);
+  for (int r = 0; r < 5; ++r) SetContainer(bay, r, 0, k40ft, 10.0);
   PrepareBay(bay);
   const double given[] = {-12.0, -11.0, 5.0, 11.0, -11.0};
   for (int r = 0; r < 5; ++r) OutputAt(bay, r, 0).arrAccZ[3] = given[r];
@@ -195,8 +195,8 @@ TEST(MirrorVerticalAcc, OuterRowsTakeTheLargerMagnitudeAndRowJWinsTies) {
 
 TEST(MirrorVerticalAcc, RowsOfUnequalTierCountRaiseBeforeAnythingIsWritten) {
   ResetShip();
-  const int bay = AddBay(StandardBay(), 3, 2);
-  for (int r = 0; r < 3; ++r) Load(bay, r, 0, k40ft, 10.0);
+  const int bay = AddStackedBay(StandardBay(), 3, 2);
+  for (int r = 0; r < 3; ++r) SetContainer(bay, r, 0, k40ft, 10.0);
   // Row 0 holds a third tier, loaded, that its mirror row 2 does not have.
   SQmTierInfo& extra = theShip().Bay(bay).Row(0).AppendTier().Info();
   extra = TierAt(bay, 0, 0).GetInfo();

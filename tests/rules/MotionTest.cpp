@@ -54,7 +54,7 @@ TEST(Motion2015, ComputesAndStoresTheBayValuesOnEveryCall) {
   Particulars particulars;
   particulars.edition = 0;
   ResetShip(particulars);
-  const int bay = AddBay(StandardBay(), 1, 1);
+  const int bay = AddStackedBay(StandardBay(), 1, 1);
   SQmBayInfo& info = BayInfo(bay);
   info.dRollAngle = info.dRollPeriod = info.dPitchAngle = info.dPitchPeriod = -1.0;
 
@@ -79,7 +79,7 @@ TEST(Motion2015, RollAngleIsCappedAtThirtyAndFlooredAtTwentyTwoTimesTheFactor) {
   ResetShip(particulars);
   SQmBayInfo in = StandardBay();
   in.nServiceRoute = 4;  // roll factor 1
-  const int bay = AddBay(in, 1, 1);
+  const int bay = AddStackedBay(in, 1, 1);
   // T_R = 0.78 B / sqrt(GM): GM 6.230016 gives 10 s, 0.389376 gives 40 s.
   BayInfo(bay).dGM = 6.230016;
   EXPECT_DOUBLE_EQ(RollAngle2015(bay, 4), 30.0);  // v = 31.31
@@ -93,7 +93,7 @@ TEST(Motion2015, PitchAngleNeverExceedsEight) {
   particulars.edition = 0;
   particulars.length = 100.0;  // 6800 / 100^1.2 = 27.1
   ResetShip(particulars);
-  const int bay = AddBay(StandardBay(), 1, 1);
+  const int bay = AddStackedBay(StandardBay(), 1, 1);
   EXPECT_DOUBLE_EQ(PitchAngle2015(bay, 4), 8.0);
 }
 
@@ -115,7 +115,7 @@ TEST(Motion2018, RollAngleCapAndFloor) {
 
 TEST(Motion2018, StoresTheFourBayValues) {
   ResetShip();
-  const int bay = AddBay(StandardBay(), 1, 1);
+  const int bay = AddStackedBay(StandardBay(), 1, 1);
   CalcMotionParameters2018(bay);
   const SQmBayInfo& info = BayInfo(bay);
   EXPECT_NEAR(info.dRollAngle, 19.25, 1e-12);
@@ -150,7 +150,7 @@ class PositionFactors : public ::testing::TestWithParam<PositionCase> {};
 TEST_P(PositionFactors, InterpolateBetweenKnotsAndHoldTheEndValuesOutside) {
   const PositionCase& c = GetParam();
   ResetShip();
-  const int bay = AddBay(StandardBay(), 1, 1);
+  const int bay = AddStackedBay(StandardBay(), 1, 1);
   ASSERT_DOUBLE_EQ(BayInfo(bay).dRefX, 135.0);
   const double L = 300.0;
   const double x = c.xi * L - 135.0;  // 2015: xi = (x + dRefX) / L
@@ -185,7 +185,7 @@ TEST(RollLever2015, MeasuresFromTheRollAxisOfThe2015Formulas) {
   Particulars particulars;
   particulars.edition = 1;  // the bay's axis is GetR = 14 m; GetOm = 11 m
   ResetShip(particulars);
-  const int bay = AddBay(StandardBay(), 1, 1);
+  const int bay = AddStackedBay(StandardBay(), 1, 1);
   EXPECT_NEAR(RollLever2015(bay, 2.5), 2.5 + 14.0 - 11.0, kTol);
 }
 

@@ -10,8 +10,9 @@
 #include <TavoCalcAPI/TavoCalcAPI.h>
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
+
+#include "support/ShipFixture.h"
 
 namespace rules_test {
 
@@ -30,73 +31,31 @@ struct Particulars {
   double blockCoef = 0.65;
 };
 
-inline void ResetShip(const Particulars& particulars = Particulars{}) {
-  ResetAll();
-  SQmShipInfo ship;
-  ship.nRuleEdition = particulars.edition;
-  ship.dLength = particulars.length;
-  ship.dBreadth = particulars.breadth;
-  ship.dDepth = particulars.depth;
-  ship.dDraught = particulars.draught;
-  ship.dBlockCoef = particulars.blockCoef;
-  SetShipData(&ship);
+inline void ResetShip(const Particulars& p = Particulars{}) {
+  TavoTestSupport::NewShip({p.edition, p.length, p.breadth, p.depth, p.draught, p.blockCoef});
 }
 
 inline SQmBayInfo StandardBay(bool onDeck = true) {
-  SQmBayInfo bay;
-  bay.dGM = 2.0;
-  bay.dBayPosX = 200.0;
-  bay.nServiceRoute = 0;
-  bay.bOnDeck = onDeck ? 1 : 0;
-  bay.dDeckBaseZ = 25.0;
-  bay.dHoldBaseZ = 5.0;
-  return bay;
+  return TavoTestSupport::BayInput({2.0, 200.0, 0, onDeck, 25.0, 5.0});
 }
 
-// Appends the bay, fills it with rows x tiers of empty positions and returns
-// its index.
-inline int AddBay(const SQmBayInfo& in, unsigned int rows, unsigned int tiers) {
-  int count = 0;
-  AddBayData(&in, &count);
-  const int bay = count - 1;
-  EXPECT_EQ(CreateStack(rows, tiers, &bay), 1);
-  return bay;
-}
+using TavoTestSupport::AddStackedBay;
+using TavoTestSupport::SetContainer;
 
-inline void Load(int bay, int row, int tier, int type, double weight, int windRatio = 0) {
-  SQmTierInfo in;
-  in.nContainerType = type;
-  in.dWeight = weight;
-  in.nWindRatio = windRatio;
-  SetStackData(bay, row, tier, &in);
-}
-
-// Loads tiers 0 .. heights[r] - 1 of every row r with containers of the
-// given type (types[r], or type for every row when types is empty).
+// Loads tiers 0 .. heights[r] - 1 of every row r with containers of 10 t of
+// the given type (types[r], or type for every row when types is empty).
 inline void LoadProfile(int bay, const std::vector<int>& heights, int type,
                         const std::vector<int>& types = {}) {
-  for (int r = 0; r < static_cast<int>(heights.size()); ++r)
-    for (int t = 0; t < heights[r]; ++t) Load(bay, r, t, types.empty() ? type : types[r], 10.0);
+  for (int r = 0; r < static_cast<int>(heights.size()); ++r) {
+    const std::vector<double> weights(static_cast<std::size_t>(heights[r]), 10.0);
+    TavoTestSupport::LoadRow(bay, r, types.empty() ? type : types[r], weights);
+  }
 }
 
 inline CTavoEntTier& TierAt(int bay, int row, int tier) { return theShip().Bay(bay).Row(row).Tier(tier); }
 inline SQmOutputInfo& OutputAt(int bay, int row, int tier) { return TierAt(bay, row, tier).Output(); }
 inline SQmBayInfo& BayInfo(int bay) { return theShip().Bay(bay).Info(); }
 
-// Collects the texts of the message boxes shown while it lives.
-class MessageCapture {
- public:
-  MessageCapture() { TavoSetMessageHandler(&Record, &m_texts); }
-  ~MessageCapture() { TavoSetMessageHandler(nullptr, nullptr); }
-  MessageCapture(const MessageCapture&) = delete;
-  MessageCapture& operator=(const MessageCapture&) = delete;
-  const std::vector<std::wstring>& Texts() const { return m_texts; }
-
- private:
-  static void Record(const wchar_t* text, unsigned int, void* user) {
-    static_cast<std::vector<std::wstring>*>(user)->push_back(text);
-  }
-  std::vector<std::wstring> m_texts;
-};
+using TavoTestSupport::MessageCapture;
 
 }  // namespace rules_test

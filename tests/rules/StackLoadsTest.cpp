@@ -20,13 +20,13 @@ int StackBay(int edition, bool onDeck, unsigned int rows, unsigned int tiers) {
   Particulars particulars;
   particulars.edition = edition;
   ResetShip(particulars);
-  return AddBay(StandardBay(onDeck), rows, tiers);
+  return AddStackedBay(StandardBay(onDeck), rows, tiers);
 }
 
 TEST(PrepareRow, FindsTheLoadedRangeAndResetsTheLashingOfEmptyTiers) {
   const int bay = StackBay(3, true, 2, 4);
-  Load(bay, 0, 1, k40ft, 10.0);
-  Load(bay, 0, 2, k40ft, 12.0);
+  SetContainer(bay, 0, 1, k40ft, 10.0);
+  SetContainer(bay, 0, 2, k40ft, 12.0);
   SQmLashInfo& lash = TierAt(bay, 0, 3).Corner(2).Lash();
   const int cornerId = lash.nCornerId;
   lash.nLashKind = 2;
@@ -51,11 +51,11 @@ TEST(PrepareRow, FindsTheLoadedRangeAndResetsTheLashingOfEmptyTiers) {
 
 TEST(PrepareRow, MarksHoldStacksOfShortUnderLongContainers) {
   const int bay = StackBay(3, false, 3, 2);
-  Load(bay, 0, 0, k20ft, 10.0);
-  Load(bay, 0, 1, k40ft, 10.0);
-  Load(bay, 1, 0, k40ft, 10.0);
-  Load(bay, 1, 1, k20ft, 10.0);
-  Load(bay, 2, 0, k20ft, 10.0);
+  SetContainer(bay, 0, 0, k20ft, 10.0);
+  SetContainer(bay, 0, 1, k40ft, 10.0);
+  SetContainer(bay, 1, 0, k40ft, 10.0);
+  SetContainer(bay, 1, 1, k20ft, 10.0);
+  SetContainer(bay, 2, 0, k20ft, 10.0);
   PrepareBay(bay);
   EXPECT_TRUE(theShip().Bay(bay).Row(0).GetInfo().bMixedLength);
   EXPECT_FALSE(theShip().Bay(bay).Row(1).GetInfo().bMixedLength);
@@ -67,7 +67,7 @@ TEST(PrepareRow, MarksHoldStacksOfShortUnderLongContainers) {
 // corner forces -50, -40, -30, bottom to top.
 TEST(CalcStackForces, BuildsTheThreeTierDeckStack) {
   const int bay = StackBay(0, true, 1, 3);
-  for (int t = 0; t < 3; ++t) Load(bay, 0, t, 14, 10.0);
+  for (int t = 0; t < 3; ++t) SetContainer(bay, 0, t, 14, 10.0);
   PrepareBay(bay);
   const double fy[] = {1.0, 10.0, 100.0};
   const double wind[] = {1000.0, 3000.0, 5000.0};
@@ -113,7 +113,7 @@ TEST(CalcStackForces, LaterEditionsUseTheFixedLeverAcrossTheStack) {
   for (int edition : {0, 1}) {
     SCOPED_TRACE("edition " + std::to_string(edition));
     const int bay = StackBay(edition, true, 1, 1);
-    Load(bay, 0, 0, 11, 10.0);  // 40'x2.5x2.5: 2.5 m wide and high
+    SetContainer(bay, 0, 0, 11, 10.0);  // 40'x2.5x2.5: 2.5 m wide and high
     PrepareBay(bay);
     SQmOutputInfo& o = OutputAt(bay, 0, 0);
     o.arrTransverseInertiaForce[kCase] = 10.0;
@@ -131,10 +131,10 @@ TEST(CalcStackForces, LaterEditionsUseTheFixedLeverAcrossTheStack) {
 // top; bMixedLength), a_x = 1, a_y = 2, a_z = -10, weights 20, 15, 10.
 TEST(HoldStack, ShortLongAndThirtyFootContainers) {
   const int bay = StackBay(1, false, 2, 3);
-  Load(bay, 0, 0, k20ft, 20.0);
-  Load(bay, 0, 1, k30ft, 15.0);
-  Load(bay, 0, 2, k40ft, 10.0);
-  Load(bay, 1, 0, k20ft, 20.0);
+  SetContainer(bay, 0, 0, k20ft, 20.0);
+  SetContainer(bay, 0, 1, k30ft, 15.0);
+  SetContainer(bay, 0, 2, k40ft, 10.0);
+  SetContainer(bay, 1, 0, k20ft, 20.0);
   PrepareBay(bay);
   for (int r = 0; r < 2; ++r)
     for (int t = 0; t < 3; ++t) {
@@ -186,8 +186,8 @@ TEST(HoldStack, ShortLongAndThirtyFootContainers) {
 
 TEST(BuildBayStackLoads, RunsTheEditionsCasesOnLoadedRowsOnly) {
   const int bay = StackBay(3, true, 3, 2);
-  Load(bay, 0, 0, k40ft, 20.0, 1);
-  Load(bay, 2, 0, k40ft, 20.0, 1);
+  SetContainer(bay, 0, 0, k40ft, 20.0, 1);
+  SetContainer(bay, 2, 0, k40ft, 20.0, 1);
   PrepareBay(bay);
   for (int c = 0; c < 6; ++c) CalcLoadCase(bay, c, 0);
   OutputAt(bay, 1, 0).arrRackingForce[0] = 42.0;
@@ -215,7 +215,7 @@ void Lash(int bay, int row, int t, int kind, int lowerLashing = 0) {
 
 TEST(CheckLashingArrangement, UnmarkedBayPassesWithoutLookingAtLashings) {
   const int bay = StackBay(3, true, 1, 3);
-  for (int t = 1; t < 3; ++t) Load(bay, 0, t, k40ft, 10.0);
+  for (int t = 1; t < 3; ++t) SetContainer(bay, 0, t, k40ft, 10.0);
   PrepareBay(bay);
   for (int t = 1; t < 3; ++t) TierAt(bay, 0, t).Corner(0).Lash().nLashKind = 2;
   BayInfo(bay).bUnlashed = 0;
@@ -228,7 +228,7 @@ TEST(CheckLashingArrangement, UnmarkedBayPassesWithoutLookingAtLashings) {
 TEST(CheckLashingArrangement, WritesTheLashStateOfTheTierBelowAMarkedCorner) {
   const int bay = StackBay(3, true, 3, 3);
   for (int r = 0; r < 3; ++r)
-    for (int t = 0; t < 3; ++t) Load(bay, r, t, k40ft, 10.0);
+    for (int t = 0; t < 3; ++t) SetContainer(bay, r, t, k40ft, 10.0);
   PrepareBay(bay);
   Lash(bay, 0, 1, 0);
   Lash(bay, 1, 1, 0, 1);
@@ -248,9 +248,9 @@ TEST(CheckLashingArrangement, LongLashedRowMustStartAtTheBottom) {
   for (int firstTier : {1, 0}) {
     SCOPED_TRACE("first tier " + std::to_string(firstTier));
     const int bay = StackBay(3, true, 3, 6);
-    for (int t = 0; t < 3; ++t) Load(bay, 0, t, k40ft, 10.0);          // row 0: short lashing
-    for (int t = firstTier; t < 5; ++t) Load(bay, 1, t, k40ft, 10.0);  // row 1: long lashing only
-    PrepareBay(bay);                                                   // row 2: empty
+    for (int t = 0; t < 3; ++t) SetContainer(bay, 0, t, k40ft, 10.0);          // row 0: short lashing
+    for (int t = firstTier; t < 5; ++t) SetContainer(bay, 1, t, k40ft, 10.0);  // row 1: long lashing only
+    PrepareBay(bay);                                                           // row 2: empty
     Lash(bay, 0, 1, 1);
     for (int t = firstTier; t < 5; ++t) Lash(bay, 1, t + 1, 2);
     MessageCapture messages;
@@ -269,7 +269,7 @@ TEST(CheckLashingArrangement, LongLashedRowMustStartAtTheBottom) {
 TEST(CheckLashingArrangement, MarkOnTheLowestTierRaisesBeforeAnythingChanges) {
   const int bay = StackBay(3, true, 2, 2);
   for (int r = 0; r < 2; ++r)
-    for (int t = 0; t < 2; ++t) Load(bay, r, t, k40ft, 10.0);
+    for (int t = 0; t < 2; ++t) SetContainer(bay, r, t, k40ft, 10.0);
   PrepareBay(bay);
   Lash(bay, 0, 1, 0);  // an ordinary mark in the row before
   TierAt(bay, 0, 0).Info().nLashState = 5;
@@ -282,7 +282,7 @@ TEST(CheckLashingArrangement, MarkOnTheLowestTierRaisesBeforeAnythingChanges) {
 
 TEST(StackLoads, RejectANegativeEditionAndForeignSlots) {
   const int bay = StackBay(1, true, 1, 2);
-  Load(bay, 0, 0, k40ft, 10.0);
+  SetContainer(bay, 0, 0, k40ft, 10.0);
   PrepareBay(bay);
   EXPECT_THROW(CalcStackForces(bay, 0, kTavoCaseSlots), CInvalidArgException);
   EXPECT_THROW(CalcContainerEndForces(bay, 0, -1), CInvalidArgException);

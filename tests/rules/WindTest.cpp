@@ -25,7 +25,7 @@ int ProfileBay(int edition, const std::vector<int>& heights, unsigned int tiers,
   Particulars particulars;
   particulars.edition = edition;
   ResetShip(particulars);
-  const int bay = AddBay(StandardBay(), static_cast<unsigned int>(heights.size()), tiers);
+  const int bay = AddStackedBay(StandardBay(), static_cast<unsigned int>(heights.size()), tiers);
   LoadProfile(bay, heights, k40ft, types);
   return bay;
 }
@@ -186,8 +186,8 @@ int WindForceBay(int edition, int windRatio, bool onDeck = true, double breadth 
   ResetShip(particulars);
   SQmBayInfo in = StandardBay(onDeck);
   in.nServiceRoute = route;
-  const int bay = AddBay(in, 1, 2);
-  Load(bay, 0, 0, k40ft, 20.0, windRatio);
+  const int bay = AddStackedBay(in, 1, 2);
+  SetContainer(bay, 0, 0, k40ft, 20.0, windRatio);
   PrepareBay(bay);
   BayInfo(bay).dRollAngle = BayInfo(bay).dRollPeriod = -1.0;
   return bay;
