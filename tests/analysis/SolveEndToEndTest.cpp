@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "HostLashing.h"
+#include "support/ShipFixture.h"
 
 namespace {
 
@@ -126,45 +126,24 @@ const Stacks kHoldStacks = {{{1, 24.0}, {1, 20.0}, {1, 16.0}, {1, 12.0}},
                             {{1, 22.0}, {1, 18.0}, {1, 0.0}, {1, 0.0}}};
 
 void DescribeShip(int edition, bool onDeck, const Stacks& stacks) {
-  ResetAll();
-  SQmShipInfo ship;
-  ship.nRuleEdition = edition;
-  ship.dLength = 300.0;
-  ship.dBreadth = 48.0;
-  ship.dDepth = 27.0;
-  ship.dDraught = 14.0;
-  ship.dBlockCoef = 0.65;
-  SetShipData(&ship);
-
-  SQmBayInfo bay;
-  bay.dGM = 2.5;
-  bay.dBayPosX = 200.0;
-  bay.nServiceRoute = 0;
-  bay.bOnDeck = onDeck ? 1 : 0;
-  bay.dDeckBaseZ = 28.0;
-  bay.dHoldBaseZ = 2.0;
-  int count = 0;
-  ASSERT_EQ(AddBayData(&bay, &count), 1);
-  ASSERT_EQ(count, 1);
-  const int bayIndex = 0;
-  ASSERT_EQ(CreateStack(2, 4, &bayIndex), 1);
-
+  TavoTestSupport::NewShip({edition, 300.0, 48.0, 27.0, 14.0, 0.65});
+  const int bay =
+      TavoTestSupport::AddStackedBay(TavoTestSupport::BayInput({2.5, 200.0, 0, onDeck, 28.0, 2.0}), 2, 4);
+  ASSERT_EQ(bay, 0);
   for (int r = 0; r < 2; ++r) {
-    for (int t = 0; t < 4; ++t) {
-      SQmTierInfo tier;
-      tier.nContainerType = stacks[r][t].type;
-      tier.dWeight = stacks[r][t].weight;
-      SetStackData(0, r, t, &tier);
-    }
+    for (int t = 0; t < 4; ++t)
+      TavoTestSupport::SetContainer(0, r, t, stacks[r][t].type, stacks[r][t].weight);
   }
 }
 
 // Cross lashings (bLashB) at corners 0 and 1 of tiers 0 and 1 of both rows,
-// short steel rods; tier 0 also has the lower lashing (bLashC).
+// short steel rods (kind 1, lashing-equipment entry 1); tier 0 also has the
+// lower lashing (bLashC).
 void LashDeckStacks() {
   for (int r = 0; r < 2; ++r) {
     for (int t = 0; t < 2; ++t) {
-      for (int k = 0; k < 2; ++k) TavoTest::LashWithShortRod(0, r, t, k, 0, 1, t == 0 ? 1 : 0);
+      const TavoTestSupport::RodLashing rod{1, 1, 0, 1, t == 0 ? 1 : 0};
+      for (int k = 0; k < 2; ++k) TavoTestSupport::LashCorner(0, r, t, k, rod);
     }
   }
   ApplyLashing(0);

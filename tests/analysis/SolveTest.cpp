@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "HostLashing.h"
+#include "support/ShipFixture.h"
 
 namespace {
 
@@ -20,30 +20,12 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // A deck bay of two rows of four 40-foot positions, edition 3.
 void SmallDeckBay(const std::vector<double>& row0, const std::vector<double>& row1) {
-  ResetAll();
-  SQmShipInfo ship;
-  ship.nRuleEdition = 3;
-  ship.dLength = 250.0;
-  ship.dBreadth = 40.0;
-  ship.dDepth = 22.0;
-  ship.dDraught = 11.0;
-  ship.dBlockCoef = 0.6;
-  SetShipData(&ship);
-  SQmBayInfo bay;
-  bay.dGM = 3.0;
-  bay.dBayPosX = 150.0;
-  bay.dDeckBaseZ = 23.0;
-  int count = 0;
-  AddBayData(&bay, &count);
-  const int index = 0;
-  CreateStack(2, 4, &index);
+  TavoTestSupport::NewShip({3, 250.0, 40.0, 22.0, 11.0, 0.6});
+  const int bay =
+      TavoTestSupport::AddStackedBay(TavoTestSupport::BayInput({3.0, 150.0, 0, true, 23.0}), 2, 4);
   for (int t = 0; t < 4; ++t) {
-    SQmTierInfo tier;
-    tier.nContainerType = 15;
-    tier.dWeight = row0[t];
-    SetStackData(0, 0, t, &tier);
-    tier.dWeight = row1[t];
-    SetStackData(0, 1, t, &tier);
+    TavoTestSupport::SetContainer(bay, 0, t, 15, row0[t]);
+    TavoTestSupport::SetContainer(bay, 1, t, 15, row1[t]);
   }
 }
 
@@ -107,10 +89,6 @@ TEST(Solve, UnlashedBayComputesAndReturns1) {
   EXPECT_EQ(GetOutputW(0, 0, 0)->arrRackingForceEnd1[0], 0.0);
 }
 
-void CollectMessage(const wchar_t* text, unsigned int, void* user) {
-  static_cast<std::vector<std::wstring>*>(user)->push_back(text);
-}
-
 TEST(Solve, FailedLashingPreCheckEvaluatesTheResetResultsButReturns0) {
   // Row 0 is loaded from tier 1 and carries long lashings only.
   SmallDeckBay({0, 20, 18, 0}, {20, 18, 0, 0});
@@ -124,7 +102,7 @@ TEST(Solve, FailedLashingPreCheckEvaluatesTheResetResultsButReturns0) {
   }
   ApplyLashing(0);
   std::vector<std::wstring> messages;
-  TavoSetMessageHandler(&CollectMessage, &messages);
+  TavoSetMessageHandler(&TavoTestSupport::MessageCapture::Collect, &messages);
   const int result = Solve(0);
   TavoSetMessageHandler(nullptr, nullptr);
   EXPECT_EQ(result, 0);
@@ -142,7 +120,10 @@ TEST(Solve, FailedLashingPreCheckEvaluatesTheResetResultsButReturns0) {
 
 TEST(Solve, SingularLashingSystemRaisesAndTheModelSurvives) {
   SmallDeckBay({20, 18, 16, 0}, {20, 18, 0, 0});
-  for (int k = 0; k < 2; ++k) TavoTest::LashWithShortRod(0, 0, 0, k, 1, 0, 0);
+  // Short steel rods (kind 1, lashing-equipment entry 1) with bLashA at
+  // corners 0 and 1 of the lowest tier of row 0.
+  const TavoTestSupport::RodLashing shortRod{1, 1, 1, 0, 0};
+  for (int k = 0; k < 2; ++k) TavoTestSupport::LashCorner(0, 0, 0, k, shortRod);
   ApplyLashing(0);
   // A racking stiffness of minus the lashing stiffness makes the End1 system
   // of the lowest tier exactly singular.

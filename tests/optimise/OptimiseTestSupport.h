@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "optimise/SearchClock.h"
+#include "support/ShipFixture.h"
 
 namespace optimise_test {
 
 constexpr int kType20 = 1;   // "20'x8'x8'6", 6.058 m long
 constexpr int kType40 = 15;  // "40'x8'x8'6", 12.192 m long
+
+using TavoTestSupport::SetContainer;
 
 // The clock the tests give the searches: it reads `now`, and each reading
 // adds `step` (so a search can be made to run out of time after a number of
@@ -32,7 +35,7 @@ class OptimiseTest : public testing::Test {
  protected:
   void SetUp() override {
     ResetAll();
-    TavoSetMessageHandler(&Record, &messages);
+    TavoSetMessageHandler(&TavoTestSupport::MessageCapture::Collect, &messages);
     TestClock::now = 0.0;
     TestClock::step = 0.0;
     TavoCalc::SetSearchClock(&TestClock::Read);
@@ -47,35 +50,12 @@ class OptimiseTest : public testing::Test {
   // tiers, every position empty with container type `type`. Returns the bay.
   int MakeBay(unsigned int rows, unsigned int tiers, bool onDeck = true, int edition = 3,
               int type = kType40) {
-    SQmShipInfo ship;
-    ship.nRuleEdition = edition;
-    ship.dLength = 200.0;
-    ship.dBreadth = 32.0;
-    ship.dDepth = 16.0;
-    ship.dDraught = 10.0;
-    ship.dBlockCoef = 0.7;
-    SetShipData(&ship);
-    SQmBayInfo in;
-    in.dGM = 1.5;
-    in.dBayPosX = 120.0;
-    in.bOnDeck = onDeck ? 1 : 0;
-    in.dDeckBaseZ = 18.0;
-    in.dHoldBaseZ = 2.0;
-    int count = 0;
-    AddBayData(&in, &count);
-    const int bay = count - 1;
-    EXPECT_EQ(CreateStack(rows, tiers, &bay), 1);
+    TavoTestSupport::SetParticulars({edition, 200.0, 32.0, 16.0, 10.0, 0.7});
+    const int bay = TavoTestSupport::AddStackedBay(
+        TavoTestSupport::BayInput({1.5, 120.0, 0, onDeck, 18.0, 2.0}), rows, tiers);
     for (unsigned int r = 0; r < rows; ++r)
-      for (unsigned int t = 0; t < tiers; ++t)
-        SetContainer(bay, static_cast<int>(r), static_cast<int>(t), type, 0.0);
+      TavoTestSupport::LoadRow(bay, static_cast<int>(r), type, std::vector<double>(tiers, 0.0));
     return bay;
-  }
-
-  static void SetContainer(int bay, int row, int tier, int type, double weight) {
-    SQmTierInfo in;
-    in.nContainerType = type;
-    in.dWeight = weight;
-    SetStackData(bay, row, tier, &in);
   }
 
   // Gives tiers 0, 1, ... of the row the weights, keeping their types.
@@ -107,26 +87,12 @@ class OptimiseTest : public testing::Test {
     info.nAllowCornerLoadHigh = allowHigh;
   }
 
-  // A short lashing (kind 0, steel rod) on corners 0 and 1 of the tier, in
-  // the container geometry; ApplyLashing then marks the tier above.
+  // A short lashing (kind 0, the steel rod of lashing-equipment entry 0)
+  // on corners 0 and 1 of the tier, in the container geometry; ApplyLashing
+  // then marks the tier above.
   static void LashTier(int bay, int row, int tier, int kind = 0, int lowerLashing = 0) {
-    for (unsigned int corner = 0; corner < 2; ++corner) {
-      SQmLashInfo lash;
-      lash.nLashKind = kind;
-      lash.bLashA = 1;
-      lash.bLashC = lowerLashing;
-      lash.dRodE = TavoInterface::Lash::Get_Er(0);
-      lash.dRodArea = TavoInterface::Lash::Get_Area(0);
-      lash.dRodDiameter = TavoInterface::Lash::Get_OldDia(0);
-      // The geometry reads the corner's lashing flags: store them first.
-      SetLashData(bay, row, tier, static_cast<int>(corner), &lash);
-      const auto b = static_cast<unsigned int>(bay);
-      const auto r = static_cast<unsigned int>(row);
-      const auto t = static_cast<unsigned int>(tier);
-      TavoInterface::Lash::CalcLengthUsingConGeometry(b, r, t, corner, lash.dUpperLength, lash.dLowerLength);
-      TavoInterface::Lash::CalcAngleUsingConGeometry(b, r, t, corner, lash.dUpperAngle, lash.dLowerAngle);
-      SetLashData(bay, row, tier, static_cast<int>(corner), &lash);
-    }
+    for (int corner = 0; corner < 2; ++corner)
+      TavoTestSupport::LashCorner(bay, row, tier, corner, {kind, 0, 1, 0, lowerLashing});
   }
 
   static SQmRowInfo& RowInfo(int bay, int row) { return theShip().Bay(bay).Row(row).Info(); }
@@ -135,11 +101,6 @@ class OptimiseTest : public testing::Test {
   }
 
   std::vector<std::wstring> messages;
-
- private:
-  static void Record(const wchar_t* text, unsigned int /*type*/, void* user) {
-    static_cast<std::vector<std::wstring>*>(user)->push_back(text);
-  }
 };
 
 inline double TestClock::now = 0.0;
