@@ -4,29 +4,16 @@
 #include <TavoCalcAPI/Platform.h>
 #include <gtest/gtest.h>
 
+#include "support/ShipFixture.h"
+
 namespace {
 
 class FlatApi : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetAll();
-    SQmShipInfo ship;
-    ship.dLength = 200;
-    ship.dBreadth = 32;
-    ship.dDepth = 20;
-    ship.dDraught = 12;
-    ship.dBlockCoef = 0.65;
-    SetShipData(&ship);
-  }
+  void SetUp() override { TavoTestSupport::NewShip({3, 200.0, 32.0, 20.0, 12.0, 0.65}); }
   void TearDown() override { ResetAll(); }
 
-  static int AddBay(double gm = 2.0) {
-    SQmBayInfo bay;
-    bay.dGM = gm;
-    int count = 0;
-    AddBayData(&bay, &count);
-    return count - 1;
-  }
+  static int AddBay(double gm = 2.0) { return TavoTestSupport::AddBay(TavoTestSupport::BayInput({gm})); }
 };
 
 }  // namespace

@@ -4,30 +4,19 @@
 #include <TavoCalcAPI/Platform.h>
 #include <gtest/gtest.h>
 
+#include "support/ShipFixture.h"
+
 using namespace TavoInterface;
 
 namespace {
 
 class StructuredInterface : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetAll();
-    SQmShipInfo ship;
-    ship.dLength = 200;
-    ship.dBreadth = 32;
-    ship.dDepth = 20;
-    ship.dDraught = 12;
-    SetShipData(&ship);
-  }
+  void SetUp() override { TavoTestSupport::NewShip({3, 200.0, 32.0, 20.0, 12.0}); }
   void TearDown() override { ResetAll(); }
 
   static void AddBayWithStacks(unsigned rows, unsigned tiers) {
-    SQmBayInfo in;
-    in.dGM = 2;
-    int count = 0;
-    AddBayData(&in, &count);
-    const int bay = count - 1;
-    ASSERT_EQ(CreateStack(rows, tiers, &bay), 1);
+    TavoTestSupport::AddStackedBay(TavoTestSupport::BayInput({2.0}), rows, tiers);
   }
 };
 
