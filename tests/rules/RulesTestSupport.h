@@ -22,17 +22,13 @@ constexpr int k40ft = 15;
 constexpr int k20ft = 1;
 constexpr int k30ft = 8;
 
-struct Particulars {
-  int edition = 3;
-  double length = 300.0;
-  double breadth = 40.0;
-  double depth = 24.0;
-  double draught = 10.0;
-  double blockCoef = 0.65;
+// The standard ship's particulars, in the given rule edition.
+struct Particulars : TavoTestSupport::ShipFields {
+  explicit Particulars(int ruleEdition = 3) : ShipFields{ruleEdition, 300.0, 40.0, 24.0, 10.0, 0.65} {}
 };
 
-inline void ResetShip(const Particulars& p = Particulars{}) {
-  TavoTestSupport::NewShip({p.edition, p.length, p.breadth, p.depth, p.draught, p.blockCoef});
+inline void ResetShip(const Particulars& particulars = Particulars{}) {
+  TavoTestSupport::NewShip(particulars);
 }
 
 inline SQmBayInfo StandardBay(bool onDeck = true) {
