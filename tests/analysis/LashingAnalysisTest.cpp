@@ -428,15 +428,12 @@ const Expected kSecondStageThreeTiers[] = {
     {2, 0, LH2, 53.858851401317196}, {2, 0, LV2, 93.28626706438358},  {2, 0, LF2, 107.71770280263438},
 };
 
+// A corner marked for lifting relief (bLashD d), with bLashA and bLashC as
+// given and the stiffnesses and angles of LashA.
 CornerPlan Relief(int flagA, int flagC, int d, double ku, double kl, double up, double low) {
-  CornerPlan s;
+  CornerPlan s = LashA(ku, kl, up, low, flagC);
   s.a = flagA;
-  s.c = flagC;
   s.d = d;
-  s.ku = ku;
-  s.kl = kl;
-  s.angleUpper = up;
-  s.angleLower = low;
   return s;
 }
 
