@@ -38,6 +38,17 @@ class WeightSearchTest : public OptimiseTest {
     return Stack(tiers, allowLow, allowHigh, true);
   }
 
+  // A lashed deck stack of five 40-foot containers of 10 t under the rule
+  // motions of route 0, with the given lashing allowable.
+  int RuleMotionLashedStack(int allowLashForce) {
+    const int bay = MakeBay(1, 5);
+    SetWeights(bay, 0, W(5, 10.0));
+    LashTier(bay, 0, 0);
+    ApplyLashing(bay);
+    theShip().Bay(bay).Info().nAllowLashForce = allowLashForce;
+    return bay;
+  }
+
   // The report box lists the weights from the top, the verdict and the total.
   void ExpectReport(const W& weights, const wchar_t* verdict, const wchar_t* total) {
     std::wstring head;
@@ -174,11 +185,7 @@ TEST_F(WeightSearchTest, OverloadedLashingsAreRelievedFromTheTopHalfATonneAtATim
   // finds passes its end ratios but overloads the lashings. The top tiers
   // are lowered, each down to the minimum before the next one, until the
   // lashings pass; half a tonne more on the last tier lowered would fail.
-  const int bay = MakeBay(1, 5);
-  SetWeights(bay, 0, W(5, 10.0));
-  LashTier(bay, 0, 0);
-  ApplyLashing(bay);
-  theShip().Bay(bay).Info().nAllowLashForce = 100;
+  const int bay = RuleMotionLashedStack(100);
   EXPECT_EQ(FindOptimumWeightForLashedCondtion(bay, 0, 100.0, 25.0, 5.0), 1);
   EXPECT_TRUE(TavoCalc::IsLashRatioWithin(bay, 0));
   W weights = Weights(bay, 0);
@@ -196,11 +203,7 @@ TEST_F(WeightSearchTest, OverloadedLashingsAreRelievedFromTheTopHalfATonneAtATim
 TEST_F(WeightSearchTest, LashingsOverloadedAtTheMinimumWeightEndWithAFailReport) {
   // With a lashing allowable of 30 kN the lashings are overloaded even with
   // every container at the minimum: every tier is lowered to it.
-  const int bay = MakeBay(1, 5);
-  SetWeights(bay, 0, W(5, 10.0));
-  LashTier(bay, 0, 0);
-  ApplyLashing(bay);
-  theShip().Bay(bay).Info().nAllowLashForce = 30;
+  const int bay = RuleMotionLashedStack(30);
   EXPECT_EQ(FindOptimumWeightForLashedCondtion(bay, 0, 100.0, 25.0, 5.0), 1);
   EXPECT_EQ(Weights(bay, 0), W(5, 5.0));
   ExpectReport(W(5, 5.0), L"FAIL", L"25.000000");
