@@ -14,6 +14,17 @@ namespace {
 
 using namespace geometry_test;
 
+// A new ship with one bay, on deck or in the hold, of the bay number and
+// without stacks yet; returns its index.
+int NumberedBay(int bayNo, bool onDeck) {
+  ResetShip();
+  SQmBayInfo in = DeckBay();
+  in.bOnDeck = onDeck ? 1 : 0;
+  const int bay = AddBay(in);
+  GetBayDataW(bay)->nBayNo = bayNo;
+  return bay;
+}
+
 struct NumberingCase {
   const char* name;
   int bayNo;
@@ -27,11 +38,7 @@ class StackNumbering : public ::testing::TestWithParam<NumberingCase> {};
 
 TEST_P(StackNumbering, GivesRowsTheirIdsAndLabels) {
   const NumberingCase& c = GetParam();
-  ResetShip();
-  SQmBayInfo in = DeckBay();
-  in.bOnDeck = c.onDeck ? 1 : 0;
-  const int bay = AddBay(in);
-  GetBayDataW(bay)->nBayNo = c.bayNo;
+  const int bay = NumberedBay(c.bayNo, c.onDeck);
   ASSERT_EQ(CreateStack(c.rows, 2, &bay), 1);
 
   const CTavoEntBay& entity = theShip().Bay(bay);
@@ -85,11 +92,7 @@ class TierNumbering : public ::testing::TestWithParam<TierCase> {};
 
 TEST_P(TierNumbering, GivesTiersAndCornersTheirIds) {
   const TierCase& c = GetParam();
-  ResetShip();
-  SQmBayInfo in = DeckBay();
-  in.bOnDeck = c.onDeck ? 1 : 0;
-  const int bay = AddBay(in);
-  GetBayDataW(bay)->nBayNo = c.bayNo;
+  const int bay = NumberedBay(c.bayNo, c.onDeck);
   ASSERT_EQ(CreateStack(c.rows, c.tiers, &bay), 1);
 
   const CTavoEntTier& tier = theShip().Bay(bay).Row(c.row).Tier(c.tier);
@@ -170,9 +173,7 @@ TEST(CreateStack, WithoutRowsLeavesTheCentreOfGravityAtZero) {
 }
 
 TEST(CreateStack, WithoutTiersNumbersTheRows) {
-  ResetShip();
-  const int bay = AddBay(DeckBay());
-  GetBayDataW(bay)->nBayNo = 4;
+  const int bay = NumberedBay(4, true);
   EXPECT_EQ(CreateStack(3, 0, &bay), 1);
   const CTavoEntBay& entity = theShip().Bay(bay);
   ASSERT_EQ(entity.RowCount(), 3u);
