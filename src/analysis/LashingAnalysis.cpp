@@ -26,33 +26,67 @@ double EffectiveStiffness(const StackTier& tier, double support, bool supportIsZ
   return ku * support / (ku + support) + kl * support / (kl + support);
 }
 
-// Solves the lashing system of one container end: the horizontal force taken
-// by the lashings of every listed tier, given the racking stiffness of each
-// tier at that end.
-DoubleMatrix SolveEnd(const StackView& stack, const LashedTierList& list, const double (&k)[3], int c,
-                      double SQmTierInfo::*rackStiffness) {
+// The inverse of the flexibility matrix of one container end's lashing
+// system, given the racking stiffness of each listed tier at that end. It
+// depends on the stiffnesses and the lashed tiers only, so one inversion
+// serves every load case; the elimination of a matrix never reads the
+// right-hand side.
+DoubleMatrix InvertEndFlexibility(const StackView& stack, const LashedTierList& list, const double (&k)[3],
+                                  double SQmTierInfo::*rackStiffness) {
   const int n = list.count;
   double flexibility[3] = {0.0, 0.0, 0.0};
-  double deflection[3] = {0.0, 0.0, 0.0};
   for (int i = 0; i < n; ++i) {
-    for (int u = stack.first; u <= list.tier[i]; ++u) {
-      const CTavoEntTier& tier = *stack.At(u).node;
-      const double stiffness = tier.GetInfo().*rackStiffness;
-      flexibility[i] += 1.0 / stiffness;
-      deflection[i] += tier.GetOutput().arrRackingForce[c] / stiffness;
-    }
+    for (int u = stack.first; u <= list.tier[i]; ++u)
+      flexibility[i] += 1.0 / (stack.At(u).node->GetInfo().*rackStiffness);
   }
+  DoubleMatrix inverse(n, n);
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j < n; ++j) inverse[i][j] = flexibility[i < j ? i : j];
+    inverse[i][i] = flexibility[i] + 1.0 / k[i];
+  }
+  DoubleMatrix unused(n, 1);
+  gaussj(inverse, unused);
+  return inverse;
+}
 
-  DoubleMatrix m(n, n);
+// The lashed tiers of a stack and the inverted lashing systems of both
+// container ends, the same for every load case.
+struct LashingSystem {
+  LashedTierList list;
+  DoubleMatrix inverse1{0, 0};
+  DoubleMatrix inverse2{0, 0};
+};
+
+LashingSystem MakeLashingSystem(const StackView& stack) {
+  LashingSystem system;
+  system.list = FindLashedTiers(stack);
+  const LashedTierList& list = system.list;
+  if (list.count == 0) return system;
+
+  const double support = stack.bay->dLashSupportStiffness;
+  const bool supportIsZero = list.count == 1 ? std::fabs(support) < 0.0001 : support == 0.0;
+  double k[3] = {0.0, 0.0, 0.0};
+  for (int i = 0; i < list.count; ++i)
+    k[i] = EffectiveStiffness(stack.At(list.tier[i]), support, supportIsZero);
+  system.inverse1 = InvertEndFlexibility(stack, list, k, &SQmTierInfo::dRackStiffness1);
+  system.inverse2 = InvertEndFlexibility(stack, list, k, &SQmTierInfo::dRackStiffness2);
+  return system;
+}
+
+// Solves the lashing system of one container end for case c: the horizontal
+// force taken by the lashings of every listed tier.
+DoubleMatrix SolveEnd(const StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse, int c,
+                      double SQmTierInfo::*rackStiffness) {
+  const int n = list.count;
   DoubleMatrix delta(n, 1);
   for (int i = 0; i < n; ++i) {
-    for (int j = 0; j < n; ++j) m[i][j] = flexibility[i < j ? i : j];
-    m[i][i] = flexibility[i] + 1.0 / k[i];
-    delta[i][0] = deflection[i];
+    double deflection = 0.0;
+    for (int u = stack.first; u <= list.tier[i]; ++u) {
+      const CTavoEntTier& tier = *stack.At(u).node;
+      deflection += tier.GetOutput().arrRackingForce[c] / (tier.GetInfo().*rackStiffness);
+    }
+    delta[i][0] = deflection;
   }
-  DoubleMatrix inverse = m;
-  DoubleMatrix solution = delta;
-  gaussj(inverse, solution);
   DoubleMatrix x(n, 1);
   MatrixVectorProduct(n, inverse, delta, x);
   return x;
@@ -257,19 +291,13 @@ void ComputeLiftingForces(StackView& stack, const std::vector<VerticalSums>& sum
 }
 
 // One load case of the stack; false when the stack has no lashed tier.
-bool AnalyseCase(StackView& stack, int c) {
+bool AnalyseCase(StackView& stack, const LashingSystem& system, int c) {
   const SQmBayInfo& bay = *stack.bay;
-  const LashedTierList list = FindLashedTiers(stack);
+  const LashedTierList& list = system.list;
   if (list.count == 0) return false;
 
-  const double support = bay.dLashSupportStiffness;
-  const bool supportIsZero = list.count == 1 ? std::fabs(support) < 0.0001 : support == 0.0;
-  double k[3] = {0.0, 0.0, 0.0};
-  for (int i = 0; i < list.count; ++i)
-    k[i] = EffectiveStiffness(stack.At(list.tier[i]), support, supportIsZero);
-
-  const DoubleMatrix x1 = SolveEnd(stack, list, k, c, &SQmTierInfo::dRackStiffness1);
-  const DoubleMatrix x2 = SolveEnd(stack, list, k, c, &SQmTierInfo::dRackStiffness2);
+  const DoubleMatrix x1 = SolveEnd(stack, list, system.inverse1, c, &SQmTierInfo::dRackStiffness1);
+  const DoubleMatrix x2 = SolveEnd(stack, list, system.inverse2, c, &SQmTierInfo::dRackStiffness2);
   RecoverRodForces(stack, list, x1, x2, c);
   WriteLiftingRelief(stack, c);
   ResolveComponents(stack, list, c);
@@ -300,8 +328,9 @@ bool AnalyseCase(StackView& stack, int c) {
 void AnalyseLashedStack(int bay, int row) {
   StackView stack = MakeStackView(bay, row);
   const int cases = TavoCatalog::CaseCount(stack.ruleEdition);
+  const LashingSystem system = MakeLashingSystem(stack);
   for (int c = 0; c < cases; ++c) {
-    if (!AnalyseCase(stack, c)) continue;
+    if (!AnalyseCase(stack, system, c)) continue;
     for (int t = stack.first; t < stack.end; ++t) ComputeLashedRatios(*stack.bay, *stack.At(t).node, c);
   }
 }
