@@ -100,9 +100,17 @@ StackView MakeStackView(int bay, int row);
 LashedTierList FindLashedTiers(const StackView& stack);
 
 // The sums of every tier of the stack (index t - first); with loadedOnly the
-// tiers of weight 0 are skipped and keep zero sums. The sums live in the
-// stack's scratch room until the next call.
+// tiers of weight 0 are skipped and keep zero sums. The sums by lashed tiers
+// (w1A .. w2B) are read only when the stack has both bLashA and bLashB, and
+// are computed only then (else 0). The sums live in the stack's scratch room
+// until the next call.
 const std::vector<VerticalSums>& ComputeAllVerticalSums(StackView& stack, int c, bool loadedOnly);
+
+// Computes the End2 sums (w2All, w2A, w2B, ot2) of every tier anew, in the
+// stack's scratch room, and keeps the other sums there. After a change of the
+// End2 lashing components only, the room then holds what
+// ComputeAllVerticalSums would give for every tier it computes.
+const std::vector<VerticalSums>& RecomputeEnd2VerticalSums(StackView& stack, int c);
 
 // Tier index t of the row's tier array, or null when the array has no such
 // tier.

@@ -313,10 +313,12 @@ bool AnalyseCase(StackView& stack, const LashingSystem& system, int c) {
     // A second stage that finds no lifting lashing changes nothing: the case
     // keeps its first-stage results.
     if (SecondStageCondition(stack, c) && bay.bSecondStage != 0 && SecondStage(stack, c)) {
-      SecondStageLifting(stack, c);
+      // The second stage changes End2 components only: the End1 sums of the
+      // first stage stand, the End2 sums are those of the lifting step.
+      const std::vector<VerticalSums>& secondSums = SecondStageLifting(stack, c);
       ComputeRackingForces(stack, c);
       ComputeShearForces(stack, c);
-      ComputeCornerLoads(stack, SumsForVerticalSteps(stack, c), c);
+      ComputeCornerLoads(stack, secondSums, c);
     }
     FinalVerticalAdjustment(stack, c);
   }

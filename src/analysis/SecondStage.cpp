@@ -240,11 +240,11 @@ bool SecondStage(StackView& stack, int c) {
   return true;
 }
 
-void SecondStageLifting(StackView& stack, int c) {
+const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c) {
   const int first = stack.first;
   const int end = stack.end;
   std::vector<double> lifting(static_cast<std::size_t>(end > first ? end - first : 0), 0.0);
-  const std::vector<VerticalSums>& sums = ComputeAllVerticalSums(stack, c, false);
+  const std::vector<VerticalSums>& sums = RecomputeEnd2VerticalSums(stack, c);
   for (int u = first; u < end; ++u) {
     const VerticalSums& s = sums[static_cast<std::size_t>(u - first)];
     double p2 = s.w2All + s.ot2;
@@ -257,6 +257,7 @@ void SecondStageLifting(StackView& stack, int c) {
   }
   for (int u = first; u < end; ++u)
     stack.Out(u).arrLiftingForceEnd2[c] = lifting[static_cast<std::size_t>(u - first)];
+  return sums;
 }
 
 void FinalVerticalAdjustment(StackView& stack, int c) {

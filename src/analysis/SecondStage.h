@@ -5,9 +5,12 @@
 // vertical pull on to the tier above.
 #pragma once
 
+#include <vector>
+
 namespace TavoCalc {
 
 struct StackView;
+struct VerticalSums;
 
 // True when the lashed tiers carry the cross lashings (bLashB) the second
 // stage needs and the highest lashed tier lifts the corner above it.
@@ -29,7 +32,10 @@ void FinalVerticalAdjustment(int bay, int row, int c);
 // The same four steps on a stack whose indices the caller has checked.
 bool SecondStageCondition(const StackView& stack, int c);
 bool SecondStage(StackView& stack, int c);
-void SecondStageLifting(StackView& stack, int c);
+// SecondStageLifting leaves the vertical sums of the stack's scratch room with
+// their End2 sums recomputed from the second-stage components (see
+// RecomputeEnd2VerticalSums) and returns them.
+const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c);
 void FinalVerticalAdjustment(StackView& stack, int c);
 
 }  // namespace TavoCalc
