@@ -44,6 +44,12 @@ struct VerticalSums {
   double w1B = 0.0, w2B = 0.0;
   double ot1 = 0.0, ot2 = 0.0;
 };
+// A per-tier term of both container ends.
+struct EndTerms {
+  double end1 = 0.0;
+  double end2 = 0.0;
+};
+
 // One tier of a stack as the analysis reads it. The lashing flags, the
 // geometry and the lashing stiffnesses do not change during an analysis; the
 // lashing angles may (a corner with lifting relief has its own set to 0), so
@@ -85,6 +91,9 @@ struct StackView {
   // case of the analysis.
   std::vector<VerticalTerms> termScratch;
   std::vector<VerticalSums> sumScratch;
+  // Room for the per-tier terms of the sums over a tier and the tiers above
+  // it, reused by every step that forms such sums.
+  std::vector<EndTerms> endScratch;
 
   StackTier& At(int t) { return tiers[static_cast<std::size_t>(t - first)]; }
   const StackTier& At(int t) const { return tiers[static_cast<std::size_t>(t - first)]; }
@@ -111,6 +120,17 @@ const std::vector<VerticalSums>& ComputeAllVerticalSums(StackView& stack, int c,
 // End2 lashing components only, the room then holds what
 // ComputeAllVerticalSums would give for every tier it computes.
 const std::vector<VerticalSums>& RecomputeEnd2VerticalSums(StackView& stack, int c);
+
+// The sums over tier i and the tiers above it, terms[i] + terms[i + 1] + ...
+// + terms[n - 1] added in that order from 0.0, of each container end.
+inline EndTerms SumUpwards(const std::vector<EndTerms>& terms, std::size_t i) {
+  EndTerms sum;
+  for (std::size_t u = i; u < terms.size(); ++u) {
+    sum.end1 += terms[u].end1;
+    sum.end2 += terms[u].end2;
+  }
+  return sum;
+}
 
 // Tier index t of the row's tier array, or null when the array has no such
 // tier.

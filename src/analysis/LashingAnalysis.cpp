@@ -164,36 +164,38 @@ void ResolveComponents(StackView& stack, const LashedTierList& list, int c) {
 // Racking forces of both ends: the net transverse force of the tiers from t
 // to the top, summed upwards.
 void ComputeRackingForces(StackView& stack, int c) {
-  for (int t = stack.end - 1; t >= stack.first; --t) {
-    double sum1 = 0.0;
-    double sum2 = 0.0;
-    for (int u = t; u < stack.end; ++u) {
-      const SQmOutputInfo& out = stack.Out(u);
-      sum1 +=
-          out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
-      sum2 +=
-          out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
-    }
-    SQmOutputInfo& out = stack.Out(t);
-    out.arrRackingForceEnd1[c] = sum1;
-    out.arrRackingForceEnd2[c] = sum2;
+  std::vector<EndTerms>& net = stack.endScratch;
+  net.resize(stack.tiers.size());
+  for (std::size_t i = 0; i < net.size(); ++i) {
+    const SQmOutputInfo& out = stack.tiers[i].node->GetOutput();
+    net[i].end1 =
+        out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
+    net[i].end2 =
+        out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
+  }
+  for (std::size_t i = net.size(); i-- > 0;) {
+    const EndTerms racking = SumUpwards(net, i);
+    SQmOutputInfo& out = stack.tiers[i].node->Output();
+    out.arrRackingForceEnd1[c] = racking.end1;
+    out.arrRackingForceEnd2[c] = racking.end2;
   }
 }
 
 void ComputeShearForces(StackView& stack, int c) {
-  for (int t = stack.end - 1; t >= stack.first; --t) {
-    double sum1 = 0.0;
-    double sum2 = 0.0;
-    for (int u = t; u < stack.end; ++u) {
-      const SQmOutputInfo& out = stack.Out(u);
-      sum2 += out.arrWindForce[c] + out.arrTransverseInertiaForce[c] - out.arrUpperLashHorizontalEnd2[c] -
-              out.arrLowerLashHorizontalEnd2[c];
-      sum1 += out.arrWindForce[c] + out.arrTransverseInertiaForce[c] - out.arrUpperLashHorizontalEnd1[c] -
-              out.arrLowerLashHorizontalEnd1[c];
-    }
-    SQmOutputInfo& out = stack.Out(t);
-    out.arrTransverseShearEnd2[c] = kShearShare * sum2;
-    out.arrTransverseShearEnd1[c] = kShearShare * sum1;
+  std::vector<EndTerms>& net = stack.endScratch;
+  net.resize(stack.tiers.size());
+  for (std::size_t i = 0; i < net.size(); ++i) {
+    const SQmOutputInfo& out = stack.tiers[i].node->GetOutput();
+    net[i].end1 = out.arrWindForce[c] + out.arrTransverseInertiaForce[c] - out.arrUpperLashHorizontalEnd1[c] -
+                  out.arrLowerLashHorizontalEnd1[c];
+    net[i].end2 = out.arrWindForce[c] + out.arrTransverseInertiaForce[c] - out.arrUpperLashHorizontalEnd2[c] -
+                  out.arrLowerLashHorizontalEnd2[c];
+  }
+  for (std::size_t i = net.size(); i-- > 0;) {
+    const EndTerms sum = SumUpwards(net, i);
+    SQmOutputInfo& out = stack.tiers[i].node->Output();
+    out.arrTransverseShearEnd2[c] = kShearShare * sum.end2;
+    out.arrTransverseShearEnd1[c] = kShearShare * sum.end1;
     out.arrShearForceEnd2[c] =
         std::sqrt(std::pow(out.arrLongitudinalForce[c], 2.0) + std::pow(out.arrTransverseShearEnd2[c], 2.0));
     out.arrShearForceEnd1[c] =
@@ -251,6 +253,13 @@ void ComputeCornerLoads(StackView& stack, const std::vector<VerticalSums>& sums,
 }
 
 void ComputeLiftingForces(StackView& stack, const std::vector<VerticalSums>& sums, int c) {
+  std::vector<EndTerms>& reliefs = stack.endScratch;
+  reliefs.resize(stack.tiers.size());
+  for (std::size_t i = 0; i < reliefs.size(); ++i) {
+    const SQmOutputInfo& out = stack.tiers[i].node->GetOutput();
+    reliefs[i].end1 = out.arrLiftingReliefEnd1[c];
+    reliefs[i].end2 = out.arrLiftingReliefEnd2[c];
+  }
   for (int t = stack.end - 1; t >= stack.first; --t) {
     if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
     SQmOutputInfo& out = stack.Out(t);
@@ -273,12 +282,9 @@ void ComputeLiftingForces(StackView& stack, const std::vector<VerticalSums>& sum
         p1 = s.w1B + s.ot1;
       }
     }
-    double relief2 = 0.0;
-    double relief1 = 0.0;
-    for (int s = t; s < stack.end; ++s) {
-      relief2 += stack.Out(s).arrLiftingReliefEnd2[c];
-      relief1 += stack.Out(s).arrLiftingReliefEnd1[c];
-    }
+    const EndTerms relief = SumUpwards(reliefs, static_cast<std::size_t>(t - stack.first));
+    const double relief2 = relief.end2;
+    const double relief1 = relief.end1;
     // The sign of the End2 candidate decides for both ends.
     if (p2 > 0.0) {
       out.arrLiftingForceEnd2[c] = p2 - relief2;
