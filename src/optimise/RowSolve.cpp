@@ -89,10 +89,13 @@ int SolveRowAtTransAcc(int bay, int row, double a) {
   CheckAndResetRow(bay, row);
   if (!PrepareRow(bay, row)) return 0;
   CTavoEntBay& target = theShip().Bay(bay);
-  // Every case is computed once and then given the imposed acceleration
+  // Every case is computed once and given the imposed acceleration
   // (ImposeTransAcc would compute each case again, to the same values).
-  CalcLoadCases(bay, kRowSolveCases, target.GetInfo().nServiceRoute);
-  if (a != 0.0) SetTransAcc(target, 0, kRowSolveCases, a);
+  const int route = target.GetInfo().nServiceRoute;
+  if (a != 0.0)
+    CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a);
+  else
+    CalcLoadCases(bay, kRowSolveCases, route);
   BuildRowStackLoads(bay, row);
   EvaluateRow(bay, row);
   return 1;

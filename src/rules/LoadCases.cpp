@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -470,7 +471,10 @@ void MirrorCases(CTavoEntBay& bayNode, int firstCase, int endCase) {
 // Cases firstCase .. endCase - 1, each written as CalcLoadCase writes it. A
 // case writes its own slot only, so the cases are taken side by side, tier
 // by tier; every index is checked before the first acceleration is written.
-void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route) {
+// With an imposed transverse acceleration, arrAccY takes that value in place
+// of the computed one.
+void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route,
+                       std::optional<double> imposedTransAcc) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   for (int c = firstCase; c < endCase; ++c) CheckedCaseSlot(c);
   const int edition = CheckedRuleEdition();
@@ -520,7 +524,8 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route) {
         const CaseTerms2018& t = terms2018[static_cast<std::size_t>(c - firstCase)];
         const std::size_t slot = static_cast<std::size_t>(c);
         out.arrAccX[slot] = LongAcc2018(t.longitudinal, zPrime);
-        out.arrAccY[slot] = TransAcc2018(t.transverse, factors.kY(), zPrime);
+        out.arrAccY[slot] =
+            imposedTransAcc ? *imposedTransAcc : TransAcc2018(t.transverse, factors.kY(), zPrime);
         out.arrAccZ[slot] = VertAcc2018(t.vertical, factors.kZ(), xPrime, y) - kGravity;
       }
     } else {
@@ -529,7 +534,7 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route) {
         const CaseTerms2015& t = terms2015[static_cast<std::size_t>(c - firstCase)];
         const std::size_t slot = static_cast<std::size_t>(c);
         out.arrAccX[slot] = LongAcc2015(t.longitudinal, z);
-        out.arrAccY[slot] = TransAcc2015(t.transverse, factors.kY(), z);
+        out.arrAccY[slot] = imposedTransAcc ? *imposedTransAcc : TransAcc2015(t.transverse, factors.kY(), z);
         out.arrAccZ[slot] = VertAcc2015(t.vertical, factors.kZ(), x, y);
       }
     }
@@ -540,9 +545,15 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route) {
 
 }  // namespace
 
-void CalcLoadCase(int bay, int c, int route) { CalcLoadCaseRange(bay, c, c + 1, route); }
+void CalcLoadCase(int bay, int c, int route) { CalcLoadCaseRange(bay, c, c + 1, route, std::nullopt); }
 
-void CalcLoadCases(int bay, int caseCount, int route) { CalcLoadCaseRange(bay, 0, caseCount, route); }
+void CalcLoadCases(int bay, int caseCount, int route) {
+  CalcLoadCaseRange(bay, 0, caseCount, route, std::nullopt);
+}
+
+void CalcLoadCasesAtTransAcc(int bay, int caseCount, int route, double transAcc) {
+  CalcLoadCaseRange(bay, 0, caseCount, route, transAcc);
+}
 
 void MirrorVerticalAcc(int bay, int c) {
   CTavoEntBay& bayNode = theShip().Bay(bay);

@@ -64,6 +64,10 @@ void CalcLoadCase(int bay, int c, int route);
 // Cases 0 .. caseCount - 1, as CalcLoadCase for c = 0, 1, ... in turn leaves
 // them, in one pass over the container positions.
 void CalcLoadCases(int bay, int caseCount, int route);
+// As CalcLoadCases, then arrAccY of every case of every loaded position set
+// to transAcc; the transverse accelerations that value replaces are not
+// computed.
+void CalcLoadCasesAtTransAcc(int bay, int caseCount, int route, double transAcc);
 
 // Row i and row n - 1 - i get the vertical acceleration of larger magnitude,
 // tier by tier over the loaded range of row i (row n - 1 - i wins ties).

@@ -74,6 +74,40 @@ TEST(CalcLoadCases, EqualsTheCasesOneByOneBitForBit) {
   }
 }
 
+// With an imposed transverse acceleration every loaded position's arrAccY
+// takes that value in every case; all else is as CalcLoadCases leaves it.
+TEST(CalcLoadCasesAtTransAcc, EqualsTheCasesWithTheImposedTransverseAcceleration) {
+  constexpr double kImposed = 3.5;
+  for (const int edition : {0, 1, 3}) {
+    const int cases = TavoCatalog::CaseCount(edition);
+    int bay = BuildBay(edition);
+    CalcLoadCases(bay, cases, 2);
+    CTavoEntBay& node = theShip().Bay(bay);
+    for (std::size_t r = 0; r < node.RowCount(); ++r) {
+      CTavoEntRow& row = node.Row(r);
+      for (int t = row.GetInfo().nFirstTier; t < row.GetInfo().nEndTier; ++t) {
+        if (row.Tier(t).GetInfo().dWeight == 0.0) continue;
+        for (int c = 0; c < cases; ++c) row.Tier(t).Output().arrAccY[c] = kImposed;
+      }
+    }
+    const Snapshot expected = Take(bay);
+
+    bay = BuildBay(edition);
+    TavoCalc::CalcLoadCasesAtTransAcc(bay, cases, 2, kImposed);
+    const Snapshot imposed = Take(bay);
+
+    ASSERT_EQ(imposed.acc.size(), expected.acc.size());
+    for (std::size_t i = 0; i < imposed.acc.size(); ++i) {
+      for (int c = 0; c < kTavoCaseSlots; ++c) {
+        EXPECT_EQ(imposed.acc[i][c], expected.acc[i][c])
+            << "edition " << edition << " array " << i << " slot " << c;
+      }
+    }
+    EXPECT_EQ(imposed.rollAngle, expected.rollAngle) << edition;
+    EXPECT_EQ(imposed.pitchAngle, expected.pitchAngle) << edition;
+  }
+}
+
 TEST(CalcLoadCases, ABadTierRangeRaisesBeforeAnyAccelerationIsWritten) {
   const int bay = BuildBay(1);
   SQmRowInfo& info = theShip().Bay(bay).Row(2).Info();
