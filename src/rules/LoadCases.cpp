@@ -235,17 +235,30 @@ VertTerms2015 MakeVertTerms2015(const Motion2015& m, const CaseFactors2015& f) {
 // Lever of the 2015 roll axis, as RollLever2015 computes it.
 double Lever2015(double z, double rollAxisZ, double om) { return z + rollAxisZ - om; }
 
+// The accelerations at a position given by its roll-axis lever (and, for
+// the vertical one, |y| and the pitch lever), which all cases share.
+double LongAcc2015AtLever(const LongTerms2015& t, double lever) {
+  return t.pitch * lever + t.surge - t.gravity;
+}
+
+double TransAcc2015AtLever(const TransTerms2015& t, double kY, double lever) {
+  return t.gravity + kY * t.sway * t.swayAcc - kY * t.roll * t.rollAngle * kDegToRad * t.omega2 * lever;
+}
+
+double VertAcc2015AtLever(const VertTerms2015& t, double kZ, double absY, double pitchLever) {
+  return -kGravity + kZ * (t.heave + t.roll * absY - t.ex * (t.pitch * pitchLever));
+}
+
 double LongAcc2015(const LongTerms2015& t, double z) {
-  return t.pitch * Lever2015(z, t.rollAxisZ, t.om) + t.surge - t.gravity;
+  return LongAcc2015AtLever(t, Lever2015(z, t.rollAxisZ, t.om));
 }
 
 double TransAcc2015(const TransTerms2015& t, double kY, double z) {
-  return t.gravity + kY * t.sway * t.swayAcc -
-         kY * t.roll * t.rollAngle * kDegToRad * t.omega2 * Lever2015(z, t.rollAxisZ, t.om);
+  return TransAcc2015AtLever(t, kY, Lever2015(z, t.rollAxisZ, t.om));
 }
 
 double VertAcc2015(const VertTerms2015& t, double kZ, double x, double y) {
-  return -kGravity + kZ * (t.heave + t.roll * std::fabs(y) - t.ex * (t.pitch * PitchVertAccLever2015(x)));
+  return VertAcc2015AtLever(t, kZ, std::fabs(y), PitchVertAccLever2015(x));
 }
 
 // The 2018 terms read the roll and pitch values stored in the bay; none is
@@ -357,9 +370,15 @@ double TransAcc2018(const TransTerms2018& t, double kY, double zPrime) {
   return t.gravity + kY * t.sway * t.swayAcc - kY * t.roll * t.rollAcc * (zPrime - t.rollAxis);
 }
 
-double VertAcc2018(const VertTerms2018& t, double kZ, double xPrime, double y) {
+// The vertical acceleration at a position given by |y| and its pitch lever
+// x' - 0.45 L, which all cases share.
+double VertAcc2018AtLever(const VertTerms2018& t, double kZ, double absY, double pitchLever) {
   if (t.none) return 0.0;
-  return kZ * (t.heave + t.roll * std::fabs(y) - t.pitch * (xPrime - 0.45 * t.length));
+  return kZ * (t.heave + t.roll * absY - t.pitch * pitchLever);
+}
+
+double VertAcc2018(const VertTerms2018& t, double kZ, double xPrime, double y) {
+  return VertAcc2018AtLever(t, kZ, std::fabs(y), xPrime - 0.45 * t.length);
 }
 
 // The position factors of the last longitudinal position asked for: most
@@ -496,14 +515,16 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route,
   // bay without a loaded position keeps as they are.
   std::vector<CaseTerms2015> terms2015;
   std::vector<CaseTerms2018> terms2018;
+  Motion2015 motion2015{};
+  Motion2018 motion2018{};
   if (!loaded.empty()) {
     if (formulas2018) {
-      const Motion2018 motion = MakeMotion2018(bay);
+      motion2018 = MakeMotion2018(bay);
       for (int c = firstCase; c < endCase; ++c)
-        terms2018.push_back(MakeCaseTerms(motion, Ship().nRuleEdition, c));
+        terms2018.push_back(MakeCaseTerms(motion2018, Ship().nRuleEdition, c));
     } else {
-      const Motion2015 motion = MakeMotion2015(bay, route);
-      for (int c = firstCase; c < endCase; ++c) terms2015.push_back(MakeCaseTerms(motion, c));
+      motion2015 = MakeMotion2015(bay, route);
+      for (int c = firstCase; c < endCase; ++c) terms2015.push_back(MakeCaseTerms(motion2015, c));
     }
   }
 
@@ -520,22 +541,30 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route,
       const double zPrime = z + rollAxisZ;
       const double xPrime = x + 0.45 * L;
       factors.At(bay, xPrime);
+      // What every case's vertical acceleration takes from the position.
+      const double absY = std::fabs(y);
+      const double pitchLever = xPrime - 0.45 * motion2018.length;
       for (int c = firstCase; c < endCase; ++c) {
         const CaseTerms2018& t = terms2018[static_cast<std::size_t>(c - firstCase)];
         const std::size_t slot = static_cast<std::size_t>(c);
         out.arrAccX[slot] = LongAcc2018(t.longitudinal, zPrime);
         out.arrAccY[slot] =
             imposedTransAcc ? *imposedTransAcc : TransAcc2018(t.transverse, factors.kY(), zPrime);
-        out.arrAccZ[slot] = VertAcc2018(t.vertical, factors.kZ(), xPrime, y) - kGravity;
+        out.arrAccZ[slot] = VertAcc2018AtLever(t.vertical, factors.kZ(), absY, pitchLever) - kGravity;
       }
     } else {
       factors.At(bay, x);
+      // What every case takes from the position.
+      const double lever = Lever2015(z, motion2015.rollAxisZ, motion2015.om);
+      const double absY = std::fabs(y);
+      const double pitchLever = PitchVertAccLever2015(x);
       for (int c = firstCase; c < endCase; ++c) {
         const CaseTerms2015& t = terms2015[static_cast<std::size_t>(c - firstCase)];
         const std::size_t slot = static_cast<std::size_t>(c);
-        out.arrAccX[slot] = LongAcc2015(t.longitudinal, z);
-        out.arrAccY[slot] = imposedTransAcc ? *imposedTransAcc : TransAcc2015(t.transverse, factors.kY(), z);
-        out.arrAccZ[slot] = VertAcc2015(t.vertical, factors.kZ(), x, y);
+        out.arrAccX[slot] = LongAcc2015AtLever(t.longitudinal, lever);
+        out.arrAccY[slot] =
+            imposedTransAcc ? *imposedTransAcc : TransAcc2015AtLever(t.transverse, factors.kY(), lever);
+        out.arrAccZ[slot] = VertAcc2015AtLever(t.vertical, factors.kZ(), absY, pitchLever);
       }
     }
   }
