@@ -6,6 +6,9 @@
 #include <TavoCalcAPI/Entities.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace TavoCalc {
@@ -54,6 +57,36 @@ struct EndTerms {
 // geometry and the lashing stiffnesses do not change during an analysis; the
 // lashing angles may (a corner with lifting relief has its own set to 0), so
 // they are read from the corners' records each time.
+// The cosine and sine of the lashing angle last set. Through the load cases
+// of an analysis a tier mostly keeps its angles, so they are computed again
+// only when the angle differs, bit for bit, from the last one.
+class AngleTrig {
+ public:
+  void Set(double radians) {
+    if (m_known && SameBits(radians, m_radians)) return;
+    m_radians = radians;
+    m_cos = std::cos(radians);
+    m_sin = std::sin(radians);
+    m_known = true;
+  }
+  double Cos() const { return m_cos; }
+  double Sin() const { return m_sin; }
+
+ private:
+  static bool SameBits(double a, double b) {
+    std::uint64_t bitsA = 0;
+    std::uint64_t bitsB = 0;
+    std::memcpy(&bitsA, &a, sizeof a);
+    std::memcpy(&bitsB, &b, sizeof b);
+    return bitsA == bitsB;
+  }
+
+  bool m_known = false;
+  double m_radians = 0.0;
+  double m_cos = 0.0;
+  double m_sin = 0.0;
+};
+
 struct StackTier {
   CTavoEntTier* node = nullptr;
   SQmLashInfo* lash[2] = {nullptr, nullptr};  // the lashing records of corners 0 and 1
@@ -66,6 +99,8 @@ struct StackTier {
   double dist = 0.0;                          // corner distance of the overturning moment
   double upperStiffness = 0.0;                // UpperStiffnessOf the tier
   double lowerStiffness = 0.0;                // LowerStiffnessOf the tier
+  AngleTrig upperTrig;                        // of the upper lashing angle
+  AngleTrig lowerTrig;                        // of the lower lashing angle
 
   // UpperAngleOf and LowerAngleOf the tier, as its corners hold them now.
   double UpperAngle() const;

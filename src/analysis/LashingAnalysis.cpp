@@ -97,7 +97,7 @@ DoubleMatrix SolveEnd(const StackView& stack, const LashedTierList& list, const 
 void RecoverRodForces(StackView& stack, const LashedTierList& list, const DoubleMatrix& x1,
                       const DoubleMatrix& x2, int c) {
   for (int i = 0; i < list.count; ++i) {
-    const StackTier& tier = stack.At(list.tier[i]);
+    StackTier& tier = stack.At(list.tier[i]);
     const double ku = tier.upperStiffness;
     const double kl = tier.lowerStiffness;
     double d1 = 0.0;
@@ -109,8 +109,10 @@ void RecoverRodForces(StackView& stack, const LashedTierList& list, const Double
     for (int corner = 0; corner < 2; ++corner) {
       // The angles are read again for each corner: a corner with lifting
       // relief (bLashD 1) has its own set to 0 and then takes no force.
-      const double cosUpper = std::cos(LashAngleToRadians(tier.UpperAngle()));
-      const double cosLower = std::cos(LashAngleToRadians(tier.LowerAngle()));
+      tier.upperTrig.Set(LashAngleToRadians(tier.UpperAngle()));
+      tier.lowerTrig.Set(LashAngleToRadians(tier.LowerAngle()));
+      const double cosUpper = tier.upperTrig.Cos();
+      const double cosLower = tier.lowerTrig.Cos();
       SQmLashInfo& lash = *tier.lash[corner];
       if (lash.bLashD == 1) {
         lash.dUpperForceEnd1 = 0.0;
@@ -146,18 +148,20 @@ void WriteLiftingRelief(StackView& stack, int c) {
 
 void ResolveComponents(StackView& stack, const LashedTierList& list, int c) {
   for (int i = list.count - 1; i >= 0; --i) {
-    const StackTier& tier = stack.At(list.tier[i]);
-    const double upper = LashAngleToRadians(tier.UpperAngle());
-    const double lower = LashAngleToRadians(tier.LowerAngle());
+    StackTier& tier = stack.At(list.tier[i]);
+    tier.upperTrig.Set(LashAngleToRadians(tier.UpperAngle()));
+    tier.lowerTrig.Set(LashAngleToRadians(tier.LowerAngle()));
+    const AngleTrig& upper = tier.upperTrig;
+    const AngleTrig& lower = tier.lowerTrig;
     SQmOutputInfo& out = stack.Out(list.tier[i]);
-    out.arrUpperLashHorizontalEnd2[c] = out.arrUpperLashForceEnd2[c] * std::cos(upper);
-    out.arrUpperLashHorizontalEnd1[c] = out.arrUpperLashForceEnd1[c] * std::cos(upper);
-    out.arrLowerLashHorizontalEnd1[c] = out.arrLowerLashForceEnd1[c] * std::cos(lower);
-    out.arrLowerLashHorizontalEnd2[c] = out.arrLowerLashForceEnd2[c] * std::cos(lower);
-    out.arrUpperLashVerticalEnd2[c] = out.arrUpperLashForceEnd2[c] * std::sin(upper);
-    out.arrUpperLashVerticalEnd1[c] = out.arrUpperLashForceEnd1[c] * std::sin(upper);
-    out.arrLowerLashVerticalEnd1[c] = out.arrLowerLashForceEnd1[c] * std::sin(lower);
-    out.arrLowerLashVerticalEnd2[c] = out.arrLowerLashForceEnd2[c] * std::sin(lower);
+    out.arrUpperLashHorizontalEnd2[c] = out.arrUpperLashForceEnd2[c] * upper.Cos();
+    out.arrUpperLashHorizontalEnd1[c] = out.arrUpperLashForceEnd1[c] * upper.Cos();
+    out.arrLowerLashHorizontalEnd1[c] = out.arrLowerLashForceEnd1[c] * lower.Cos();
+    out.arrLowerLashHorizontalEnd2[c] = out.arrLowerLashForceEnd2[c] * lower.Cos();
+    out.arrUpperLashVerticalEnd2[c] = out.arrUpperLashForceEnd2[c] * upper.Sin();
+    out.arrUpperLashVerticalEnd1[c] = out.arrUpperLashForceEnd1[c] * upper.Sin();
+    out.arrLowerLashVerticalEnd1[c] = out.arrLowerLashForceEnd1[c] * lower.Sin();
+    out.arrLowerLashVerticalEnd2[c] = out.arrLowerLashForceEnd2[c] * lower.Sin();
   }
 }
 
