@@ -1,6 +1,8 @@
 #include "optimise/HoldCapacity.h"
 
+#include <TavoCalcAPI/Catalog.h>
 #include <TavoCalcAPI/FlatApi.h>
+#include <TavoCalcAPI/Geometry.h>
 #include <TavoCalcAPI/OptStack.h>
 #include <TavoCalcAPI/Platform.h>
 
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "analysis/SolveChecks.h"
+#include "geometry/Coordinates.h"
 #include "optimise/RowAccess.h"
 #include "optimise/RowSolve.h"
 
@@ -29,6 +32,23 @@ void StoreTierContainer(int bay, int row, int t, double weight, int containerTyp
   record.dWeight = weight;
   record.nContainerType = containerType;
   SetStackData(bay, row, t, &record);
+}
+
+// Tier t as StoreTierContainer leaves it, except that the bay is not placed
+// again: the placement depends on the containers' types alone, so a test
+// stack is placed once, after all its tiers are set.
+void SetTierContainerUnplaced(int bay, int row, int t, double weight, int containerType) {
+  SQmTierInfo& info = OptTier(bay, row, t);
+  TavoCatalog::ContainerType(containerType);
+  info.nContainerType = containerType;
+  info.dWeight = weight;
+  TavoInterface::Row::SetContainerProp(bay, row, t);
+}
+
+// Every tier of every row of the bay placed, as SetStackData places them.
+void PlaceBay(int bay, int row) {
+  TavoCalc::CalcStackCoordinate(bay, static_cast<int>(theShip().Bay(bay).RowCount()),
+                                static_cast<int>(OptRow(bay, row).TierCount()));
 }
 
 }  // namespace
@@ -61,11 +81,12 @@ void LowerUntilRackingPasses(int bay, int row, int i, double a, int first) {
 
 double TestStackCapacity(int bay, int row, int i, double a, int mode, int first) {
   const int tiers = OptTotalTiers(bay);
-  for (int t = first; t < tiers; ++t) StoreTierContainer(bay, row, t, 0.0, kTestContainerType);
+  for (int t = first; t < tiers; ++t) SetTierContainerUnplaced(bay, row, t, 0.0, kTestContainerType);
   for (int t = first; t <= i; ++t) {
     const int type = (mode != 0 && t == i) ? kTopTestContainerType : kTestContainerType;
-    StoreTierContainer(bay, row, t, kTestContainerWeight, type);
+    SetTierContainerUnplaced(bay, row, t, kTestContainerWeight, type);
   }
+  PlaceBay(bay, row);
   LowerUntilRackingPasses(bay, row, i, a, first);
   return SumTestContainerWeight(bay, row);
 }
