@@ -475,13 +475,14 @@ void MirrorCases(CTavoEntBay& bayNode, int firstCase, int endCase) {
     for (int t = rowI.GetInfo().nFirstTier; t < endTier; ++t) {
       TavoCaseArray& accI = rowI.Tier(t).Output().arrAccZ;
       TavoCaseArray& accJ = rowJ.Tier(t).Output().arrAccZ;
+      // Both rows take the larger one; chosen without branching, as the
+      // winning row changes from case to case.
       for (int c = firstCase; c < endCase; ++c) {
         double& azI = accI[static_cast<std::size_t>(c)];
         double& azJ = accJ[static_cast<std::size_t>(c)];
-        if (std::fabs(azJ) >= std::fabs(azI))
-          azI = azJ;
-        else
-          azJ = azI;
+        const double larger = std::fabs(azJ) >= std::fabs(azI) ? azJ : azI;
+        azI = larger;
+        azJ = larger;
       }
     }
   }
