@@ -6,6 +6,8 @@
 #include <TavoCalcAPI/TavoCalcAPI.h>
 #include <benchmark/benchmark.h>
 
+#include "BenchLashing.h"
+
 #include <string>
 
 namespace {
@@ -61,23 +63,7 @@ int AddBay(bool onDeck, int rows, int type) {
 
 // Cross lashings at tiers 0 and 1 of every stack of a deck bay.
 void LashDeckBay(int bay) {
-  for (int r = 0; r < kDeckRows; ++r) {
-    for (int t = 0; t < 2; ++t) {
-      for (int k = 0; k < 2; ++k) {
-        SQmLashInfo lash;
-        lash.nLashKind = 1;
-        lash.bLashB = 1;
-        lash.bLashC = t == 0 ? 1 : 0;
-        lash.dRodE = TavoInterface::Lash::Get_Er(1);
-        lash.dRodArea = TavoInterface::Lash::Get_Area(1);
-        lash.dRodDiameter = TavoInterface::Lash::Get_OldDia(1);
-        SetLashData(bay, r, t, k, &lash);
-        TavoInterface::Lash::CalcLengthUsingConGeometry(bay, r, t, k, lash.dUpperLength, lash.dLowerLength);
-        TavoInterface::Lash::CalcAngleUsingConGeometry(bay, r, t, k, lash.dUpperAngle, lash.dLowerAngle);
-        SetLashData(bay, r, t, k, &lash);
-      }
-    }
-  }
+  for (int r = 0; r < kDeckRows; ++r) TavoBench::LashStackCrossAtBottom(bay, r);
   ApplyLashing(bay);
 }
 

@@ -4,6 +4,8 @@
 #include <TavoCalcAPI/TavoCalcAPI.h>
 #include <benchmark/benchmark.h>
 
+#include "BenchLashing.h"
+
 namespace {
 
 constexpr int kRows = 24;
@@ -37,21 +39,7 @@ void BuildLashedDeckBay(int edition) {
       tier.dWeight = 26.0 - 1.5 * t;
       SetStackData(0, r, t, &tier);
     }
-    for (int t = 0; t < 2; ++t) {
-      for (int k = 0; k < 2; ++k) {
-        SQmLashInfo lash;
-        lash.nLashKind = 1;
-        lash.bLashB = 1;
-        lash.bLashC = t == 0 ? 1 : 0;
-        lash.dRodE = TavoInterface::Lash::Get_Er(1);
-        lash.dRodArea = TavoInterface::Lash::Get_Area(1);
-        lash.dRodDiameter = TavoInterface::Lash::Get_OldDia(1);
-        SetLashData(0, r, t, k, &lash);
-        TavoInterface::Lash::CalcLengthUsingConGeometry(0, r, t, k, lash.dUpperLength, lash.dLowerLength);
-        TavoInterface::Lash::CalcAngleUsingConGeometry(0, r, t, k, lash.dUpperAngle, lash.dLowerAngle);
-        SetLashData(0, r, t, k, &lash);
-      }
-    }
+    TavoBench::LashStackCrossAtBottom(0, r);
   }
   ApplyLashing(0);
   ApplyWindEffect(0);
