@@ -6,9 +6,9 @@
 #include <TavoCalcAPI/TavoCalcAPI.h>
 #include <benchmark/benchmark.h>
 
-#include "BenchLashing.h"
-
 #include <string>
+
+#include "BenchLashing.h"
 
 namespace {
 
