@@ -4,6 +4,7 @@
 #include <TavoCalcAPI/Entities.h>
 
 #include <cmath>
+#include <cstddef>
 
 namespace TavoCalc {
 namespace {
@@ -231,6 +232,53 @@ void ComputeLashedRatios(const SQmBayInfo& b, CTavoEntTier& tierNode, int c) {
   out.arrLowerLashRatioEnd1[c] = TensionRatio(out.arrLowerLashForceEnd1[c], allowLash);
   out.arrUpperLashRatioEnd2[c] = TensionRatio(out.arrUpperLashForceEnd2[c], allowLash);
   out.arrLowerLashRatioEnd2[c] = TensionRatio(out.arrLowerLashForceEnd2[c], allowLash);
+}
+
+void ComputeLashedRatiosOfCases(const SQmBayInfo& b, CTavoEntTier& tierNode, int cases) {
+  const SQmTierInfo& info = tierNode.GetInfo();
+  SQmOutputInfo& out = tierNode.Output();
+  const double allowShear = static_cast<double>(b.nAllowShearForce);
+  const double allowCorner = static_cast<double>(b.nAllowCornerLoad);
+  const double allowCornerHigh = static_cast<double>(b.nAllowCornerLoadHigh);
+  const double allowLash = static_cast<double>(b.nAllowLashForce);
+  const std::size_t n = static_cast<std::size_t>(cases);
+
+  // Each ratio is formed for every case in turn; the quotient is taken for
+  // every case and kept only where the force has the counted sign, so that
+  // the cases are computed side by side.
+  const auto signedRatio = [n](TavoCaseArray& ratio, const TavoCaseArray& force, double allowable) {
+    for (std::size_t c = 0; c < n; ++c) ratio[c] = force[c] / allowable;
+  };
+  const auto compression = [n](TavoCaseArray& ratio, const TavoCaseArray& force, double allowable) {
+    for (std::size_t c = 0; c < n; ++c) {
+      const double q = std::fabs(force[c]) / allowable;
+      ratio[c] = force[c] < 0.0 ? q : 0.0;
+    }
+  };
+  const auto tension = [n](TavoCaseArray& ratio, const TavoCaseArray& force, double allowable) {
+    for (std::size_t c = 0; c < n; ++c) {
+      const double q = force[c] / allowable;
+      ratio[c] = force[c] > 0.0 ? q : 0.0;
+    }
+  };
+
+  signedRatio(out.arrRackingRatioEnd2, out.arrRackingForceEnd2, kAllowRacking);
+  signedRatio(out.arrShearRatioEnd2, out.arrShearForceEnd2, allowShear);
+  compression(out.arrCornerLoadBottomRatioEnd2, out.arrCornerLoadBottomEnd2, allowCornerHigh);
+  compression(out.arrCornerLoadTopRatioEnd2, out.arrCornerLoadTopEnd2, allowCorner);
+  tension(out.arrLiftingRatioEnd2, out.arrLiftingForceEnd2, kAllowLifting);
+
+  signedRatio(out.arrRackingRatioEnd1, out.arrRackingForceEnd1, kAllowRacking);
+  signedRatio(out.arrShearRatioEnd1, out.arrShearForceEnd1, allowShear);
+  compression(out.arrCornerLoadBottomRatioEnd1, out.arrCornerLoadBottomEnd1,
+              info.bHighCornerLoad ? allowCornerHigh : allowCorner);
+  compression(out.arrCornerLoadTopRatioEnd1, out.arrCornerLoadTopEnd1, allowCorner);
+  tension(out.arrLiftingRatioEnd1, out.arrLiftingForceEnd1, kAllowLifting);
+
+  tension(out.arrUpperLashRatioEnd1, out.arrUpperLashForceEnd1, allowLash);
+  tension(out.arrLowerLashRatioEnd1, out.arrLowerLashForceEnd1, allowLash);
+  tension(out.arrUpperLashRatioEnd2, out.arrUpperLashForceEnd2, allowLash);
+  tension(out.arrLowerLashRatioEnd2, out.arrLowerLashForceEnd2, allowLash);
 }
 
 void EvaluateTier(int bay, int row, int tier) {

@@ -20,6 +20,9 @@ void ComputeUnlashedRatios(const SQmBayInfo& bay, const CTavoEntRow& row, CTavoE
 void ComputeLashedRatios(int bay, int row, int tier, int c);
 // The same for a tier of the given bay whose indices the caller has checked.
 void ComputeLashedRatios(const SQmBayInfo& bay, CTavoEntTier& tier, int c);
+// The fourteen lashed ratios of cases 0 .. cases - 1 of the tier, each case
+// computed as ComputeLashedRatios computes it.
+void ComputeLashedRatiosOfCases(const SQmBayInfo& bay, CTavoEntTier& tier, int cases);
 
 // TOTAL slot (index nCases) of every evaluated array, the governing case of
 // every ratio, the worst item of each group and the tier's summary ratios.
