@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/Evaluation.h"
+#include "analysis/LashedCases.h"
 #include "analysis/LashedStack.h"
 #include "analysis/LinearSolver.h"
 #include "analysis/SecondStage.h"
@@ -300,39 +301,42 @@ void ComputeLiftingForces(StackView& stack, const std::vector<VerticalSums>& sum
   }
 }
 
-// One load case of the stack; false when the stack has no lashed tier.
-bool AnalyseCase(StackView& stack, const LashingSystem& system, int c) {
-  const SQmBayInfo& bay = *stack.bay;
-  const LashedTierList& list = system.list;
-  if (list.count == 0) return false;
+// The second stage of case c where the rule edition, the bay and the case
+// call for it, and the final vertical adjustment. firstStageSums are the
+// vertical sums of the case's first stage.
+void AnalyseLaterStages(StackView& stack, int c, const std::vector<CaseVerticalSums>* firstStageSums) {
+  if (stack.ruleEdition < 1) return;
+  // A second stage that finds no lifting lashing changes nothing: the case
+  // keeps its first-stage results.
+  if (SecondStageCondition(stack, c) && stack.bay->bSecondStage != 0 && SecondStage(stack, c)) {
+    if (firstStageSums) LoadVerticalSumsOfCase(*firstStageSums, c, stack.sumScratch);
+    // The second stage changes End2 components only: the End1 sums of the
+    // first stage stand, the End2 sums are those of the lifting step.
+    const std::vector<VerticalSums>& secondSums = SecondStageLifting(stack, c);
+    ComputeRackingForces(stack, c);
+    ComputeShearForces(stack, c);
+    ComputeCornerLoads(stack, secondSums, c);
+  }
+  FinalVerticalAdjustment(stack, c);
+}
 
+// One load case of the stack with at least one lashed tier.
+void AnalyseCase(StackView& stack, const LashingSystem& system, int c) {
+  const LashedTierList& list = system.list;
   const DoubleMatrix x1 = SolveEnd(stack, list, system.inverse1, c, &SQmTierInfo::dRackStiffness1);
   const DoubleMatrix x2 = SolveEnd(stack, list, system.inverse2, c, &SQmTierInfo::dRackStiffness2);
   RecoverRodForces(stack, list, x1, x2, c);
   WriteLiftingRelief(stack, c);
   ResolveComponents(stack, list, c);
 
-  // Lifting, racking, shear and corner loads read the same components.
+  // Lifting, racking, shear and corner loads read the same components; the
+  // second stage finds the case's vertical sums in the stack's scratch room.
   const std::vector<VerticalSums>& sums = SumsForVerticalSteps(stack, c);
   ComputeLiftingForces(stack, sums, c);
   ComputeRackingForces(stack, c);
   ComputeShearForces(stack, c);
   ComputeCornerLoads(stack, sums, c);
-
-  if (stack.ruleEdition >= 1) {
-    // A second stage that finds no lifting lashing changes nothing: the case
-    // keeps its first-stage results.
-    if (SecondStageCondition(stack, c) && bay.bSecondStage != 0 && SecondStage(stack, c)) {
-      // The second stage changes End2 components only: the End1 sums of the
-      // first stage stand, the End2 sums are those of the lifting step.
-      const std::vector<VerticalSums>& secondSums = SecondStageLifting(stack, c);
-      ComputeRackingForces(stack, c);
-      ComputeShearForces(stack, c);
-      ComputeCornerLoads(stack, secondSums, c);
-    }
-    FinalVerticalAdjustment(stack, c);
-  }
-  return true;
+  AnalyseLaterStages(stack, c, nullptr);
 }
 
 }  // namespace
@@ -341,10 +345,28 @@ void AnalyseLashedStack(int bay, int row) {
   StackView stack = MakeStackView(bay, row);
   const int cases = TavoCatalog::CaseCount(stack.ruleEdition);
   const LashingSystem system = MakeLashingSystem(stack);
-  for (int c = 0; c < cases; ++c) {
-    if (!AnalyseCase(stack, system, c)) continue;
-    for (int t = stack.first; t < stack.end; ++t) ComputeLashedRatios(*stack.bay, *stack.At(t).node, c);
+  if (system.list.count == 0) return;
+
+  const bool secondStageMayRun = stack.ruleEdition >= 1 && stack.bay->bSecondStage != 0;
+  if (secondStageMayRun && SecondStageSystemIsSingular(stack)) {
+    // The first case whose second stage gets to its system raises; case by
+    // case, the cases before it keep all their results.
+    for (int c = 0; c < cases; ++c) {
+      AnalyseCase(stack, system, c);
+      for (int t = stack.first; t < stack.end; ++t) ComputeLashedRatios(*stack.bay, *stack.At(t).node, c);
+    }
+    return;
   }
+
+  // Case 0 sets the lashing angles of the corners with lifting relief to 0;
+  // the other cases, which read the angles as case 0 leaves them, are then
+  // computed side by side. Nothing of one case reads another case's results.
+  AnalyseCase(stack, system, 0);
+  std::vector<CaseVerticalSums> sums;
+  AnalyseFirstStageOfCases(stack, system.list, system.inverse1, system.inverse2, 1, cases, sums);
+  for (int c = 1; c < cases; ++c) AnalyseLaterStages(stack, c, &sums);
+  for (int t = stack.first; t < stack.end; ++t)
+    ComputeLashedRatiosOfCases(*stack.bay, *stack.At(t).node, cases);
 }
 
 void AnalyseLashedBay(int bay) {

@@ -42,6 +42,10 @@ class IndexArray {
 }  // namespace
 
 void gaussj(DoubleMatrix& a, DoubleMatrix& b) {
+  if (!GaussJordan(a, b)) NumericFatalError("gaussj: Singular Matrix");
+}
+
+bool GaussJordan(DoubleMatrix& a, DoubleMatrix& b) {
   const int n = a.Rows();
   const int m = b.Columns();
   IndexArray pivotRow(n);
@@ -74,7 +78,7 @@ void gaussj(DoubleMatrix& a, DoubleMatrix& b) {
     }
     pivotRow[i] = r;
     pivotColumn[i] = c;
-    if (a[c][c] == 0.0) NumericFatalError("gaussj: Singular Matrix");
+    if (a[c][c] == 0.0) return false;
 
     const double inverse = 1.0 / a[c][c];
     a[c][c] = 1.0;
@@ -94,6 +98,7 @@ void gaussj(DoubleMatrix& a, DoubleMatrix& b) {
     if (pivotRow[l] == pivotColumn[l]) continue;
     for (int k = 0; k < n; ++k) std::swap(a[k][pivotRow[l]], a[k][pivotColumn[l]]);
   }
+  return true;
 }
 
 void MatrixVectorProduct(int n, const DoubleMatrix& m, const DoubleMatrix& r, DoubleMatrix& p) {

@@ -47,6 +47,10 @@ class DoubleMatrix {
 // in NumericFatalError("gaussj: Singular Matrix").
 void gaussj(DoubleMatrix& a, DoubleMatrix& b);
 
+// The elimination of gaussj without the report: false, with a and b as far
+// as the elimination got, when a pivot is exactly zero.
+bool GaussJordan(DoubleMatrix& a, DoubleMatrix& b);
+
 // p[i][0] = sum over j = 0..n-1 of m[i][j] * r[j][0], accumulated from 0.0
 // in increasing j, for i = 0..n-1.
 void MatrixVectorProduct(int n, const DoubleMatrix& m, const DoubleMatrix& r, DoubleMatrix& p);

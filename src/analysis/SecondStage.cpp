@@ -43,6 +43,87 @@ struct PointPair {
 
 double SeriesStiffness(double k, double support) { return k * support / (k + support); }
 
+// The lashing points that share the End2 racking load anew: every active
+// point of the cross-lashed tiers without the highest one, by tier, lowest
+// first. They depend on the stiffnesses only, not on the load case.
+struct RemainingPoints {
+  PointPair listed[3];
+  int m = 0;
+};
+
+RemainingPoints FindRemainingPoints(const StackView& stack, const LashedTierList& list) {
+  // Active lashing points of the remaining tiers, without the highest one.
+  PointPair pairs[3];
+  for (int k = 0; k < list.count; ++k) {
+    const CTavoEntTier& tier = *stack.At(list.tier[k]).node;
+    const int t = list.tier[k];
+    if (LowerStiffnessOf(tier) != 0.0) pairs[k].lower = 2 * t;
+    if (UpperStiffnessOf(tier) != 0.0) pairs[k].upper = 2 * t + 1;
+  }
+  for (int k = 2; k >= 0; --k) {
+    if (pairs[k].upper != -1) {
+      pairs[k].upper = -1;
+      break;
+    }
+    if (pairs[k].lower != -1) {
+      pairs[k].lower = -1;
+      break;
+    }
+  }
+  // The pairs that still hold a point, lowest first.
+  RemainingPoints points;
+  for (const PointPair& pair : pairs) {
+    if (pair.HasPoint()) points.listed[points.m++] = pair;
+  }
+  return points;
+}
+
+// The matrix of the remaining points' system (m >= 1), the same for every
+// load case.
+DoubleMatrix RemainingPointsMatrix(const StackView& stack, const RemainingPoints& points) {
+  const SQmBayInfo& b = *stack.bay;
+  const int first = stack.first;
+  const PointPair* listed = points.listed;
+  const int m = points.m;
+  const double kTop = stack.At(listed[m - 1].Tier()).node->GetInfo().dRackStiffness2;
+  const double support = b.dLashSupportStiffness;
+  const bool series = std::fabs(support) >= 0.0001;
+  double kPoint[3] = {0.0, 0.0, 0.0};
+  for (int i = 0; i < m; ++i) {
+    const CTavoEntTier& tier = *stack.At(listed[i].Tier()).node;
+    const double ku = UpperStiffnessOf(tier);
+    const double kl = LowerStiffnessOf(tier);
+    double upper = 0.0;
+    double lower = 0.0;
+    if (listed[i].upper != -1) upper = series ? SeriesStiffness(ku, support) : ku;
+    if (listed[i].lower != -1) lower = series ? SeriesStiffness(kl, support) : kl;
+    kPoint[i] = upper + lower;
+  }
+
+  DoubleMatrix matrix(m, m);
+  if (m == 1) {
+    matrix[0][0] = kTop / kPoint[0] + static_cast<double>(listed[0].Tier() - first) + 1.0;
+  } else if (m == 2) {
+    const double d = static_cast<double>(listed[1].Tier() - first);
+    matrix[0][0] = kTop / kPoint[0] + d;
+    matrix[0][1] = d;
+    matrix[1][0] = d;
+    matrix[1][1] = kTop / kPoint[1] + d + 1.0;
+  } else {
+    const double d = static_cast<double>(listed[2].Tier() - first);
+    matrix[0][0] = kTop / kPoint[0] + d;
+    matrix[0][1] = d;
+    matrix[0][2] = d;
+    matrix[1][0] = d;
+    matrix[1][1] = kTop / kPoint[1] + d + 1.0;
+    matrix[1][2] = d + 1.0;
+    matrix[2][0] = d;
+    matrix[2][1] = d + 1.0;
+    matrix[2][2] = kTop / kPoint[2] + d + 2.0;
+  }
+  return matrix;
+}
+
 }  // namespace
 
 bool SecondStageCondition(int bay, int row, int c) {
@@ -80,6 +161,16 @@ bool SecondStageCondition(const StackView& stack, int c) {
   const int top = list.tier[list.count - 1];
   const double v = LiftingEnd2Above(stack, top, c) - stack.Out(top).arrUpperLashVerticalEnd2[c];
   return v > 0.0;
+}
+
+bool SecondStageSystemIsSingular(const StackView& stack) {
+  const LashedTierList list = CrossLashedTiers(stack);
+  if (list.count == 0 || list.tier[0] == -1) return false;
+  const RemainingPoints points = FindRemainingPoints(stack, list);
+  if (points.m == 0) return false;
+  DoubleMatrix a = RemainingPointsMatrix(stack, points);
+  DoubleMatrix b(points.m, 1);
+  return !GaussJordan(a, b);
 }
 
 bool SecondStage(StackView& stack, int c) {
@@ -120,68 +211,11 @@ bool SecondStage(StackView& stack, int c) {
       std::sqrt(topOut.arrUpperLashHorizontalEnd2[c] * topOut.arrUpperLashHorizontalEnd2[c] +
                 topOut.arrUpperLashVerticalEnd2[c] * topOut.arrUpperLashVerticalEnd2[c]);
 
-  // Active lashing points of the remaining tiers, without the highest one.
-  PointPair pairs[3];
-  for (int k = 0; k < list.count; ++k) {
-    const CTavoEntTier& tier = *stack.At(list.tier[k]).node;
-    const int t = list.tier[k];
-    if (LowerStiffnessOf(tier) != 0.0) pairs[k].lower = 2 * t;
-    if (UpperStiffnessOf(tier) != 0.0) pairs[k].upper = 2 * t + 1;
-  }
-  for (int k = 2; k >= 0; --k) {
-    if (pairs[k].upper != -1) {
-      pairs[k].upper = -1;
-      break;
-    }
-    if (pairs[k].lower != -1) {
-      pairs[k].lower = -1;
-      break;
-    }
-  }
-  // The pairs that still hold a point, lowest first.
-  PointPair listed[3];
-  int m = 0;
-  for (const PointPair& pair : pairs) {
-    if (pair.HasPoint()) listed[m++] = pair;
-  }
+  const RemainingPoints points = FindRemainingPoints(stack, list);
+  const PointPair* listed = points.listed;
+  const int m = points.m;
   if (m == 0) return true;
-
-  const double kTop = stack.At(listed[m - 1].Tier()).node->GetInfo().dRackStiffness2;
-  const double support = b.dLashSupportStiffness;
-  const bool series = std::fabs(support) >= 0.0001;
-  double kPoint[3] = {0.0, 0.0, 0.0};
-  for (int i = 0; i < m; ++i) {
-    const CTavoEntTier& tier = *stack.At(listed[i].Tier()).node;
-    const double ku = UpperStiffnessOf(tier);
-    const double kl = LowerStiffnessOf(tier);
-    double upper = 0.0;
-    double lower = 0.0;
-    if (listed[i].upper != -1) upper = series ? SeriesStiffness(ku, support) : ku;
-    if (listed[i].lower != -1) lower = series ? SeriesStiffness(kl, support) : kl;
-    kPoint[i] = upper + lower;
-  }
-
-  DoubleMatrix matrix(m, m);
-  if (m == 1) {
-    matrix[0][0] = kTop / kPoint[0] + static_cast<double>(listed[0].Tier() - first) + 1.0;
-  } else if (m == 2) {
-    const double d = static_cast<double>(listed[1].Tier() - first);
-    matrix[0][0] = kTop / kPoint[0] + d;
-    matrix[0][1] = d;
-    matrix[1][0] = d;
-    matrix[1][1] = kTop / kPoint[1] + d + 1.0;
-  } else {
-    const double d = static_cast<double>(listed[2].Tier() - first);
-    matrix[0][0] = kTop / kPoint[0] + d;
-    matrix[0][1] = d;
-    matrix[0][2] = d;
-    matrix[1][0] = d;
-    matrix[1][1] = kTop / kPoint[1] + d + 1.0;
-    matrix[1][2] = d + 1.0;
-    matrix[2][0] = d;
-    matrix[2][1] = d + 1.0;
-    matrix[2][2] = kTop / kPoint[2] + d + 2.0;
-  }
+  const DoubleMatrix matrix = RemainingPointsMatrix(stack, points);
 
   for (int i = 0; i < m; ++i) {
     SQmOutputInfo& out = stack.Out(listed[i].Tier());

@@ -38,4 +38,9 @@ bool SecondStage(StackView& stack, int c);
 const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c);
 void FinalVerticalAdjustment(StackView& stack, int c);
 
+// True when the End2 system that SecondStage would solve for the stack has an
+// exactly zero pivot, so that SecondStage would raise for every load case in
+// which it gets that far. The system does not depend on the load case.
+bool SecondStageSystemIsSingular(const StackView& stack);
+
 }  // namespace TavoCalc

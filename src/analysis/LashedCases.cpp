@@ -1,0 +1,364 @@
+#include "analysis/LashedCases.h"
+
+#include <TavoCalcAPI/Entities.h>
+
+#include <cmath>
+#include <cstddef>
+
+#include "analysis/LinearSolver.h"
+
+namespace TavoCalc {
+namespace {
+
+constexpr double kLiftingRelief = 150.0;
+constexpr double kShearShare = 0.55;
+
+using Cases = TavoCaseArray;
+
+// The load cases of a pass, from .. to - 1.
+struct CaseRange {
+  std::size_t from;
+  std::size_t to;
+};
+
+// Horizontal force taken by the lashings of every listed tier at one
+// container end: the racking deflections of the tiers up to each listed tier,
+// multiplied by the inverse of the end's flexibility matrix.
+void SolveEnd(const StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse,
+              double SQmTierInfo::*rackStiffness, CaseRange r, Cases (&x)[3]) {
+  const int n = list.count;
+  Cases delta[3] = {};
+  for (int i = 0; i < n; ++i) {
+    for (int u = stack.first; u <= list.tier[i]; ++u) {
+      const CTavoEntTier& tier = *stack.At(u).node;
+      const Cases& racking = tier.GetOutput().arrRackingForce;
+      const double k = tier.GetInfo().*rackStiffness;
+      for (std::size_t c = r.from; c < r.to; ++c) delta[i][c] += racking[c] / k;
+    }
+  }
+  for (int i = 0; i < n; ++i) {
+    x[i] = Cases{};
+    for (int j = 0; j < n; ++j) {
+      const double m = inverse[i][j];
+      for (std::size_t c = r.from; c < r.to; ++c) x[i][c] += m * delta[j][c];
+    }
+  }
+}
+
+// Axial rod forces at corners 0 and 1 of the listed tiers and the tiers'
+// lashing forces. A corner with lifting relief (bLashD 1) takes no force.
+void RecoverRodForces(StackView& stack, const LashedTierList& list, const Cases (&x1)[3],
+                      const Cases (&x2)[3], CaseRange r) {
+  for (int i = 0; i < list.count; ++i) {
+    StackTier& tier = stack.At(list.tier[i]);
+    const double ku = tier.upperStiffness;
+    const double kl = tier.lowerStiffness;
+    Cases d1{};
+    Cases d2{};
+    if (ku + kl != 0.0) {
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        d1[c] = x1[i][c] / (ku + kl);
+        d2[c] = x2[i][c] / (ku + kl);
+      }
+    }
+    const double cosUpper = std::cos(LashAngleToRadians(tier.UpperAngle()));
+    const double cosLower = std::cos(LashAngleToRadians(tier.LowerAngle()));
+
+    Cases upper1[2] = {};
+    Cases lower1[2] = {};
+    Cases upper2[2] = {};
+    Cases lower2[2] = {};
+    for (int corner = 0; corner < 2; ++corner) {
+      if (tier.lash[corner]->bLashD == 1) continue;
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        upper1[corner][c] = d1[c] * ku / cosUpper;
+        lower1[corner][c] = d1[c] * kl / cosLower;
+        upper2[corner][c] = d2[c] * ku / cosUpper;
+        lower2[corner][c] = d2[c] * kl / cosLower;
+      }
+    }
+    SQmOutputInfo& out = tier.node->Output();
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      out.arrLowerLashForceEnd1[c] = lower1[0][c] != 0.0 ? lower1[0][c] : lower1[1][c];
+      out.arrUpperLashForceEnd1[c] = upper1[0][c] != 0.0 ? upper1[0][c] : upper1[1][c];
+      out.arrLowerLashForceEnd2[c] = lower2[0][c] != 0.0 ? lower2[0][c] : lower2[1][c];
+      out.arrUpperLashForceEnd2[c] = upper2[0][c] != 0.0 ? upper2[0][c] : upper2[1][c];
+    }
+
+    // The lashing records hold the rod forces of the last case.
+    const std::size_t last = r.to - 1;
+    for (int corner = 0; corner < 2; ++corner) {
+      SQmLashInfo& lash = *tier.lash[corner];
+      lash.dUpperForceEnd1 = upper1[corner][last];
+      lash.dLowerForceEnd1 = lower1[corner][last];
+      lash.dUpperForceEnd2 = upper2[corner][last];
+      lash.dLowerForceEnd2 = lower2[corner][last];
+      if (lash.bLashD == 1) {
+        lash.dUpperAngle = 0.0;
+        lash.dLowerAngle = 0.0;
+      }
+    }
+  }
+}
+
+void WriteLiftingRelief(StackView& stack, CaseRange r) {
+  for (int t = stack.end - 1; t >= stack.first; --t) {
+    const double relief = stack.At(t).lashD ? kLiftingRelief : 0.0;
+    SQmOutputInfo& out = stack.Out(t);
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      out.arrLiftingReliefEnd1[c] = relief;
+      out.arrLiftingReliefEnd2[c] = relief;
+    }
+  }
+}
+
+void ResolveComponents(StackView& stack, const LashedTierList& list, CaseRange r) {
+  for (int i = list.count - 1; i >= 0; --i) {
+    StackTier& tier = stack.At(list.tier[i]);
+    const double upperRadians = LashAngleToRadians(tier.UpperAngle());
+    const double lowerRadians = LashAngleToRadians(tier.LowerAngle());
+    const double cosUpper = std::cos(upperRadians);
+    const double sinUpper = std::sin(upperRadians);
+    const double cosLower = std::cos(lowerRadians);
+    const double sinLower = std::sin(lowerRadians);
+    SQmOutputInfo& out = stack.Out(list.tier[i]);
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      out.arrUpperLashHorizontalEnd2[c] = out.arrUpperLashForceEnd2[c] * cosUpper;
+      out.arrUpperLashHorizontalEnd1[c] = out.arrUpperLashForceEnd1[c] * cosUpper;
+      out.arrLowerLashHorizontalEnd1[c] = out.arrLowerLashForceEnd1[c] * cosLower;
+      out.arrLowerLashHorizontalEnd2[c] = out.arrLowerLashForceEnd2[c] * cosLower;
+      out.arrUpperLashVerticalEnd2[c] = out.arrUpperLashForceEnd2[c] * sinUpper;
+      out.arrUpperLashVerticalEnd1[c] = out.arrUpperLashForceEnd1[c] * sinUpper;
+      out.arrLowerLashVerticalEnd1[c] = out.arrLowerLashForceEnd1[c] * sinLower;
+      out.arrLowerLashVerticalEnd2[c] = out.arrLowerLashForceEnd2[c] * sinLower;
+    }
+  }
+}
+
+// The per-tier terms of the sums over a tier and the tiers above it.
+struct CaseTerms {
+  Cases vertical;
+  Cases net1, net2;                // vertical force less the lashings' vertical pull
+  Cases transverse1, transverse2;  // transverse force less the lashings' horizontal pull
+  Cases shear1, shear2;            // wind and inertia force less the lashings' horizontal pull
+};
+
+void GatherTerms(const StackView& stack, CaseRange r, std::vector<CaseTerms>& terms) {
+  terms.resize(stack.tiers.size());
+  for (std::size_t s = 0; s < terms.size(); ++s) {
+    const SQmOutputInfo& out = stack.tiers[s].node->GetOutput();
+    CaseTerms& v = terms[s];
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      v.vertical[c] = out.arrVerticalForce[c];
+      v.net1[c] = v.vertical[c] - out.arrUpperLashVerticalEnd1[c] - out.arrLowerLashVerticalEnd1[c];
+      v.net2[c] = v.vertical[c] - out.arrUpperLashVerticalEnd2[c] - out.arrLowerLashVerticalEnd2[c];
+      v.transverse1[c] =
+          out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
+      v.transverse2[c] =
+          out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
+      v.shear1[c] = out.arrWindForce[c] + out.arrTransverseInertiaForce[c] -
+                    out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
+      v.shear2[c] = out.arrWindForce[c] + out.arrTransverseInertiaForce[c] -
+                    out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
+    }
+  }
+}
+
+// The vertical sums of every loaded tier from the tier upwards; zero for
+// tiers of weight 0 and for stacks without bLashA and bLashB.
+void SumVertical(const StackView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
+                 std::vector<CaseVerticalSums>& sums) {
+  const std::size_t n = stack.tiers.size();
+  sums.assign(n, CaseVerticalSums{});
+  if (!stack.hasA && !stack.hasB) return;
+  const bool withSelections = stack.hasA && stack.hasB;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (stack.tiers[i].node->GetInfo().dWeight == 0.0) continue;
+    CaseVerticalSums& acc = sums[i];
+    double lever = 0.0;
+    for (std::size_t s = i; s < n; ++s) {
+      const StackTier& tier = stack.tiers[s];
+      const CaseTerms& v = terms[s];
+      lever += tier.level;
+      const double dist = tier.dist;
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        acc.w[c] += v.vertical[c];
+        acc.w1All[c] += v.net1[c];
+        acc.w2All[c] += v.net2[c];
+        acc.ot1[c] += v.transverse1[c] * lever / dist;
+        acc.ot2[c] += v.transverse2[c] * lever / dist;
+      }
+      if (!withSelections) continue;
+      const Cases& a1 = tier.lashA ? v.net1 : v.vertical;
+      const Cases& a2 = tier.lashA ? v.net2 : v.vertical;
+      const Cases& b1 = tier.lashB0 ? v.net1 : v.vertical;
+      const Cases& b2 = tier.lashB0 ? v.net2 : v.vertical;
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        acc.w1A[c] += a1[c];
+        acc.w2A[c] += a2[c];
+        acc.w1B[c] += b1[c];
+        acc.w2B[c] += b2[c];
+      }
+    }
+  }
+}
+
+// sum[c] = terms[i].*field[c] + terms[i + 1].*field[c] + ..., added upwards
+// from 0.0, for the cases of r.
+void SumUpwards(const std::vector<CaseTerms>& terms, std::size_t i, Cases CaseTerms::*field, CaseRange r,
+                Cases& sum) {
+  for (std::size_t c = r.from; c < r.to; ++c) sum[c] = 0.0;
+  for (std::size_t u = i; u < terms.size(); ++u) {
+    const Cases& term = terms[u].*field;
+    for (std::size_t c = r.from; c < r.to; ++c) sum[c] += term[c];
+  }
+}
+
+void ComputeLiftingForces(StackView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r) {
+  const bool fromSums = stack.hasA || stack.hasB;
+  for (int t = stack.end - 1; t >= stack.first; --t) {
+    if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
+    if (!fromSums && !stack.hasD) continue;
+    SQmOutputInfo& out = stack.Out(t);
+    Cases p2{};
+    Cases p1{};
+    if (!fromSums) {
+      p2 = out.arrLiftingForce;
+      p1 = out.arrLiftingForce;
+    } else {
+      const CaseVerticalSums& s = sums[static_cast<std::size_t>(t - stack.first)];
+      const Cases& w2 = !stack.hasA ? s.w2All : (!stack.hasB ? s.w : s.w2B);
+      const Cases& w1 = !stack.hasA ? s.w1All : (!stack.hasB ? s.w : s.w1B);
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        p2[c] = w2[c] + s.ot2[c];
+        p1[c] = w1[c] + s.ot1[c];
+      }
+    }
+    Cases relief2{};
+    Cases relief1{};
+    for (int u = t; u < stack.end; ++u) {
+      const SQmOutputInfo& ou = stack.Out(u);
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        relief1[c] += ou.arrLiftingReliefEnd1[c];
+        relief2[c] += ou.arrLiftingReliefEnd2[c];
+      }
+    }
+    // The sign of the End2 candidate decides for both ends.
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      const double relieved2 = p2[c] - relief2[c];
+      const double relieved1 = p1[c] - relief1[c];
+      const bool lifts = p2[c] > 0.0;
+      out.arrLiftingForceEnd2[c] = lifts ? relieved2 : p2[c];
+      out.arrLiftingForceEnd1[c] = lifts ? relieved1 : p1[c];
+    }
+  }
+}
+
+void ComputeRackingAndShearForces(StackView& stack, const std::vector<CaseTerms>& terms, CaseRange r) {
+  Cases shear1;
+  Cases shear2;
+  for (std::size_t i = terms.size(); i-- > 0;) {
+    SQmOutputInfo& out = stack.tiers[i].node->Output();
+    SumUpwards(terms, i, &CaseTerms::transverse1, r, out.arrRackingForceEnd1);
+    SumUpwards(terms, i, &CaseTerms::transverse2, r, out.arrRackingForceEnd2);
+    SumUpwards(terms, i, &CaseTerms::shear1, r, shear1);
+    SumUpwards(terms, i, &CaseTerms::shear2, r, shear2);
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      out.arrTransverseShearEnd2[c] = kShearShare * shear2[c];
+      out.arrTransverseShearEnd1[c] = kShearShare * shear1[c];
+      out.arrShearForceEnd2[c] = std::sqrt(std::pow(out.arrLongitudinalForce[c], 2.0) +
+                                           std::pow(out.arrTransverseShearEnd2[c], 2.0));
+      out.arrShearForceEnd1[c] = std::sqrt(std::pow(out.arrLongitudinalForce[c], 2.0) +
+                                           std::pow(out.arrTransverseShearEnd1[c], 2.0));
+    }
+  }
+}
+
+void ComputeCornerLoads(StackView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r) {
+  const bool fromSums = stack.hasA || stack.hasB;
+  for (int t = stack.end - 1; t >= stack.first; --t) {
+    if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
+    SQmOutputInfo& out = stack.Out(t);
+    if (!fromSums) {
+      if (!stack.hasD) continue;
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        out.arrCornerLoadBottomEnd2[c] = out.arrCornerLoadBottom[c];
+        out.arrCornerLoadBottomEnd1[c] = out.arrCornerLoadBottom[c];
+      }
+      continue;
+    }
+    const CaseVerticalSums& s = sums[static_cast<std::size_t>(t - stack.first)];
+    const Cases& w2 = !stack.hasA ? s.w : (!stack.hasB ? s.w2All : s.w2A);
+    const Cases& w1 = !stack.hasA ? s.w : (!stack.hasB ? s.w1All : s.w1A);
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      out.arrCornerLoadBottomEnd2[c] = w2[c] - s.ot2[c];
+      out.arrCornerLoadBottomEnd1[c] = w1[c] - s.ot1[c];
+    }
+  }
+  for (int t = stack.end - 2; t >= stack.first; --t) {
+    if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
+    const SQmOutputInfo& above = stack.Out(t + 1);
+    SQmOutputInfo& out = stack.Out(t);
+    if (!stack.At(t).lashA) {
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        out.arrCornerLoadTopEnd2[c] = above.arrCornerLoadBottomEnd2[c];
+        out.arrCornerLoadTopEnd1[c] = above.arrCornerLoadBottomEnd1[c];
+      }
+    } else {
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        out.arrCornerLoadTopEnd2[c] = above.arrCornerLoadBottomEnd2[c] - out.arrUpperLashVerticalEnd2[c] -
+                                      out.arrLowerLashVerticalEnd2[c];
+        out.arrCornerLoadTopEnd1[c] = above.arrCornerLoadBottomEnd1[c] - out.arrUpperLashVerticalEnd1[c] -
+                                      out.arrLowerLashVerticalEnd1[c];
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
+                              const DoubleMatrix& inverse2, int from, int to,
+                              std::vector<CaseVerticalSums>& sums) {
+  if (from >= to || list.count == 0) {
+    sums.assign(stack.tiers.size(), CaseVerticalSums{});
+    return;
+  }
+  const CaseRange r{static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
+
+  Cases x1[3] = {};
+  Cases x2[3] = {};
+  SolveEnd(stack, list, inverse1, &SQmTierInfo::dRackStiffness1, r, x1);
+  SolveEnd(stack, list, inverse2, &SQmTierInfo::dRackStiffness2, r, x2);
+  RecoverRodForces(stack, list, x1, x2, r);
+  WriteLiftingRelief(stack, r);
+  ResolveComponents(stack, list, r);
+
+  std::vector<CaseTerms> terms;
+  GatherTerms(stack, r, terms);
+  SumVertical(stack, terms, r, sums);
+  ComputeLiftingForces(stack, sums, r);
+  ComputeRackingAndShearForces(stack, terms, r);
+  ComputeCornerLoads(stack, sums, r);
+}
+
+void LoadVerticalSumsOfCase(const std::vector<CaseVerticalSums>& sums, int c,
+                            std::vector<VerticalSums>& room) {
+  const std::size_t s = static_cast<std::size_t>(c);
+  room.resize(sums.size());
+  for (std::size_t i = 0; i < sums.size(); ++i) {
+    const CaseVerticalSums& from = sums[i];
+    VerticalSums& to = room[i];
+    to.w = from.w[s];
+    to.w1All = from.w1All[s];
+    to.w2All = from.w2All[s];
+    to.w1A = from.w1A[s];
+    to.w2A = from.w2A[s];
+    to.w1B = from.w1B[s];
+    to.w2B = from.w2B[s];
+    to.ot1 = from.ot1[s];
+    to.ot2 = from.ot2[s];
+  }
+}
+
+}  // namespace TavoCalc
