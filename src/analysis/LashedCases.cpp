@@ -214,42 +214,40 @@ void SumUpwards(const std::vector<CaseTerms>& terms, std::size_t i, Cases CaseTe
   }
 }
 
+// The lifting force of both ends of every loaded tier, less the lifting
+// relief of the tier and the tiers above it when the End2 force lifts. The
+// relief was written alike for every case of the pass, so its sum is formed
+// once, in the same order.
 void ComputeLiftingForces(StackView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r) {
   const bool fromSums = stack.hasA || stack.hasB;
+  if (!fromSums && !stack.hasD) return;
   for (int t = stack.end - 1; t >= stack.first; --t) {
     if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
-    if (!fromSums && !stack.hasD) continue;
     SQmOutputInfo& out = stack.Out(t);
-    Cases p2{};
-    Cases p1{};
+    double relief = 0.0;
+    for (int u = t; u < stack.end; ++u) relief += stack.At(u).lashD ? kLiftingRelief : 0.0;
+
     if (!fromSums) {
-      p2 = out.arrLiftingForce;
-      p1 = out.arrLiftingForce;
-    } else {
-      const CaseVerticalSums& s = sums[static_cast<std::size_t>(t - stack.first)];
-      const Cases& w2 = !stack.hasA ? s.w2All : (!stack.hasB ? s.w : s.w2B);
-      const Cases& w1 = !stack.hasA ? s.w1All : (!stack.hasB ? s.w : s.w1B);
+      // The unlashed lifting force as it is, for both ends.
       for (std::size_t c = r.from; c < r.to; ++c) {
-        p2[c] = w2[c] + s.ot2[c];
-        p1[c] = w1[c] + s.ot1[c];
+        const double p = out.arrLiftingForce[c];
+        const double relieved = p - relief;
+        out.arrLiftingForceEnd2[c] = p > 0.0 ? relieved : p;
+        out.arrLiftingForceEnd1[c] = p > 0.0 ? relieved : p;
       }
+      continue;
     }
-    Cases relief2{};
-    Cases relief1{};
-    for (int u = t; u < stack.end; ++u) {
-      const SQmOutputInfo& ou = stack.Out(u);
-      for (std::size_t c = r.from; c < r.to; ++c) {
-        relief1[c] += ou.arrLiftingReliefEnd1[c];
-        relief2[c] += ou.arrLiftingReliefEnd2[c];
-      }
-    }
-    // The sign of the End2 candidate decides for both ends.
+    const CaseVerticalSums& s = sums[static_cast<std::size_t>(t - stack.first)];
+    const Cases& w2 = !stack.hasA ? s.w2All : (!stack.hasB ? s.w : s.w2B);
+    const Cases& w1 = !stack.hasA ? s.w1All : (!stack.hasB ? s.w : s.w1B);
     for (std::size_t c = r.from; c < r.to; ++c) {
-      const double relieved2 = p2[c] - relief2[c];
-      const double relieved1 = p1[c] - relief1[c];
-      const bool lifts = p2[c] > 0.0;
-      out.arrLiftingForceEnd2[c] = lifts ? relieved2 : p2[c];
-      out.arrLiftingForceEnd1[c] = lifts ? relieved1 : p1[c];
+      const double p2 = w2[c] + s.ot2[c];
+      const double p1 = w1[c] + s.ot1[c];
+      const double relieved2 = p2 - relief;
+      const double relieved1 = p1 - relief;
+      // The sign of the End2 candidate decides for both ends.
+      out.arrLiftingForceEnd2[c] = p2 > 0.0 ? relieved2 : p2;
+      out.arrLiftingForceEnd1[c] = p2 > 0.0 ? relieved1 : p1;
     }
   }
 }
