@@ -302,13 +302,16 @@ void ComputeLiftingForces(StackView& stack, const std::vector<VerticalSums>& sum
 }
 
 // The second stage of case c where the rule edition, the bay and the case
-// call for it, and the final vertical adjustment. firstStageSums are the
-// vertical sums of the case's first stage.
-void AnalyseLaterStages(StackView& stack, int c, const std::vector<CaseVerticalSums>* firstStageSums) {
+// call for it, and the final vertical adjustment. For the cases computed side
+// by side, plan is the stack's second-stage plan and firstStageSums are the
+// vertical sums of the first stage; else both are null.
+void AnalyseLaterStages(StackView& stack, int c, const SecondStagePlan* plan,
+                        const std::vector<CaseVerticalSums>* firstStageSums) {
   if (stack.ruleEdition < 1) return;
   // A second stage that finds no lifting lashing changes nothing: the case
   // keeps its first-stage results.
-  if (SecondStageCondition(stack, c) && stack.bay->bSecondStage != 0 && SecondStage(stack, c)) {
+  if (SecondStageCondition(stack, c) && stack.bay->bSecondStage != 0 &&
+      (plan ? plan->Run(stack, c) : SecondStage(stack, c))) {
     if (firstStageSums) LoadVerticalSumsOfCase(*firstStageSums, c, stack.sumScratch);
     // The second stage changes End2 components only: the End1 sums of the
     // first stage stand, the End2 sums are those of the lifting step.
@@ -336,7 +339,7 @@ void AnalyseCase(StackView& stack, const LashingSystem& system, int c) {
   ComputeRackingForces(stack, c);
   ComputeShearForces(stack, c);
   ComputeCornerLoads(stack, sums, c);
-  AnalyseLaterStages(stack, c, nullptr);
+  AnalyseLaterStages(stack, c, nullptr, nullptr);
 }
 
 }  // namespace
@@ -347,24 +350,26 @@ void AnalyseLashedStack(int bay, int row) {
   const LashingSystem system = MakeLashingSystem(stack);
   if (system.list.count == 0) return;
 
-  const bool secondStageMayRun = stack.ruleEdition >= 1 && stack.bay->bSecondStage != 0;
-  if (secondStageMayRun && SecondStageSystemIsSingular(stack)) {
+  // Case 0 sets the lashing angles of the corners with lifting relief to 0;
+  // the other cases read the angles as case 0 leaves them.
+  AnalyseCase(stack, system, 0);
+  const SecondStagePlan plan(stack);
+  if (stack.ruleEdition >= 1 && stack.bay->bSecondStage != 0 && plan.Singular()) {
     // The first case whose second stage gets to its system raises; case by
     // case, the cases before it keep all their results.
-    for (int c = 0; c < cases; ++c) {
+    for (int t = stack.first; t < stack.end; ++t) ComputeLashedRatios(*stack.bay, *stack.At(t).node, 0);
+    for (int c = 1; c < cases; ++c) {
       AnalyseCase(stack, system, c);
       for (int t = stack.first; t < stack.end; ++t) ComputeLashedRatios(*stack.bay, *stack.At(t).node, c);
     }
     return;
   }
 
-  // Case 0 sets the lashing angles of the corners with lifting relief to 0;
-  // the other cases, which read the angles as case 0 leaves them, are then
-  // computed side by side. Nothing of one case reads another case's results.
-  AnalyseCase(stack, system, 0);
+  // The other cases side by side: nothing of one case reads another case's
+  // results.
   std::vector<CaseVerticalSums> sums;
   AnalyseFirstStageOfCases(stack, system.list, system.inverse1, system.inverse2, 1, cases, sums);
-  for (int c = 1; c < cases; ++c) AnalyseLaterStages(stack, c, &sums);
+  for (int c = 1; c < cases; ++c) AnalyseLaterStages(stack, c, &plan, &sums);
   for (int t = stack.first; t < stack.end; ++t)
     ComputeLashedRatiosOfCases(*stack.bay, *stack.At(t).node, cases);
 }

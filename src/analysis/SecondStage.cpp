@@ -32,24 +32,7 @@ LashedTierList CrossLashedTiers(const StackView& stack) {
   return list;
 }
 
-// A lashing point pair of one tier: the lower point (code 2t) and the upper
-// point (code 2t + 1), -1 where the point takes no part.
-struct PointPair {
-  int lower = -1;
-  int upper = -1;
-  bool HasPoint() const { return lower != -1 || upper != -1; }
-  int Tier() const { return (lower != -1 ? lower : upper) / 2; }
-};
-
 double SeriesStiffness(double k, double support) { return k * support / (k + support); }
-
-// The lashing points that share the End2 racking load anew: every active
-// point of the cross-lashed tiers without the highest one, by tier, lowest
-// first. They depend on the stiffnesses only, not on the load case.
-struct RemainingPoints {
-  PointPair listed[3];
-  int m = 0;
-};
 
 RemainingPoints FindRemainingPoints(const StackView& stack, const LashedTierList& list) {
   // Active lashing points of the remaining tiers, without the highest one.
@@ -163,59 +146,64 @@ bool SecondStageCondition(const StackView& stack, int c) {
   return v > 0.0;
 }
 
-bool SecondStageSystemIsSingular(const StackView& stack) {
-  const LashedTierList list = CrossLashedTiers(stack);
-  if (list.count == 0 || list.tier[0] == -1) return false;
-  const RemainingPoints points = FindRemainingPoints(stack, list);
-  if (points.m == 0) return false;
-  DoubleMatrix a = RemainingPointsMatrix(stack, points);
-  DoubleMatrix b(points.m, 1);
-  return !GaussJordan(a, b);
+SecondStagePlan::SecondStagePlan(const StackView& stack) : m_inverse(0, 0) {
+  m_list = CrossLashedTiers(stack);
+  if (m_list.count == 0 || m_list.tier[0] == -1) return;
+  m_top = m_list.tier[m_list.count - 1];
+
+  const CTavoEntTier& topTier = *stack.At(m_top).node;
+  const SQmLashInfo& lash0 = topTier.Corner(0).GetLashInfo();
+  if (lash0.dUpperLength != 0.0) {
+    const double sinRod = std::sin(LashAngleToRadians(lash0.dUpperAngle));
+    m_kv = lash0.dRodE * lash0.dRodArea * (sinRod * sinRod) / lash0.dUpperLength;
+  }
+  const double alpha = LashAngleToRadians(UpperAngleOf(topTier));
+  const double s = std::sin(alpha);
+  if (lash0.dKhLower == 0.0) {
+    m_f = 0.85 * std::pow(s, 2.0);
+  } else {
+    const double a = 1.23 * std::pow(s, 2.0);
+    const double bPow = std::pow(s, 1.4);
+    m_f = bPow < a ? bPow : a;
+  }
+  m_tanAlpha = std::tan(alpha);
+
+  m_points = FindRemainingPoints(stack, m_list);
+  if (m_points.m == 0) return;
+  for (int k = 0; k < m_points.m; ++k) {
+    const CTavoEntTier& tier = *stack.At(m_points.listed[k].Tier()).node;
+    m_tanUpper[k] = std::tan(LashAngleToRadians(UpperAngleOf(tier)));
+    m_tanLower[k] = std::tan(LashAngleToRadians(LowerAngleOf(tier)));
+  }
+  // The elimination of a matrix never reads the right-hand side: one
+  // inversion serves every load case.
+  m_inverse = RemainingPointsMatrix(stack, m_points);
+  DoubleMatrix unused(m_points.m, 1);
+  m_singular = !GaussJordan(m_inverse, unused);
 }
 
-bool SecondStage(StackView& stack, int c) {
+bool SecondStagePlan::Run(StackView& stack, int c) const {
   const SQmBayInfo& b = *stack.bay;
   const int first = stack.first;
   const int end = stack.end;
 
   // Lift adjustment of the highest cross-lashed tier.
-  const LashedTierList list = CrossLashedTiers(stack);
-  if (list.count == 0 || list.tier[0] == -1) return false;
-  const int top = list.tier[list.count - 1];
-  CTavoEntTier& topTier = *stack.At(top).node;
-  SQmOutputInfo& topOut = topTier.Output();
-  const double v = LiftingEnd2Above(stack, top, c) - topOut.arrUpperLashVerticalEnd2[c];
+  if (m_list.count == 0 || m_list.tier[0] == -1) return false;
+  SQmOutputInfo& topOut = stack.Out(m_top);
+  const double v = LiftingEnd2Above(stack, m_top, c) - topOut.arrUpperLashVerticalEnd2[c];
   if (v <= 0.0) return false;
 
-  const SQmLashInfo& lash0 = topTier.Corner(0).GetLashInfo();
-  double kv = 0.0;
-  if (lash0.dUpperLength != 0.0) {
-    const double sinRod = std::sin(LashAngleToRadians(lash0.dUpperAngle));
-    kv = lash0.dRodE * lash0.dRodArea * (sinRod * sinRod) / lash0.dUpperLength;
-  }
-  const double alpha = LashAngleToRadians(UpperAngleOf(topTier));
-  const double s = std::sin(alpha);
-  double f = 0.0;
-  if (lash0.dKhLower == 0.0) {
-    f = 0.85 * std::pow(s, 2.0);
-  } else {
-    const double a = 1.23 * std::pow(s, 2.0);
-    const double bPow = std::pow(s, 1.4);
-    f = bPow < a ? bPow : a;
-  }
-  double lift = v / (f * kv);
+  double lift = v / (m_f * m_kv);
   if (b.dMaxLiftDisplacement < lift) lift = b.dMaxLiftDisplacement;
-  topOut.arrUpperLashVerticalEnd2[c] += lift * f * kv;
-  topOut.arrUpperLashHorizontalEnd2[c] = topOut.arrUpperLashVerticalEnd2[c] / std::tan(alpha);
+  topOut.arrUpperLashVerticalEnd2[c] += lift * m_f * m_kv;
+  topOut.arrUpperLashHorizontalEnd2[c] = topOut.arrUpperLashVerticalEnd2[c] / m_tanAlpha;
   topOut.arrUpperLashForceEnd2[c] =
       std::sqrt(topOut.arrUpperLashHorizontalEnd2[c] * topOut.arrUpperLashHorizontalEnd2[c] +
                 topOut.arrUpperLashVerticalEnd2[c] * topOut.arrUpperLashVerticalEnd2[c]);
 
-  const RemainingPoints points = FindRemainingPoints(stack, list);
-  const PointPair* listed = points.listed;
-  const int m = points.m;
+  const PointPair* listed = m_points.listed;
+  const int m = m_points.m;
   if (m == 0) return true;
-  const DoubleMatrix matrix = RemainingPointsMatrix(stack, points);
 
   for (int i = 0; i < m; ++i) {
     SQmOutputInfo& out = stack.Out(listed[i].Tier());
@@ -228,6 +216,7 @@ bool SecondStage(StackView& stack, int c) {
       out.arrUpperLashVerticalEnd2[c] = 0.0;
     }
   }
+  if (m_singular) NumericFatalError("gaussj: Singular Matrix");
 
   // Right-hand side: the End2 racking deflection of a uniform stack.
   std::vector<double> q(static_cast<std::size_t>(end > first ? end - first : 0), 0.0);
@@ -245,27 +234,23 @@ bool SecondStage(StackView& stack, int c) {
     for (int u = first; u <= listed[i].Tier(); ++u) sum += q[static_cast<std::size_t>(u - first)];
     rhs[i][0] = sum;
   }
-  DoubleMatrix inverse = matrix;
-  DoubleMatrix solution = rhs;
-  gaussj(inverse, solution);
   DoubleMatrix x(m, 1);
-  MatrixVectorProduct(m, inverse, rhs, x);
+  MatrixVectorProduct(m, m_inverse, rhs, x);
 
   for (int k = 0; k < m; ++k) {
-    CTavoEntTier& tier = *stack.At(listed[k].Tier()).node;
-    SQmOutputInfo& out = tier.Output();
+    SQmOutputInfo& out = stack.Out(listed[k].Tier());
     const double force = x[k][0];
     const auto atLeastTiny = [](double value) { return value > 0.0 ? value : 0.0001; };
     if (listed[k].upper != -1) {
       const double h = atLeastTiny(force);
-      const double vUp = atLeastTiny(force * std::tan(LashAngleToRadians(UpperAngleOf(tier))));
+      const double vUp = atLeastTiny(force * m_tanUpper[k]);
       out.arrUpperLashHorizontalEnd2[c] = h;
       out.arrUpperLashVerticalEnd2[c] = vUp;
       out.arrUpperLashForceEnd2[c] = std::sqrt(h * h + vUp * vUp);
     }
     if (listed[k].lower != -1) {
       const double h = atLeastTiny(force);
-      const double vLow = atLeastTiny(force * std::tan(LashAngleToRadians(LowerAngleOf(tier))));
+      const double vLow = atLeastTiny(force * m_tanLower[k]);
       out.arrLowerLashHorizontalEnd2[c] = h;
       out.arrLowerLashVerticalEnd2[c] = vLow;
       out.arrLowerLashForceEnd2[c] = std::sqrt(h * h + vLow * vLow);
@@ -273,6 +258,8 @@ bool SecondStage(StackView& stack, int c) {
   }
   return true;
 }
+
+bool SecondStage(StackView& stack, int c) { return SecondStagePlan(stack).Run(stack, c); }
 
 const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c) {
   const int first = stack.first;

@@ -7,10 +7,10 @@
 
 #include <vector>
 
-namespace TavoCalc {
+#include "analysis/LashedStack.h"
+#include "analysis/LinearSolver.h"
 
-struct StackView;
-struct VerticalSums;
+namespace TavoCalc {
 
 // True when the lashed tiers carry the cross lashings (bLashB) the second
 // stage needs and the highest lashed tier lifts the corner above it.
@@ -38,9 +38,49 @@ bool SecondStage(StackView& stack, int c);
 const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c);
 void FinalVerticalAdjustment(StackView& stack, int c);
 
-// True when the End2 system that SecondStage would solve for the stack has an
-// exactly zero pivot, so that SecondStage would raise for every load case in
-// which it gets that far. The system does not depend on the load case.
-bool SecondStageSystemIsSingular(const StackView& stack);
+// A lashing point pair of one tier: the lower point (code 2t) and the upper
+// point (code 2t + 1), -1 where the point takes no part.
+struct PointPair {
+  int lower = -1;
+  int upper = -1;
+  bool HasPoint() const { return lower != -1 || upper != -1; }
+  int Tier() const { return (lower != -1 ? lower : upper) / 2; }
+};
+
+// The lashing points that share the End2 racking load anew: every active
+// point of the cross-lashed tiers without the highest one, by tier, lowest
+// first.
+struct RemainingPoints {
+  PointPair listed[3];
+  int m = 0;
+};
+
+// What SecondStage needs of a stack and does not depend on the load case,
+// formed from the stack as it is when the plan is made: the cross-lashed
+// tiers, the rod terms of the highest one, the remaining points and the
+// inverse of their system. Through the load cases of an analysis these stay
+// the same, so one plan serves every case.
+class SecondStagePlan {
+ public:
+  explicit SecondStagePlan(const StackView& stack);
+
+  // SecondStage of case c of the stack the plan was made from.
+  bool Run(StackView& stack, int c) const;
+  // True when the system of the remaining points has an exactly zero pivot:
+  // Run then raises in every case that gets to the system.
+  bool Singular() const { return m_singular; }
+
+ private:
+  LashedTierList m_list;
+  int m_top = -1;
+  double m_kv = 0.0;
+  double m_f = 0.0;
+  double m_tanAlpha = 0.0;
+  RemainingPoints m_points;
+  double m_tanUpper[3] = {0.0, 0.0, 0.0};
+  double m_tanLower[3] = {0.0, 0.0, 0.0};
+  DoubleMatrix m_inverse;
+  bool m_singular = false;
+};
 
 }  // namespace TavoCalc

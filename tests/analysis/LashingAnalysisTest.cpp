@@ -5,6 +5,9 @@
 #include <TavoCalcAPI/Platform.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "StackFixture.h"
 #include "analysis/LashingAnalysis.h"
 #include "analysis/SecondStage.h"
@@ -669,6 +672,77 @@ TEST(LashingAnalysis, SingularSystemRaisesAndKeepsEarlierResults) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("gaussj: Singular Matrix"), std::string::npos);
   EXPECT_EQ(row.Tier(1).GetOutput().arrRackingForceEnd1[0], 7.0);
+}
+
+TEST(LashingAnalysis, SingularSecondStageRaisesInTheFirstCaseThatReachesIt) {
+  // One cross-lashed tier: the second stage keeps its lower lashing point
+  // (stiffness 5) alone, and an End2 racking stiffness of -5 makes that
+  // system -5 / 5 + 0 + 1 = 0. Heavy upper tiers keep the lashed tier from
+  // lifting the corner above it in the first cases.
+  StackPlan s;
+  s.tiers = {{20.0, LashB(), LashB()}, {18.0}, {15.0}};
+  s.end = 3;
+  s.edition = 1;
+  s.maxLift = 1e9;
+  const auto build = [&s](int secondStage) -> CTavoEntRow& {
+    s.secondStage = secondStage;
+    CTavoEntRow& row = BuildStack(s);
+    row.Tier(0).Info().dRackStiffness2 = -5.0;
+    for (int c = 0; c < 3; ++c) {
+      row.Tier(1).Output().arrVerticalForce[c] = -1000.0;
+      row.Tier(2).Output().arrVerticalForce[c] = -1000.0;
+    }
+    return row;
+  };
+
+  // The same stack without the second stage: its first case whose lashed tier
+  // lifts the corner above is the case that reaches the singular system. The
+  // condition's lift, the End2 lifting force of the tier above less the upper
+  // lashing's vertical pull, is what the final adjustment leaves there.
+  CTavoEntRow& twin = build(0);
+  TavoCalc::AnalyseLashedStack(0, 0);
+  std::vector<SQmOutputInfo> firstStage;
+  for (int t = 0; t < 3; ++t) firstStage.push_back(twin.Tier(t).GetOutput());
+  int reaching = -1;
+  for (int c = 0; c < 24 && reaching < 0; ++c) {
+    if (firstStage[1].arrLiftingForceEnd2[c] > 0.0) reaching = c;
+  }
+  ASSERT_GT(reaching, 0);
+  ASSERT_LT(reaching, 23);
+
+  CTavoEntRow& row = build(1);
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(TavoCalc::AnalyseLashedStack(0, 0), CNumericException);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("gaussj: Singular Matrix"), std::string::npos);
+
+  for (int t = 0; t < 3; ++t) {
+    const SQmOutputInfo& out = row.Tier(t).GetOutput();
+    const SQmOutputInfo& want = firstStage[static_cast<std::size_t>(t)];
+    for (int c = 0; c < 24; ++c) {
+      // Cases before: complete, ratios included. The case itself: its
+      // first stage (End1 untouched by the second stage), no ratios. Cases
+      // after: untouched.
+      const double ratio = out.arrUpperLashRatioEnd1[c];
+      const double force = out.arrUpperLashForceEnd1[c];
+      if (c < reaching) {
+        EXPECT_EQ(force, want.arrUpperLashForceEnd1[c]) << t << " " << c;
+        EXPECT_EQ(ratio, want.arrUpperLashRatioEnd1[c]) << t << " " << c;
+        EXPECT_EQ(out.arrRackingRatioEnd2[c], want.arrRackingRatioEnd2[c]) << t << " " << c;
+        EXPECT_EQ(out.arrLiftingForceEnd2[c], want.arrLiftingForceEnd2[c]) << t << " " << c;
+      } else if (c == reaching) {
+        EXPECT_EQ(force, want.arrUpperLashForceEnd1[c]) << t;
+        EXPECT_EQ(out.arrRackingForceEnd1[c], want.arrRackingForceEnd1[c]) << t;
+        EXPECT_EQ(ratio, 0.0) << t;
+        EXPECT_EQ(out.arrRackingRatioEnd1[c], 0.0) << t;
+      } else {
+        EXPECT_EQ(force, 0.0) << t << " " << c;
+        EXPECT_EQ(out.arrRackingForceEnd1[c], 0.0) << t << " " << c;
+        EXPECT_EQ(out.arrLiftingForceEnd2[c], 0.0) << t << " " << c;
+      }
+    }
+  }
+  EXPECT_GT(row.Tier(0).GetOutput().arrUpperLashRatioEnd1[reaching - 1], 0.0);
 }
 
 TEST(LashingAnalysis, BadIndicesRaise) {
