@@ -6,8 +6,7 @@
 
 namespace TavoCalc {
 
-void CheckIndex(std::int64_t index, std::size_t size, const char* what) {
-  if (index >= 0 && static_cast<std::uint64_t>(index) < size) return;
+void ThrowIndexOutOfRange(std::int64_t index, std::size_t size, const char* what) {
   std::string message = std::string(what) + " index " + std::to_string(index) + " out of range";
   if (size == 0) {
     message += ": there is none";
