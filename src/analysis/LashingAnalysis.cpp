@@ -166,9 +166,13 @@ void ResolveComponents(StackView& stack, const LashedTierList& list, int c) {
   }
 }
 
+// Which container ends a step computes: both, or End2 alone after the second
+// stage, which changes End2 components only (End1 would come out the same).
+enum class Ends { Both, End2Only };
+
 // Racking forces of both ends: the net transverse force of the tiers from t
 // to the top, summed upwards.
-void ComputeRackingForces(StackView& stack, int c) {
+void ComputeRackingForces(StackView& stack, int c, Ends ends = Ends::Both) {
   std::vector<EndTerms>& net = stack.endScratch;
   net.resize(stack.tiers.size());
   for (std::size_t i = 0; i < net.size(); ++i) {
@@ -181,12 +185,12 @@ void ComputeRackingForces(StackView& stack, int c) {
   for (std::size_t i = net.size(); i-- > 0;) {
     const EndTerms racking = SumUpwards(net, i);
     SQmOutputInfo& out = stack.tiers[i].node->Output();
-    out.arrRackingForceEnd1[c] = racking.end1;
+    if (ends == Ends::Both) out.arrRackingForceEnd1[c] = racking.end1;
     out.arrRackingForceEnd2[c] = racking.end2;
   }
 }
 
-void ComputeShearForces(StackView& stack, int c) {
+void ComputeShearForces(StackView& stack, int c, Ends ends = Ends::Both) {
   std::vector<EndTerms>& net = stack.endScratch;
   net.resize(stack.tiers.size());
   for (std::size_t i = 0; i < net.size(); ++i) {
@@ -200,9 +204,10 @@ void ComputeShearForces(StackView& stack, int c) {
     const EndTerms sum = SumUpwards(net, i);
     SQmOutputInfo& out = stack.tiers[i].node->Output();
     out.arrTransverseShearEnd2[c] = kShearShare * sum.end2;
-    out.arrTransverseShearEnd1[c] = kShearShare * sum.end1;
     out.arrShearForceEnd2[c] =
         std::sqrt(std::pow(out.arrLongitudinalForce[c], 2.0) + std::pow(out.arrTransverseShearEnd2[c], 2.0));
+    if (ends == Ends::End2Only) continue;
+    out.arrTransverseShearEnd1[c] = kShearShare * sum.end1;
     out.arrShearForceEnd1[c] =
         std::sqrt(std::pow(out.arrLongitudinalForce[c], 2.0) + std::pow(out.arrTransverseShearEnd1[c], 2.0));
   }
@@ -314,10 +319,12 @@ void AnalyseLaterStages(StackView& stack, int c, const SecondStagePlan* plan,
       (plan ? plan->Run(stack, c) : SecondStage(stack, c))) {
     if (firstStageSums) LoadVerticalSumsOfCase(*firstStageSums, c, stack.sumScratch);
     // The second stage changes End2 components only: the End1 sums of the
-    // first stage stand, the End2 sums are those of the lifting step.
+    // first stage stand, the End2 sums are those of the lifting step. The
+    // End1 racking and shear forces would come out as the first stage left
+    // them.
     const std::vector<VerticalSums>& secondSums = SecondStageLifting(stack, c);
-    ComputeRackingForces(stack, c);
-    ComputeShearForces(stack, c);
+    ComputeRackingForces(stack, c, Ends::End2Only);
+    ComputeShearForces(stack, c, Ends::End2Only);
     ComputeCornerLoads(stack, secondSums, c);
   }
   FinalVerticalAdjustment(stack, c);
