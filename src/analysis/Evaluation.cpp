@@ -25,6 +25,23 @@ double CompressionRatio(double force, double allowable) {
 // Ratio of a tensile force; 0 unless the force is positive.
 double TensionRatio(double force, double allowable) { return force > 0.0 ? force / allowable : 0.0; }
 
+// CompressionRatio and TensionRatio of cases 0..n-1, side by side: the
+// quotient is taken for every case and kept only where the force has the
+// counted sign.
+void CompressionRatios(TavoCaseArray& ratio, const TavoCaseArray& force, double allowable, std::size_t n) {
+  for (std::size_t c = 0; c < n; ++c) {
+    const double q = std::fabs(force[c]) / allowable;
+    ratio[c] = force[c] < 0.0 ? q : 0.0;
+  }
+}
+
+void TensionRatios(TavoCaseArray& ratio, const TavoCaseArray& force, double allowable, std::size_t n) {
+  for (std::size_t c = 0; c < n; ++c) {
+    const double q = force[c] / allowable;
+    ratio[c] = force[c] > 0.0 ? q : 0.0;
+  }
+}
+
 // Case of the largest |value| over cases 0..n-1: ties keep the earliest case,
 // NaN never wins, case 0 when nothing beats the bound. The scans choose
 // without branching: the governing case differs from array to array.
@@ -202,6 +219,33 @@ void ComputeUnlashedRatios(const SQmBayInfo& b, const CTavoEntRow& rowNode, CTav
   out.arrLiftingRatio[c] = TensionRatio(out.arrLiftingForce[c], kAllowLifting);
 }
 
+void ComputeUnlashedRatiosOfCases(const SQmBayInfo& b, const CTavoEntRow& rowNode, CTavoEntTier& tierNode,
+                                  int tier, int cases) {
+  const SQmRowInfo& r = rowNode.GetInfo();
+  const SQmTierInfo& info = tierNode.GetInfo();
+  SQmOutputInfo& out = tierNode.Output();
+  const std::size_t n = static_cast<std::size_t>(cases);
+  const double allowShear = static_cast<double>(b.nAllowShearForce);
+  const double allowBottom = static_cast<double>(info.bHighCornerLoad ? b.nAllowCornerLoadHigh : b.nAllowCornerLoad);
+
+  // The allowable of a compressive top corner load; the 45-foot rule
+  // depends on the lengths of the stack only, not on the case.
+  double allowTop = static_cast<double>(b.nAllowCornerLoad);
+  if (info.dConLength == kFortyFiveFootLength && tier != r.nFirstTier && tier != r.nEndTier - 1) {
+    const double above = rowNode.Tier(tier + 1).GetInfo().dConLength;
+    const double below = rowNode.Tier(tier - 1).GetInfo().dConLength;
+    if (above == kFortyFootLength && below == kFortyFiveFootLength) allowTop = 269.0;
+    if (above == kFortyFootLength && below == kFortyFootLength) allowTop = 404.0;
+    if (above == kFortyFiveFootLength && below == kFortyFootLength) allowTop = 404.0;
+  }
+
+  for (std::size_t c = 0; c < n; ++c) out.arrRackingRatio[c] = out.arrRackingForce[c] / kAllowRacking;
+  for (std::size_t c = 0; c < n; ++c) out.arrShearRatio[c] = out.arrShearForce[c] / allowShear;
+  CompressionRatios(out.arrCornerLoadBottomRatio, out.arrCornerLoadBottom, allowBottom, n);
+  CompressionRatios(out.arrCornerLoadTopRatio, out.arrCornerLoadTop, allowTop, n);
+  TensionRatios(out.arrLiftingRatio, out.arrLiftingForce, kAllowLifting, n);
+}
+
 void ComputeLashedRatios(int bay, int row, int tier, int c) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   ComputeLashedRatios(bayNode.GetInfo(), bayNode.Row(row).Tier(tier), c);
@@ -243,23 +287,16 @@ void ComputeLashedRatiosOfCases(const SQmBayInfo& b, CTavoEntTier& tierNode, int
   const double allowLash = static_cast<double>(b.nAllowLashForce);
   const std::size_t n = static_cast<std::size_t>(cases);
 
-  // Each ratio is formed for every case in turn; the quotient is taken for
-  // every case and kept only where the force has the counted sign, so that
-  // the cases are computed side by side.
+  // Each ratio is formed for every case in turn, so that the cases are
+  // computed side by side.
   const auto signedRatio = [n](TavoCaseArray& ratio, const TavoCaseArray& force, double allowable) {
     for (std::size_t c = 0; c < n; ++c) ratio[c] = force[c] / allowable;
   };
   const auto compression = [n](TavoCaseArray& ratio, const TavoCaseArray& force, double allowable) {
-    for (std::size_t c = 0; c < n; ++c) {
-      const double q = std::fabs(force[c]) / allowable;
-      ratio[c] = force[c] < 0.0 ? q : 0.0;
-    }
+    CompressionRatios(ratio, force, allowable, n);
   };
   const auto tension = [n](TavoCaseArray& ratio, const TavoCaseArray& force, double allowable) {
-    for (std::size_t c = 0; c < n; ++c) {
-      const double q = force[c] / allowable;
-      ratio[c] = force[c] > 0.0 ? q : 0.0;
-    }
+    TensionRatios(ratio, force, allowable, n);
   };
 
   signedRatio(out.arrRackingRatioEnd2, out.arrRackingForceEnd2, kAllowRacking);

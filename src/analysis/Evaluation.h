@@ -15,6 +15,11 @@ void ComputeUnlashedRatios(int bay, int row, int tier, int c);
 void ComputeUnlashedRatios(const SQmBayInfo& bay, const CTavoEntRow& row, CTavoEntTier& tierNode, int tier,
                            int c);
 
+// The five unlashed ratios of cases 0 .. cases - 1 of the tier, each case
+// computed as ComputeUnlashedRatios computes it.
+void ComputeUnlashedRatiosOfCases(const SQmBayInfo& bay, const CTavoEntRow& row, CTavoEntTier& tierNode,
+                                  int tier, int cases);
+
 // The fourteen lashed ratios of case c: the five items of End2, the five of
 // End1, then the four lashing rods.
 void ComputeLashedRatios(int bay, int row, int tier, int c);

@@ -172,11 +172,11 @@ void BuildRowStackLoads(int bay, int row) {
   theShip().Bay(bay).Row(row);
   const int caseCount = TavoCatalog::CaseCount(CheckedRuleEdition());
   const LoadedStack stack = LookUpLoadedStack(bay, row);
-  for (int c = 0; c < caseCount; ++c) {
-    CalcContainerEndForces(bay, row, c, stack);
-    CalcWindForce(bay, row, c, stack);
-    CalcStackForces(bay, row, c, stack);
-  }
+  // No step of a case reads what another case writes, so every step is
+  // taken for all cases before the next step.
+  CalcContainerEndForcesOfCases(bay, row, caseCount, stack);
+  CalcWindForceOfCases(bay, row, caseCount, stack);
+  CalcStackForcesOfCases(bay, row, caseCount, stack);
 }
 
 void CalcContainerEndForces(int bay, int row, int c) {
@@ -213,12 +213,85 @@ void CalcContainerEndForces(int bay, int row, int c, const LoadedStack& stack) {
   }
 }
 
+void CalcContainerEndForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntRow& rowNode = bayNode.Row(row);
+  const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;
+  const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
+  const bool mixedLength = rowNode.GetInfo().bMixedLength;
+
+  const int end = rowNode.GetInfo().nEndTier;
+  for (int t = rowNode.GetInfo().nFirstTier; t < end; ++t) {
+    CTavoEntTier& tier = stack.Tier(t);
+    const SQmTierInfo& info = tier.GetInfo();
+    const double length = info.dConLength;
+    if (IsMidLengthInHold(onDeck, length)) continue;
+
+    SQmOutputInfo& out = tier.Output();
+    const double w = info.dWeight;
+    if (onDeck || length < kShortContainerLength) {
+      const double share = onDeck ? 0.5 : (mixedLength ? 0.25 : 0.35);
+      for (std::size_t s = 0; s < n; ++s) out.arrTransverseInertiaForce[s] = std::fabs(share * out.arrAccY[s] * w);
+    } else {
+      for (std::size_t s = 0; s < n; ++s) out.arrTransverseInertiaForce[s] = 0.0;
+    }
+    for (std::size_t s = 0; s < n; ++s) out.arrVerticalForce[s] = 0.25 * out.arrAccZ[s] * w;
+    for (std::size_t s = 0; s < n; ++s) out.arrLongitudinalInertiaForce[s] = std::fabs(0.5 * out.arrAccX[s] * w);
+  }
+}
+
 void CalcStackForces(int bay, int row, int c) {
   theShip().Bay(bay).Row(row);
   CheckedCaseSlot(c);
   CheckedRuleEdition();
   CalcStackForces(bay, row, c, LookUpLoadedStack(bay, row));
 }
+
+namespace {
+
+// A loaded tier with the height it adds to the overturning lever and its
+// lever across the stack.
+struct LoadedTier {
+  CTavoEntTier* node;
+  double level;
+  double lever;
+};
+
+// The loaded tiers first .. top of a row; the usual stacks are kept in the
+// table itself, taller ones on the heap.
+class LoadedTierTable {
+ public:
+  LoadedTierTable(const LoadedStack& stack, int first, int top, int edition) : first_(first) {
+    if (stack.tiers.size() > kInlineTiers) {
+      heapTiers_.resize(stack.tiers.size());
+      tiers_ = heapTiers_.data();
+    }
+    for (int t = first; t <= top; ++t) {
+      CTavoEntTier& node = stack.Tier(t);
+      const SQmTierInfo& info = node.GetInfo();
+      const double width = info.dConWidth;
+      const double lever = CountsAsZero(width) ? 0.0 : (edition == 0 ? width : kLeverAcrossStack);
+      tiers_[Index(t)] = {&node, info.dConHeight + info.dGapBelowTier, lever};
+    }
+  }
+  LoadedTierTable(const LoadedTierTable&) = delete;
+  LoadedTierTable& operator=(const LoadedTierTable&) = delete;
+
+  const LoadedTier& At(int t) const { return tiers_[Index(t)]; }
+  SQmOutputInfo& Out(int t) const { return At(t).node->Output(); }
+  const SQmTierInfo& Info(int t) const { return At(t).node->GetInfo(); }
+
+ private:
+  static constexpr std::size_t kInlineTiers = 16;
+  std::size_t Index(int t) const { return static_cast<std::size_t>(t - first_); }
+
+  int first_;
+  std::array<LoadedTier, kInlineTiers> inlineTiers_;
+  std::vector<LoadedTier> heapTiers_;
+  LoadedTier* tiers_ = inlineTiers_.data();
+};
+
+}  // namespace
 
 void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
@@ -230,32 +303,10 @@ void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
   const int first = rowNode.GetInfo().nFirstTier;
   const int top = rowNode.GetInfo().nEndTier - 1;
 
-  // The loaded tiers with the height each adds to the overturning lever and
-  // its lever across the stack.
-  struct LoadedTier {
-    CTavoEntTier* node;
-    double level;
-    double lever;
-  };
-  // The usual stacks are kept in the function itself, taller ones on the heap.
-  constexpr std::size_t kInlineTiers = 16;
-  std::array<LoadedTier, kInlineTiers> inlineTiers;
-  std::vector<LoadedTier> heapTiers;
-  LoadedTier* tiers = inlineTiers.data();
-  if (stack.tiers.size() > kInlineTiers) {
-    heapTiers.resize(stack.tiers.size());
-    tiers = heapTiers.data();
-  }
-  for (int t = first; t <= top; ++t) {
-    CTavoEntTier& node = stack.Tier(t);
-    const SQmTierInfo& info = node.GetInfo();
-    const double width = info.dConWidth;
-    const double lever = CountsAsZero(width) ? 0.0 : (edition == 0 ? width : kLeverAcrossStack);
-    tiers[static_cast<std::size_t>(t - first)] = {&node, info.dConHeight + info.dGapBelowTier, lever};
-  }
-  auto at = [&](int t) -> const LoadedTier& { return tiers[static_cast<std::size_t>(t - first)]; };
-  auto out = [&](int t) -> SQmOutputInfo& { return at(t).node->Output(); };
-  auto tierInfo = [&](int t) -> const SQmTierInfo& { return at(t).node->GetInfo(); };
+  const LoadedTierTable tiers(stack, first, top, edition);
+  auto at = [&](int t) -> const LoadedTier& { return tiers.At(t); };
+  auto out = [&](int t) -> SQmOutputInfo& { return tiers.Out(t); };
+  auto tierInfo = [&](int t) -> const SQmTierInfo& { return tiers.Info(t); };
 
   // 1. Forces carried at the top of each container.
   for (int t = first; t <= top; ++t) {
@@ -333,6 +384,120 @@ void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
 
   // 5. Unlashed utilisation ratios of every loaded tier, in ascending order.
   for (int t = first; t <= top; ++t) ComputeUnlashedRatios(bayNode.GetInfo(), rowNode, *at(t).node, t, c);
+}
+
+
+void CalcStackForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntRow& rowNode = bayNode.Row(row);
+  const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;
+  const int edition = CheckedRuleEdition();
+  const double k = GetCogHeightRatio();
+  const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
+  const int first = rowNode.GetInfo().nFirstTier;
+  const int top = rowNode.GetInfo().nEndTier - 1;
+  const LoadedTierTable tiers(stack, first, top, edition);
+
+  // Each step as CalcStackForces takes it, the cases side by side: every
+  // sum of a case is still accumulated in the same order.
+  // 1. Forces carried at the top of each container.
+  for (int t = first; t <= top; ++t) {
+    SQmOutputInfo& o = tiers.Out(t);
+    if (t < top) {
+      const SQmOutputInfo& above = tiers.Out(t + 1);
+      for (std::size_t s = 0; s < n; ++s)
+        o.arrTransverseForce[s] = k * o.arrTransverseInertiaForce[s] +
+                                  (1.0 - k) * above.arrTransverseInertiaForce[s] +
+                                  0.5 * (o.arrWindForce[s] + above.arrWindForce[s]);
+      for (std::size_t s = 0; s < n; ++s)
+        o.arrLongitudinalTopForce[s] =
+            k * o.arrLongitudinalInertiaForce[s] + (1.0 - k) * above.arrLongitudinalInertiaForce[s];
+    } else {
+      for (std::size_t s = 0; s < n; ++s)
+        o.arrTransverseForce[s] = k * o.arrTransverseInertiaForce[s] + 0.5 * o.arrWindForce[s];
+      for (std::size_t s = 0; s < n; ++s) o.arrLongitudinalTopForce[s] = k * o.arrLongitudinalInertiaForce[s];
+    }
+  }
+
+  // 2. Racking and shear, written from the top down; every sum runs upwards.
+  for (int t = top; t >= first; --t) {
+    SQmOutputInfo& o = tiers.Out(t);
+    double racking[kTavoCaseSlots] = {};
+    for (int u = t; u <= top; ++u) {
+      const SQmOutputInfo& ou = tiers.Out(u);
+      for (std::size_t s = 0; s < n; ++s) racking[s] += ou.arrTransverseForce[s];
+    }
+    if (onDeck) {
+      double transverse[kTavoCaseSlots] = {};
+      double longitudinal[kTavoCaseSlots] = {};
+      for (int u = t; u <= top; ++u) {
+        const SQmOutputInfo& ou = tiers.Out(u);
+        for (std::size_t s = 0; s < n; ++s) transverse[s] += ou.arrTransverseInertiaForce[s] + ou.arrWindForce[s];
+        for (std::size_t s = 0; s < n; ++s) longitudinal[s] += ou.arrLongitudinalInertiaForce[s];
+      }
+      for (std::size_t s = 0; s < n; ++s) {
+        o.arrRackingForce[s] = racking[s];
+        o.arrTransverseShear[s] = 0.55 * transverse[s];
+        o.arrLongitudinalForce[s] = 0.55 * longitudinal[s];
+        o.arrShearForce[s] = std::sqrt(o.arrTransverseShear[s] * o.arrTransverseShear[s] +
+                                       o.arrLongitudinalForce[s] * o.arrLongitudinalForce[s]);
+      }
+    } else {
+      const double length = tiers.Info(t).dConLength;
+      if (length < kShortContainerLength) {
+        for (std::size_t s = 0; s < n; ++s) o.arrRackingForce[s] = racking[s];
+      } else if (length > kLongContainerLength) {
+        for (std::size_t s = 0; s < n; ++s) o.arrRackingForce[s] = 0.0;
+      }
+      for (std::size_t s = 0; s < n; ++s) {
+        o.arrShearForce[s] = 0.0;
+        o.arrTransverseShear[s] = 0.0;
+        o.arrLongitudinalForce[s] = 0.0;
+      }
+    }
+  }
+
+  // 3. Corner-post loads: the vertical forces from d upwards and the
+  // overturning moment of the transverse forces about the bottom of d.
+  for (int d = first; d <= top; ++d) {
+    // Both sums of a case run upwards from d, the vertical one and the
+    // overturning one, each in its own loop over the cases.
+    double vertical[kTavoCaseSlots] = {};
+    double overturning[kTavoCaseSlots] = {};
+    double height = 0.0;
+    for (int j = d; j <= top; ++j) {
+      const SQmOutputInfo& oj = tiers.Out(j);
+      for (std::size_t s = 0; s < n; ++s) vertical[s] += oj.arrVerticalForce[s];
+      height += tiers.At(j).level;
+      const double lever = tiers.At(j).lever;
+      for (std::size_t s = 0; s < n; ++s) overturning[s] += oj.arrTransverseForce[s] * height / lever;
+    }
+    SQmOutputInfo& o = tiers.Out(d);
+    if (onDeck) {
+      for (std::size_t s = 0; s < n; ++s) {
+        o.arrCornerLoadBottom[s] = vertical[s] - overturning[s];
+        o.arrLiftingForce[s] = vertical[s] + overturning[s];
+      }
+    } else {
+      const double length = tiers.Info(d).dConLength;
+      if (length < kShortContainerLength || length > kLongContainerLength) {
+        for (std::size_t s = 0; s < n; ++s) o.arrCornerLoadBottom[s] = vertical[s];
+      }
+      for (std::size_t s = 0; s < n; ++s) o.arrLiftingForce[s] = 0.0;
+    }
+  }
+
+  // 4. The corner load at the top of a container is the bottom load of the
+  // container above.
+  for (int t = first; t < top; ++t) {
+    const SQmOutputInfo& above = tiers.Out(t + 1);
+    SQmOutputInfo& o = tiers.Out(t);
+    for (std::size_t s = 0; s < n; ++s) o.arrCornerLoadTop[s] = above.arrCornerLoadBottom[s];
+  }
+
+  // 5. Unlashed utilisation ratios of every loaded tier, in ascending order.
+  for (int t = first; t <= top; ++t)
+    ComputeUnlashedRatiosOfCases(bayNode.GetInfo(), rowNode, *tiers.At(t).node, t, cases);
 }
 
 }  // namespace TavoCalc

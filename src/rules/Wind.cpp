@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "geometry/Coordinates.h"
@@ -132,6 +133,64 @@ void CalcWindForce(int bay, int row, int c, const LoadedStack& stack) {
                          kWindSpeedSquared * heel * 1e-4 * 0.5;
     out.arrWindForceSigned[s] = force;
     out.arrWindForce[s] = std::fabs(force);
+  }
+}
+
+void CalcWindForceOfCases(int bay, int row, int cases, const LoadedStack& stack) {
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntRow& rowNode = bayNode.Row(row);
+  const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;
+  const int edition = CheckedRuleEdition();
+  const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
+  const double coefficient = edition == 0 ? kWindCoefficient2015 : kWindCoefficient2018;
+  const int first = rowNode.GetInfo().nFirstTier;
+  const int end = rowNode.GetInfo().nEndTier;
+
+  bool anyWind = false;
+  for (int t = first; t < end; ++t) anyWind = anyWind || (onDeck && stack.Tier(t).GetInfo().nWindRatio != 0);
+
+  // The roll term of every case, as CalcWindForce takes it at the first
+  // container that catches the wind. The roll values the bay stores are the
+  // same for every case. Cases of the same roll sign share one cosine.
+  std::array<double, kTavoCaseSlots> direction{};
+  std::array<double, kTavoCaseSlots> heel{};
+  if (anyWind && n > 0) {
+    const double rollAngle = WindRollAngle(bay, edition);
+    std::array<double, kTavoCaseSlots> signs{};
+    std::array<double, kTavoCaseSlots> heels{};
+    std::size_t distinct = 0;
+    for (std::size_t s = 0; s < n; ++s) {
+      const int c = static_cast<int>(s);
+      const double sign = RollSign(edition, c);
+      direction[s] = DirectionFactor(edition, c);
+      std::size_t i = 0;
+      while (i < distinct && std::memcmp(&signs[i], &sign, sizeof sign) != 0) ++i;
+      if (i == distinct) {
+        signs[i] = sign;
+        heels[i] = std::cos(sign * rollAngle * kDegToRad);
+        ++distinct;
+      }
+      heel[s] = heels[i];
+    }
+  }
+
+  for (int t = first; t < end; ++t) {
+    CTavoEntTier& tier = stack.Tier(t);
+    SQmOutputInfo& out = tier.Output();
+    const SQmTierInfo& info = tier.GetInfo();
+    if (!onDeck || info.nWindRatio == 0) {
+      for (std::size_t s = 0; s < n; ++s) out.arrWindForce[s] = 0.0;
+      continue;
+    }
+    const double scaled = coefficient * RatioFactor(edition, info.nWindRatio);
+    const double height = info.dConHeight;
+    const double length = info.dConLength;
+    for (std::size_t s = 0; s < n; ++s) {
+      const double force =
+          scaled * direction[s] * height * length * kWindSpeedSquared * heel[s] * 1e-4 * 0.5;
+      out.arrWindForceSigned[s] = force;
+      out.arrWindForce[s] = std::fabs(force);
+    }
   }
 }
 

@@ -30,5 +30,8 @@ void CheckHalfWindInnerRow(int bay, int row, int tier, WindType::Enum& type);
 void CalcWindForce(int bay, int row, int c);
 // The same on the row's loaded tiers, looked up before.
 void CalcWindForce(int bay, int row, int c, const LoadedStack& stack);
+// CalcWindForce for cases 0 .. cases - 1 (at most 25), the cases side by
+// side; the bay's roll values are stored once.
+void CalcWindForceOfCases(int bay, int row, int cases, const LoadedStack& stack);
 
 }  // namespace TavoCalc
