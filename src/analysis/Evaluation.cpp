@@ -42,9 +42,11 @@ void TensionRatios(TavoCaseArray& ratio, const TavoCaseArray& force, double allo
   }
 }
 
-// Case of the largest |value| over cases 0..n-1: ties keep the earliest case,
-// NaN never wins, case 0 when nothing beats the bound. The scans choose
-// without branching: the governing case differs from array to array.
+}  // namespace
+
+// The scans choose without branching: the governing case differs from array
+// to array. One chain of selects per scan: in chains split and merged, the
+// compiler turns the choices into jumps.
 int CaseOfLargestMagnitude(const TavoCaseArray& values, int n) {
   double best = -kBound;
   int chosen = 0;
@@ -80,6 +82,8 @@ int CaseOfSmallest(const TavoCaseArray& values, int n) {
   }
   return chosen;
 }
+
+namespace {
 
 enum class Rule { LargestMagnitude, Smallest, Largest };
 
@@ -226,7 +230,8 @@ void ComputeUnlashedRatiosOfCases(const SQmBayInfo& b, const CTavoEntRow& rowNod
   SQmOutputInfo& out = tierNode.Output();
   const std::size_t n = static_cast<std::size_t>(cases);
   const double allowShear = static_cast<double>(b.nAllowShearForce);
-  const double allowBottom = static_cast<double>(info.bHighCornerLoad ? b.nAllowCornerLoadHigh : b.nAllowCornerLoad);
+  const double allowBottom =
+      static_cast<double>(info.bHighCornerLoad ? b.nAllowCornerLoadHigh : b.nAllowCornerLoad);
 
   // The allowable of a compressive top corner load; the 45-foot rule
   // depends on the lengths of the stack only, not on the case.

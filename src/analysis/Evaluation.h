@@ -29,6 +29,14 @@ void ComputeLashedRatios(const SQmBayInfo& bay, CTavoEntTier& tier, int c);
 // computed as ComputeLashedRatios computes it.
 void ComputeLashedRatiosOfCases(const SQmBayInfo& bay, CTavoEntTier& tier, int cases);
 
+// The governing case of cases 0..n-1 (n at most 25): of the largest
+// |value|, of the largest and of the smallest value. Ties keep the earliest
+// case; NaN never wins, nor a value at the start bound (-1e19 for the
+// largest, +1e19 for the smallest); case 0 when nothing wins.
+int CaseOfLargestMagnitude(const TavoCaseArray& values, int n);
+int CaseOfLargest(const TavoCaseArray& values, int n);
+int CaseOfSmallest(const TavoCaseArray& values, int n);
+
 // TOTAL slot (index nCases) of every evaluated array, the governing case of
 // every ratio, the worst item of each group and the tier's summary ratios.
 void EvaluateTier(int bay, int row, int tier);

@@ -231,12 +231,14 @@ void CalcContainerEndForcesOfCases(int bay, int row, int cases, const LoadedStac
     const double w = info.dWeight;
     if (onDeck || length < kShortContainerLength) {
       const double share = onDeck ? 0.5 : (mixedLength ? 0.25 : 0.35);
-      for (std::size_t s = 0; s < n; ++s) out.arrTransverseInertiaForce[s] = std::fabs(share * out.arrAccY[s] * w);
+      for (std::size_t s = 0; s < n; ++s)
+        out.arrTransverseInertiaForce[s] = std::fabs(share * out.arrAccY[s] * w);
     } else {
       for (std::size_t s = 0; s < n; ++s) out.arrTransverseInertiaForce[s] = 0.0;
     }
     for (std::size_t s = 0; s < n; ++s) out.arrVerticalForce[s] = 0.25 * out.arrAccZ[s] * w;
-    for (std::size_t s = 0; s < n; ++s) out.arrLongitudinalInertiaForce[s] = std::fabs(0.5 * out.arrAccX[s] * w);
+    for (std::size_t s = 0; s < n; ++s)
+      out.arrLongitudinalInertiaForce[s] = std::fabs(0.5 * out.arrAccX[s] * w);
   }
 }
 
@@ -386,7 +388,6 @@ void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
   for (int t = first; t <= top; ++t) ComputeUnlashedRatios(bayNode.GetInfo(), rowNode, *at(t).node, t, c);
 }
 
-
 void CalcStackForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
@@ -432,7 +433,8 @@ void CalcStackForcesOfCases(int bay, int row, int cases, const LoadedStack& stac
       double longitudinal[kTavoCaseSlots] = {};
       for (int u = t; u <= top; ++u) {
         const SQmOutputInfo& ou = tiers.Out(u);
-        for (std::size_t s = 0; s < n; ++s) transverse[s] += ou.arrTransverseInertiaForce[s] + ou.arrWindForce[s];
+        for (std::size_t s = 0; s < n; ++s)
+          transverse[s] += ou.arrTransverseInertiaForce[s] + ou.arrWindForce[s];
         for (std::size_t s = 0; s < n; ++s) longitudinal[s] += ou.arrLongitudinalInertiaForce[s];
       }
       for (std::size_t s = 0; s < n; ++s) {

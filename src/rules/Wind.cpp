@@ -186,8 +186,7 @@ void CalcWindForceOfCases(int bay, int row, int cases, const LoadedStack& stack)
     const double height = info.dConHeight;
     const double length = info.dConLength;
     for (std::size_t s = 0; s < n; ++s) {
-      const double force =
-          scaled * direction[s] * height * length * kWindSpeedSquared * heel[s] * 1e-4 * 0.5;
+      const double force = scaled * direction[s] * height * length * kWindSpeedSquared * heel[s] * 1e-4 * 0.5;
       out.arrWindForceSigned[s] = force;
       out.arrWindForce[s] = std::fabs(force);
     }
