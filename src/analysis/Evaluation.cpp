@@ -44,45 +44,6 @@ void TensionRatios(TavoCaseArray& ratio, const TavoCaseArray& force, double allo
 
 }  // namespace
 
-// The scans choose without branching: the governing case differs from array
-// to array. One chain of selects per scan: in chains split and merged, the
-// compiler turns the choices into jumps.
-int CaseOfLargestMagnitude(const TavoCaseArray& values, int n) {
-  double best = -kBound;
-  int chosen = 0;
-  for (int c = 0; c < n; ++c) {
-    const double v = std::fabs(values[c]);
-    const bool better = v > best;
-    best = better ? v : best;
-    chosen = better ? c : chosen;
-  }
-  return chosen;
-}
-
-int CaseOfLargest(const TavoCaseArray& values, int n) {
-  double best = -kBound;
-  int chosen = 0;
-  for (int c = 0; c < n; ++c) {
-    const double v = values[c];
-    const bool better = v > best;
-    best = better ? v : best;
-    chosen = better ? c : chosen;
-  }
-  return chosen;
-}
-
-int CaseOfSmallest(const TavoCaseArray& values, int n) {
-  double best = kBound;
-  int chosen = 0;
-  for (int c = 0; c < n; ++c) {
-    const double v = values[c];
-    const bool better = v < best;
-    best = better ? v : best;
-    chosen = better ? c : chosen;
-  }
-  return chosen;
-}
-
 namespace {
 
 enum class Rule { LargestMagnitude, Smallest, Largest };

@@ -1,6 +1,9 @@
 // The scans that choose the governing load case of a result array.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -60,6 +63,54 @@ TEST(GoverningCase, ChoosesAsAnOrderedScan) {
     values.fill(s.filler);
     for (const auto& [slot, value] : s.values) values[static_cast<std::size_t>(slot)] = value;
     EXPECT_EQ(s.scan(values, s.n), s.expected) << s.what;
+  }
+}
+
+// The rules themselves, case after case: a case replaces the choice when it
+// is strictly better than the best so far, which starts at the bound.
+int LargestInOrder(const TavoCaseArray& values, int n, bool magnitude) {
+  double best = -1e19;
+  int chosen = 0;
+  for (int c = 0; c < n; ++c) {
+    const double v =
+        magnitude ? std::fabs(values[static_cast<std::size_t>(c)]) : values[static_cast<std::size_t>(c)];
+    if (v > best) {
+      best = v;
+      chosen = c;
+    }
+  }
+  return chosen;
+}
+
+int SmallestInOrder(const TavoCaseArray& values, int n) {
+  double best = 1e19;
+  int chosen = 0;
+  for (int c = 0; c < n; ++c) {
+    if (values[static_cast<std::size_t>(c)] < best) {
+      best = values[static_cast<std::size_t>(c)];
+      chosen = c;
+    }
+  }
+  return chosen;
+}
+
+TEST(GoverningCase, AgreesWithTheOrderedScanOnMixedArrays) {
+  // Arrays drawn from a few values with many ties, signed zeros, NaN,
+  // infinities and the bounds, for every case count up to 25.
+  const double pool[] = {0.0, -0.0, 1.0, -1.0, 2.5, -2.5, kNaN, kInf, -kInf, 1e19, -1e19, kMax, -kMax};
+  std::uint32_t state = 12345u;
+  const auto next = [&state]() {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+  };
+  for (int trial = 0; trial < 20000; ++trial) {
+    TavoCaseArray values;
+    const std::size_t spread = 2 + next() % std::size(pool);
+    for (double& v : values) v = pool[next() % spread];
+    const int n = static_cast<int>(next() % 26);
+    ASSERT_EQ(CaseOfLargest(values, n), LargestInOrder(values, n, false)) << trial;
+    ASSERT_EQ(CaseOfLargestMagnitude(values, n), LargestInOrder(values, n, true)) << trial;
+    ASSERT_EQ(CaseOfSmallest(values, n), SmallestInOrder(values, n)) << trial;
   }
 }
 
