@@ -129,6 +129,8 @@ struct StackView {
   // Room for the per-tier terms of the sums over a tier and the tiers above
   // it, reused by every step that forms such sums.
   std::vector<EndTerms> endScratch;
+  // Room for one value per tier, reused by the steps of the second stage.
+  std::vector<double> tierScratch;
 
   StackTier& At(int t) { return tiers[static_cast<std::size_t>(t - first)]; }
   const StackTier& At(int t) const { return tiers[static_cast<std::size_t>(t - first)]; }

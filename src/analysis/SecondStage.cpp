@@ -219,7 +219,8 @@ bool SecondStagePlan::Run(StackView& stack, int c) const {
   if (m_singular) NumericFatalError("gaussj: Singular Matrix");
 
   // Right-hand side: the End2 racking deflection of a uniform stack.
-  std::vector<double> q(static_cast<std::size_t>(end > first ? end - first : 0), 0.0);
+  std::vector<double>& q = stack.tierScratch;
+  q.assign(static_cast<std::size_t>(end > first ? end - first : 0), 0.0);
   for (int u = first; u < end; ++u) {
     double sum = 0.0;
     for (int s2 = u; s2 < end; ++s2) {
@@ -264,7 +265,8 @@ bool SecondStage(StackView& stack, int c) { return SecondStagePlan(stack).Run(st
 const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c) {
   const int first = stack.first;
   const int end = stack.end;
-  std::vector<double> lifting(static_cast<std::size_t>(end > first ? end - first : 0), 0.0);
+  std::vector<double>& lifting = stack.tierScratch;
+  lifting.assign(static_cast<std::size_t>(end > first ? end - first : 0), 0.0);
   const std::vector<VerticalSums>& sums = RecomputeEnd2VerticalSums(stack, c);
   for (int u = first; u < end; ++u) {
     const VerticalSums& s = sums[static_cast<std::size_t>(u - first)];
