@@ -105,7 +105,7 @@ TEST(GoverningCase, AgreesWithTheOrderedScanOnMixedArrays) {
   };
   for (int trial = 0; trial < 20000; ++trial) {
     TavoCaseArray values;
-    const std::size_t spread = 2 + next() % std::size(pool);
+    const std::size_t spread = 2 + next() % (std::size(pool) - 1);  // 2 .. all of the pool
     for (double& v : values) v = pool[next() % spread];
     const int n = static_cast<int>(next() % 26);
     ASSERT_EQ(CaseOfLargest(values, n), LargestInOrder(values, n, false)) << trial;
