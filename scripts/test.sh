@@ -39,7 +39,10 @@ configure_build_test build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-configure_build_test build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVO_SANITIZE=ON -DTAVO_BUILD_BENCH=OFF
+# The release build runs the AVX2 versions of the load-case loops where the
+# processor has AVX2; this one runs the baseline versions.
+configure_build_test build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVO_SANITIZE=ON -DTAVO_BUILD_BENCH=OFF \
+  -DTAVO_CASE_CLONES=OFF
 
 # --- Fuzz targets ------------------------------------------------------------
 # Every fuzz/*.cpp is a libFuzzer target, built with clang in build/fuzz and run

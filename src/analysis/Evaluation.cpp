@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/CaseLoops.h"
+
 namespace TavoCalc {
 namespace {
 
@@ -184,8 +186,8 @@ void ComputeUnlashedRatios(const SQmBayInfo& b, const CTavoEntRow& rowNode, CTav
   out.arrLiftingRatio[c] = TensionRatio(out.arrLiftingForce[c], kAllowLifting);
 }
 
-void ComputeUnlashedRatiosOfCases(const SQmBayInfo& b, const CTavoEntRow& rowNode, CTavoEntTier& tierNode,
-                                  int tier, int cases) {
+TAVO_CASE_LOOPS void ComputeUnlashedRatiosOfCases(const SQmBayInfo& b, const CTavoEntRow& rowNode,
+                                                  CTavoEntTier& tierNode, int tier, int cases) {
   const SQmRowInfo& r = rowNode.GetInfo();
   const SQmTierInfo& info = tierNode.GetInfo();
   SQmOutputInfo& out = tierNode.Output();
@@ -244,7 +246,7 @@ void ComputeLashedRatios(const SQmBayInfo& b, CTavoEntTier& tierNode, int c) {
   out.arrLowerLashRatioEnd2[c] = TensionRatio(out.arrLowerLashForceEnd2[c], allowLash);
 }
 
-void ComputeLashedRatiosOfCases(const SQmBayInfo& b, CTavoEntTier& tierNode, int cases) {
+TAVO_CASE_LOOPS void ComputeLashedRatiosOfCases(const SQmBayInfo& b, CTavoEntTier& tierNode, int cases) {
   const SQmTierInfo& info = tierNode.GetInfo();
   SQmOutputInfo& out = tierNode.Output();
   const double allowShear = static_cast<double>(b.nAllowShearForce);

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "analysis/LinearSolver.h"
+#include "platform/CaseLoops.h"
 
 namespace TavoCalc {
 namespace {
@@ -315,9 +316,9 @@ void ComputeCornerLoads(StackView& stack, const std::vector<CaseVerticalSums>& s
 
 }  // namespace
 
-void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
-                              const DoubleMatrix& inverse2, int from, int to,
-                              std::vector<CaseVerticalSums>& sums) {
+TAVO_CASE_LOOPS void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list,
+                                              const DoubleMatrix& inverse1, const DoubleMatrix& inverse2,
+                                              int from, int to, std::vector<CaseVerticalSums>& sums) {
   if (from >= to || list.count == 0) {
     sums.assign(stack.tiers.size(), CaseVerticalSums{});
     return;

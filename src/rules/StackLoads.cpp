@@ -15,6 +15,7 @@
 
 #include "analysis/Evaluation.h"
 #include "geometry/Coordinates.h"
+#include "platform/CaseLoops.h"
 #include "rules/LoadCases.h"
 #include "rules/Motion.h"
 #include "rules/Wind.h"
@@ -213,7 +214,7 @@ void CalcContainerEndForces(int bay, int row, int c, const LoadedStack& stack) {
   }
 }
 
-void CalcContainerEndForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
+TAVO_CASE_LOOPS void CalcContainerEndForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
   const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;
@@ -388,7 +389,7 @@ void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
   for (int t = first; t <= top; ++t) ComputeUnlashedRatios(bayNode.GetInfo(), rowNode, *at(t).node, t, c);
 }
 
-void CalcStackForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
+TAVO_CASE_LOOPS void CalcStackForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
   const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;

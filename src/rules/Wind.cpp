@@ -12,6 +12,7 @@
 #include <string>
 
 #include "geometry/Coordinates.h"
+#include "platform/CaseLoops.h"
 #include "rules/LoadCases.h"
 #include "rules/Motion.h"
 
@@ -136,7 +137,7 @@ void CalcWindForce(int bay, int row, int c, const LoadedStack& stack) {
   }
 }
 
-void CalcWindForceOfCases(int bay, int row, int cases, const LoadedStack& stack) {
+TAVO_CASE_LOOPS void CalcWindForceOfCases(int bay, int row, int cases, const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
   const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;

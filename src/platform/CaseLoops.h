@@ -1,0 +1,15 @@
+// Code generation of the loops that compute the load cases of a stack side by
+// side.
+#pragma once
+
+// On x86-64 such a function is compiled twice, for the baseline instruction
+// set and for AVX2 (four cases per instruction instead of two), and the
+// loader picks the version the processor runs. AVX2 brings no fused
+// multiply-add, so both versions round every operation alike: the results
+// are the same bit for bit. An attribute cannot be given by a function, hence
+// the macro.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(TAVO_NO_CASE_CLONES)
+#define TAVO_CASE_LOOPS __attribute__((target_clones("avx2", "default")))
+#else
+#define TAVO_CASE_LOOPS
+#endif
