@@ -186,8 +186,12 @@ void ComputeUnlashedRatios(const SQmBayInfo& b, const CTavoEntRow& rowNode, CTav
   out.arrLiftingRatio[c] = TensionRatio(out.arrLiftingForce[c], kAllowLifting);
 }
 
-TAVO_CASE_LOOPS void ComputeUnlashedRatiosOfCases(const SQmBayInfo& b, const CTavoEntRow& rowNode,
-                                                  CTavoEntTier& tierNode, int tier, int cases) {
+namespace {
+
+// The loops of ComputeUnlashedRatiosOfCases for each instruction set, internal to
+// this file together with the choice between the versions.
+TAVO_CASE_LOOPS void ComputeUnlashedRatiosOfCasesKernel(const SQmBayInfo& b, const CTavoEntRow& rowNode,
+                                                        CTavoEntTier& tierNode, int tier, int cases) {
   const SQmRowInfo& r = rowNode.GetInfo();
   const SQmTierInfo& info = tierNode.GetInfo();
   SQmOutputInfo& out = tierNode.Output();
@@ -212,6 +216,13 @@ TAVO_CASE_LOOPS void ComputeUnlashedRatiosOfCases(const SQmBayInfo& b, const CTa
   CompressionRatios(out.arrCornerLoadBottomRatio, out.arrCornerLoadBottom, allowBottom, n);
   CompressionRatios(out.arrCornerLoadTopRatio, out.arrCornerLoadTop, allowTop, n);
   TensionRatios(out.arrLiftingRatio, out.arrLiftingForce, kAllowLifting, n);
+}
+
+}  // namespace
+
+void ComputeUnlashedRatiosOfCases(const SQmBayInfo& b, const CTavoEntRow& rowNode, CTavoEntTier& tierNode,
+                                  int tier, int cases) {
+  ComputeUnlashedRatiosOfCasesKernel(b, rowNode, tierNode, tier, cases);
 }
 
 void ComputeLashedRatios(int bay, int row, int tier, int c) {
@@ -246,7 +257,12 @@ void ComputeLashedRatios(const SQmBayInfo& b, CTavoEntTier& tierNode, int c) {
   out.arrLowerLashRatioEnd2[c] = TensionRatio(out.arrLowerLashForceEnd2[c], allowLash);
 }
 
-TAVO_CASE_LOOPS void ComputeLashedRatiosOfCases(const SQmBayInfo& b, CTavoEntTier& tierNode, int cases) {
+namespace {
+
+// The loops of ComputeLashedRatiosOfCases for each instruction set, internal to
+// this file together with the choice between the versions.
+TAVO_CASE_LOOPS void ComputeLashedRatiosOfCasesKernel(const SQmBayInfo& b, CTavoEntTier& tierNode,
+                                                      int cases) {
   const SQmTierInfo& info = tierNode.GetInfo();
   SQmOutputInfo& out = tierNode.Output();
   const double allowShear = static_cast<double>(b.nAllowShearForce);
@@ -284,6 +300,12 @@ TAVO_CASE_LOOPS void ComputeLashedRatiosOfCases(const SQmBayInfo& b, CTavoEntTie
   tension(out.arrLowerLashRatioEnd1, out.arrLowerLashForceEnd1, allowLash);
   tension(out.arrUpperLashRatioEnd2, out.arrUpperLashForceEnd2, allowLash);
   tension(out.arrLowerLashRatioEnd2, out.arrLowerLashForceEnd2, allowLash);
+}
+
+}  // namespace
+
+void ComputeLashedRatiosOfCases(const SQmBayInfo& b, CTavoEntTier& tierNode, int cases) {
+  ComputeLashedRatiosOfCasesKernel(b, tierNode, cases);
 }
 
 void EvaluateTier(int bay, int row, int tier) {

@@ -316,9 +316,14 @@ void ComputeCornerLoads(StackView& stack, const std::vector<CaseVerticalSums>& s
 
 }  // namespace
 
-TAVO_CASE_LOOPS void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list,
-                                              const DoubleMatrix& inverse1, const DoubleMatrix& inverse2,
-                                              int from, int to, std::vector<CaseVerticalSums>& sums) {
+namespace {
+
+// The loops of AnalyseFirstStageOfCases for each instruction set, internal to
+// this file together with the choice between the versions.
+TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(StackView& stack, const LashedTierList& list,
+                                                    const DoubleMatrix& inverse1,
+                                                    const DoubleMatrix& inverse2, int from, int to,
+                                                    std::vector<CaseVerticalSums>& sums) {
   if (from >= to || list.count == 0) {
     sums.assign(stack.tiers.size(), CaseVerticalSums{});
     return;
@@ -339,6 +344,14 @@ TAVO_CASE_LOOPS void AnalyseFirstStageOfCases(StackView& stack, const LashedTier
   ComputeLiftingForces(stack, sums, r);
   ComputeRackingAndShearForces(stack, terms, r);
   ComputeCornerLoads(stack, sums, r);
+}
+
+}  // namespace
+
+void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
+                              const DoubleMatrix& inverse2, int from, int to,
+                              std::vector<CaseVerticalSums>& sums) {
+  AnalyseFirstStageOfCasesKernel(stack, list, inverse1, inverse2, from, to, sums);
 }
 
 void LoadVerticalSumsOfCase(const std::vector<CaseVerticalSums>& sums, int c,

@@ -6,8 +6,10 @@
 // set and for AVX2 (four cases per instruction instead of two), and the
 // loader picks the version the processor runs. AVX2 brings no fused
 // multiply-add, so both versions round every operation alike: the results
-// are the same bit for bit. An attribute cannot be given by a function, hence
-// the macro.
+// are the same bit for bit. Only functions of internal linkage carry it: GCC
+// gives the versions and their selector default visibility, which would put
+// them among the library's exported symbols. An attribute cannot be given by
+// a function, hence the macro.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(TAVO_NO_CASE_CLONES)
 #define TAVO_CASE_LOOPS __attribute__((target_clones("avx2", "default")))
 #else

@@ -214,7 +214,12 @@ void CalcContainerEndForces(int bay, int row, int c, const LoadedStack& stack) {
   }
 }
 
-TAVO_CASE_LOOPS void CalcContainerEndForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
+namespace {
+
+// The loops of CalcContainerEndForcesOfCases for each instruction set, internal to
+// this file together with the choice between the versions.
+TAVO_CASE_LOOPS void CalcContainerEndForcesOfCasesKernel(int bay, int row, int cases,
+                                                         const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
   const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;
@@ -241,6 +246,12 @@ TAVO_CASE_LOOPS void CalcContainerEndForcesOfCases(int bay, int row, int cases, 
     for (std::size_t s = 0; s < n; ++s)
       out.arrLongitudinalInertiaForce[s] = std::fabs(0.5 * out.arrAccX[s] * w);
   }
+}
+
+}  // namespace
+
+void CalcContainerEndForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
+  CalcContainerEndForcesOfCasesKernel(bay, row, cases, stack);
 }
 
 void CalcStackForces(int bay, int row, int c) {
@@ -389,7 +400,11 @@ void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
   for (int t = first; t <= top; ++t) ComputeUnlashedRatios(bayNode.GetInfo(), rowNode, *at(t).node, t, c);
 }
 
-TAVO_CASE_LOOPS void CalcStackForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
+namespace {
+
+// The loops of CalcStackForcesOfCases for each instruction set, internal to
+// this file together with the choice between the versions.
+TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
   const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;
@@ -501,6 +516,12 @@ TAVO_CASE_LOOPS void CalcStackForcesOfCases(int bay, int row, int cases, const L
   // 5. Unlashed utilisation ratios of every loaded tier, in ascending order.
   for (int t = first; t <= top; ++t)
     ComputeUnlashedRatiosOfCases(bayNode.GetInfo(), rowNode, *tiers.At(t).node, t, cases);
+}
+
+}  // namespace
+
+void CalcStackForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
+  CalcStackForcesOfCasesKernel(bay, row, cases, stack);
 }
 
 }  // namespace TavoCalc

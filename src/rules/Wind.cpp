@@ -137,7 +137,11 @@ void CalcWindForce(int bay, int row, int c, const LoadedStack& stack) {
   }
 }
 
-TAVO_CASE_LOOPS void CalcWindForceOfCases(int bay, int row, int cases, const LoadedStack& stack) {
+namespace {
+
+// The loops of CalcWindForceOfCases for each instruction set, internal to
+// this file together with the choice between the versions.
+TAVO_CASE_LOOPS void CalcWindForceOfCasesKernel(int bay, int row, int cases, const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
   const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;
@@ -192,6 +196,12 @@ TAVO_CASE_LOOPS void CalcWindForceOfCases(int bay, int row, int cases, const Loa
       out.arrWindForce[s] = std::fabs(force);
     }
   }
+}
+
+}  // namespace
+
+void CalcWindForceOfCases(int bay, int row, int cases, const LoadedStack& stack) {
+  CalcWindForceOfCasesKernel(bay, row, cases, stack);
 }
 
 }  // namespace TavoCalc
