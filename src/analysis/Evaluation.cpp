@@ -44,10 +44,6 @@ void TensionRatios(TavoCaseArray& ratio, const TavoCaseArray& force, double allo
   }
 }
 
-}  // namespace
-
-namespace {
-
 enum class Rule { LargestMagnitude, Smallest, Largest };
 
 struct ValueTotal {
