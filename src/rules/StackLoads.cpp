@@ -186,48 +186,20 @@ void CalcContainerEndForces(int bay, int row, int c) {
   CalcContainerEndForces(bay, row, c, LookUpLoadedStack(bay, row));
 }
 
-void CalcContainerEndForces(int bay, int row, int c, const LoadedStack& stack) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
-  const std::size_t s = CheckedCaseSlot(c);
-  const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
-  const bool mixedLength = rowNode.GetInfo().bMixedLength;
-
-  const int end = rowNode.GetInfo().nEndTier;
-  for (int t = rowNode.GetInfo().nFirstTier; t < end; ++t) {
-    CTavoEntTier& tier = stack.Tier(t);
-    const SQmTierInfo& info = tier.GetInfo();
-    const double length = info.dConLength;
-    if (IsMidLengthInHold(onDeck, length)) continue;
-
-    SQmOutputInfo& out = tier.Output();
-    const double w = info.dWeight;
-    const double ay = out.arrAccY[s];
-    double transverse = 0.0;
-    if (onDeck)
-      transverse = std::fabs(0.5 * ay * w);
-    else if (length < kShortContainerLength)
-      transverse = mixedLength ? std::fabs(0.25 * ay * w) : std::fabs(0.35 * ay * w);
-    out.arrTransverseInertiaForce[s] = transverse;
-    out.arrVerticalForce[s] = 0.25 * out.arrAccZ[s] * w;
-    out.arrLongitudinalInertiaForce[s] = std::fabs(0.5 * out.arrAccX[s] * w);
-  }
-}
-
 namespace {
 
-// The loops of CalcContainerEndForcesOfCases for each instruction set, internal to
-// this file together with the choice between the versions.
-TAVO_CASE_LOOPS void CalcContainerEndForcesOfCasesKernel(int bay, int row, int cases,
-                                                         const LoadedStack& stack) {
+// The end forces of cases from .. to - 1, for each instruction set; internal
+// to this file together with the choice between the versions.
+TAVO_CASE_LOOPS void ContainerEndForcesOfCases(int bay, int row, int from, int to, const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
-  const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;
+  const std::size_t end = to > from ? CheckedCaseSlot(to - 1) + 1 : 0;
+  const std::size_t begin = to > from ? static_cast<std::size_t>(from) : 0;
   const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
   const bool mixedLength = rowNode.GetInfo().bMixedLength;
 
-  const int end = rowNode.GetInfo().nEndTier;
-  for (int t = rowNode.GetInfo().nFirstTier; t < end; ++t) {
+  const int endTier = rowNode.GetInfo().nEndTier;
+  for (int t = rowNode.GetInfo().nFirstTier; t < endTier; ++t) {
     CTavoEntTier& tier = stack.Tier(t);
     const SQmTierInfo& info = tier.GetInfo();
     const double length = info.dConLength;
@@ -237,21 +209,27 @@ TAVO_CASE_LOOPS void CalcContainerEndForcesOfCasesKernel(int bay, int row, int c
     const double w = info.dWeight;
     if (onDeck || length < kShortContainerLength) {
       const double share = onDeck ? 0.5 : (mixedLength ? 0.25 : 0.35);
-      for (std::size_t s = 0; s < n; ++s)
+      for (std::size_t s = begin; s < end; ++s)
         out.arrTransverseInertiaForce[s] = std::fabs(share * out.arrAccY[s] * w);
     } else {
-      for (std::size_t s = 0; s < n; ++s) out.arrTransverseInertiaForce[s] = 0.0;
+      for (std::size_t s = begin; s < end; ++s) out.arrTransverseInertiaForce[s] = 0.0;
     }
-    for (std::size_t s = 0; s < n; ++s) out.arrVerticalForce[s] = 0.25 * out.arrAccZ[s] * w;
-    for (std::size_t s = 0; s < n; ++s)
+    for (std::size_t s = begin; s < end; ++s) out.arrVerticalForce[s] = 0.25 * out.arrAccZ[s] * w;
+    for (std::size_t s = begin; s < end; ++s)
       out.arrLongitudinalInertiaForce[s] = std::fabs(0.5 * out.arrAccX[s] * w);
   }
 }
 
 }  // namespace
 
+void CalcContainerEndForces(int bay, int row, int c, const LoadedStack& stack) {
+  theShip().Bay(bay).Row(row);
+  CheckedCaseSlot(c);
+  ContainerEndForcesOfCases(bay, row, c, c + 1, stack);
+}
+
 void CalcContainerEndForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
-  CalcContainerEndForcesOfCasesKernel(bay, row, cases, stack);
+  ContainerEndForcesOfCases(bay, row, 0, cases, stack);
 }
 
 void CalcStackForces(int bay, int row, int c) {
