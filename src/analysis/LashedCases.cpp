@@ -314,10 +314,6 @@ void ComputeCornerLoads(StackView& stack, const std::vector<CaseVerticalSums>& s
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The loops of AnalyseFirstStageOfCases for each instruction set, internal to
 // this file together with the choice between the versions.
 TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(StackView& stack, const LashedTierList& list,
