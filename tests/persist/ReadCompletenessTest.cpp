@@ -283,6 +283,24 @@ TEST_F(ReadCompleteness, Version14BayCountMustMatchTheBaysRead) {
   EXPECT_EQ(theShip().BayCount(), 1u);
   EXPECT_FALSE(LastReadComplete());
   EXPECT_EQ(LastReadPosition().where, "the ship record declares 2 bays, the stream holds 1");
+  EXPECT_EQ(LastReadPosition().absentBays, 1);
+
+  // Before version 14 an absent entry is no fault of the stream, but it is
+  // counted; so is an absent row entry.
+  ship.bays[0].rows.pop_back();
+  StreamBuilder older;
+  PutShipRecord(older, 12, ship.info);
+  older.I32(2).U8(1);
+  PutBayRecord(older, 12, ship.bays[0].info);
+  older.I32(2).U8(0).U8(1);
+  PutRowNode(older, 12, ship.bays[0].rows[0]);
+  older.U8(0);
+  theShip().Init();
+  ReadStream(older.Bytes(), 12);
+  EXPECT_TRUE(LastReadComplete()) << LastReadPosition().where;
+  EXPECT_EQ(LastReadPosition().absentBays, 1);
+  EXPECT_EQ(LastReadPosition().absentRows, 1);
+  EXPECT_EQ(theShip().Bay(0).RowCount(), 1u);
 }
 
 TEST_F(ReadCompleteness, LegacyPositionNamesTheBayRowAndTier) {
