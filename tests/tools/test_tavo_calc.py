@@ -557,10 +557,10 @@ class LibraryMessages(unittest.TestCase):
             self.assertFalse(os.path.exists(svg))
 
 
-    def test_a_ratio_that_is_not_a_number_fails(self):
-        # An archive whose rods have a modulus of 1e308: the rod forces come
-        # out as not-a-number; the position must fail, whatever the
-        # library's own maxima say.
+    def test_a_stiffness_that_is_not_finite_is_refused(self):
+        # An archive whose rods have a modulus of 1e308: the lashing
+        # stiffness comes out infinite. The library refuses to evaluate the
+        # bay, naming the position and the field, and no verdict is given.
         base = BadInput.documented()
         with tempfile.TemporaryDirectory() as d:
             path, archive = self.write(d, base), os.path.join(d, "ship.tavo")
@@ -572,10 +572,11 @@ class LibraryMessages(unittest.TestCase):
             open(archive, "wb").write(data)
             out = os.path.join(d, "out.json")
             p = run("load", archive, "--json", out)
-            self.assertEqual(p.returncode, 1, p.stderr)
-            self.assertRegex(p.stdout, r"\n  02 +59\.00 .* NaN .* FAIL\n")
-            stack = load(out)["bays"][0]["stacks"][3]
-            self.assertEqual((stack["label"], stack["verdict"], stack["utilisation"]), ("02", "FAIL", None))
+            self.assertNotEqual(p.returncode, 0, p.stderr)
+            self.assertNotEqual(p.returncode, 1, p.stderr)
+            self.assertIn("bay 0 row 3 tier 0 corner 0: dKhUpper must be a finite number (is inf)", p.stderr)
+            self.assertNotIn("PASS", p.stdout)
+            self.assertFalse(os.path.exists(out))
 
 
 class Archives(unittest.TestCase):
