@@ -339,6 +339,8 @@ ordered_json BayJson(const BayResult& bay) {
 
 }  // namespace
 
+const char* ShipVerdict(const ShipResult& result) { return result.AnyFailure() ? "FAIL" : "PASS"; }
+
 std::string JsonReport(const ShipResult& result) {
   ordered_json j;
   j["format"] = "tavo-calc results 1";
@@ -357,7 +359,7 @@ std::string JsonReport(const ShipResult& result) {
   ship["load_cases"] = cases;
   ship["total_slot"] = nCases;
   j["ship"] = ship;
-  j["verdict"] = result.AnyFailure() ? "FAIL" : "PASS";
+  j["verdict"] = ShipVerdict(result);
   ordered_json bays = ordered_json::array();
   for (const BayResult& bay : result.bays) bays.push_back(BayJson(bay));
   j["bays"] = bays;

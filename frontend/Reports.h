@@ -16,6 +16,9 @@ void WriteTables(const ShipResult& result, bool detail, std::ostream& out);
 // Every result record of the evaluated bays, with the tool's verdicts.
 std::string JsonReport(const ShipResult& result);
 
+// The verdict of the whole ship as the JSON report gives it: "PASS" or "FAIL".
+const char* ShipVerdict(const ShipResult& result);
+
 // One line per tier and evaluated item.
 std::string CsvReport(const ShipResult& result);
 
