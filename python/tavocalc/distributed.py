@@ -1,0 +1,129 @@
+"""Many ships or load plans evaluated on a Dask cluster.
+
+The library holds one model per process, so every worker must be a process
+of its own; one thread per worker keeps each process busy with one ship at a
+time (more threads in a worker are safe but wait for each other).
+"""
+
+from __future__ import annotations
+
+import os
+import warnings
+from typing import Any, Iterable, Optional, Sequence
+
+import pandas as pd
+
+from ._evaluation import Source, evaluate
+
+#: The columns of :func:`evaluate_many` before those of :attr:`Evaluation.stacks`.
+SOURCE_COLUMNS = ["source_index", "source", "ship", "ship_verdict", "error", "messages"]
+
+
+def source_name(source: Source, index: int) -> str:
+    """How a source is named in the results: its path, or "<dict N>"."""
+    if isinstance(source, (str, os.PathLike)):
+        return os.fspath(source)
+    return f"<dict {index}>"
+
+
+def _error_rows(index: int, name: str, error: str) -> pd.DataFrame:
+    return pd.DataFrame(
+        {
+            "source_index": [index],
+            "source": [name],
+            "ship": [None],
+            "ship_verdict": ["ERROR"],
+            "error": [error],
+            "messages": [""],
+        }
+    )
+
+
+def evaluate_stacks(index: int, source: Source) -> pd.DataFrame:
+    """The stacks of one source with the source columns in front; a source
+    that cannot be evaluated gives one row with its error text (the
+    ``ship_verdict`` is then "ERROR"). Runs on a worker."""
+    name = source_name(source, index)
+    try:
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore")
+            evaluation = evaluate(source)
+    except Exception as e:  # reported in the source's row
+        return _error_rows(index, name, f"{type(e).__name__}: {e}")
+    stacks = evaluation.stacks
+    front = pd.DataFrame(
+        {
+            "source_index": index,
+            "source": name,
+            "ship": evaluation.ship_name,
+            "ship_verdict": evaluation.verdict,
+            "error": None,
+            "messages": "\n".join(evaluation.messages),
+        },
+        index=stacks.index,
+    )
+    return pd.concat([front, stacks], axis=1)
+
+
+def _combine(frames: Sequence[pd.DataFrame]) -> pd.DataFrame:
+    if not frames:
+        return pd.DataFrame(columns=SOURCE_COLUMNS)
+    return pd.concat(frames, ignore_index=True)
+
+
+def evaluate_many(
+    sources: Iterable[Source],
+    client: Optional[Any] = None,
+    *,
+    workers: Optional[int] = None,
+) -> pd.DataFrame:
+    """Evaluates every source on a ``dask.distributed`` cluster.
+
+    ``sources`` are what :func:`tavocalc.evaluate` takes: description file
+    paths (which every worker must be able to read) or dicts. ``client`` is
+    a ``dask.distributed.Client``; without one, a local cluster of
+    ``workers`` worker processes (default: the number of processors) with
+    one thread each is started for the call and closed afterwards. The
+    workers need the tavocalc package importable.
+
+    Returns one DataFrame of every stack of every source, in the order of
+    the sources: the columns ``source_index``, ``source`` (path or
+    "<dict N>"), ``ship`` (name), ``ship_verdict`` ("PASS", "FAIL", or
+    "ERROR"), ``error`` (None, or the error text) and ``messages`` (the
+    library's messages, one per line), followed by those of
+    :attr:`tavocalc.Evaluation.stacks`. A source that fails, even by the
+    loss of its worker, has one row with its error text; the others are
+    not affected.
+    """
+    items = list(sources)
+    if not items:
+        return _combine([])
+    if client is None:
+        from dask.distributed import Client, LocalCluster
+
+        count = workers if workers is not None else (os.cpu_count() or 1)
+        count = max(1, min(count, len(items)))
+        with LocalCluster(
+            n_workers=count, threads_per_worker=1, processes=True, dashboard_address=None
+        ) as cluster, Client(cluster) as local:
+            return _run(local, items)
+    threads = client.nthreads()
+    if any(n > 1 for n in threads.values()):
+        warnings.warn(
+            "tavocalc: workers with more than one thread evaluate one ship at a time per process "
+            "(the library has one model per process); start workers with --nthreads 1",
+            RuntimeWarning,
+            stacklevel=2,
+        )
+    return _run(client, items)
+
+
+def _run(client: Any, items: list[Source]) -> pd.DataFrame:
+    futures = client.map(evaluate_stacks, range(len(items)), items, pure=False)
+    frames = []
+    for index, future in enumerate(futures):
+        try:
+            frames.append(future.result())
+        except Exception as e:  # the worker was lost, or the task could not run
+            frames.append(_error_rows(index, source_name(items[index], index), f"{type(e).__name__}: {e}"))
+    return _combine(frames)
