@@ -68,7 +68,13 @@ def evaluate_stacks(index: int, source: Source) -> pd.DataFrame:
 def _combine(frames: Sequence[pd.DataFrame]) -> pd.DataFrame:
     if not frames:
         return pd.DataFrame(columns=SOURCE_COLUMNS)
-    return pd.concat(frames, ignore_index=True)
+    table = pd.concat(frames, ignore_index=True)
+    # The rows of a failed source have no stack: keep integers and flags
+    # whole with missing values.
+    for column, dtype in (("bay_index", "Int64"), ("stack_index", "Int64"), ("lashed", "boolean")):
+        if column in table:
+            table[column] = table[column].astype(dtype)
+    return table
 
 
 def evaluate_many(
