@@ -213,3 +213,22 @@ def test_archive_round_trip(tmp_path):
     np.testing.assert_array_equal(ll.get_output(0, 0, 1).arrRackingForce, expected)
     assert ll.dumps() == path.read_bytes()
     assert ll.current_file_version() == 14
+
+
+def test_the_type_stubs_name_everything_the_module_has():
+    import ast
+    import pathlib
+
+    import tavocalc._tavocalc as module
+
+    stubs = pathlib.Path(module.__file__).with_name("_tavocalc.pyi")
+    tree = ast.parse(stubs.read_text(encoding="utf-8"))
+    named = {node.name for node in tree.body if isinstance(node, (ast.FunctionDef, ast.ClassDef))}
+    named |= {node.target.id for node in tree.body if isinstance(node, ast.AnnAssign)}
+    public = {name for name in dir(module) if not name.startswith("__")}
+    assert public - named == set()
+    for cls in (ll.SQmBayInfo, ll.SQmOutputInfo, ll.SQmLashInfo):
+        node = next(n for n in tree.body if isinstance(n, ast.ClassDef) and n.name == cls.__name__)
+        fields = {n.target.id for n in node.body if isinstance(n, ast.AnnAssign)}
+        methods = {n.name for n in node.body if isinstance(n, ast.FunctionDef) and not n.name.startswith("__")}
+        assert {n for n in dir(cls) if not n.startswith("__")} == fields | methods
