@@ -103,7 +103,7 @@ struct Outcome {
 
 std::string Message(const tavo_calc::Warning& w) { return w.place.Describe() + ": " + w.text; }
 
-Outcome Evaluate(const std::string& text, const std::string& sourceName) {
+Outcome Evaluate(const std::string& text, const std::string& sourceName, bool report) {
   const tavo_calc::ShipDesc ship = tavo_calc::ParseShip(text, sourceName);
   Outcome out;
   ModelReset reset;
@@ -117,7 +117,7 @@ Outcome Evaluate(const std::string& text, const std::string& sourceName) {
   for (const tavo_calc::BayResult& bay : out.result.bays) {
     for (const tavo_calc::Warning& w : bay.warnings) out.messages.push_back(Message(w));
   }
-  out.json = tavo_calc::JsonReport(out.result);
+  if (report) out.json = tavo_calc::JsonReport(out.result);
   return out;
 }
 
@@ -186,11 +186,11 @@ Table PositionTable(const tavo_calc::ShipResult& result) {
   return table;
 }
 
-py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName) {
+py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, bool report) {
   const std::string content = text;
-  const Outcome out = Run([&] { return Evaluate(content, sourceName); });
+  const Outcome out = Run([&] { return Evaluate(content, sourceName, report); });
   py::dict d;
-  d["json"] = out.json;
+  d["json"] = report ? py::object(py::str(out.json)) : py::object(py::none());
   d["verdict"] = tavo_calc::ShipVerdict(out.result);
   d["ship_name"] = out.result.name;
   d["rule_edition"] = out.result.ruleEdition;
@@ -203,7 +203,7 @@ py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName) 
 }  // namespace
 
 void BindEvaluation(py::module_& m) {
-  m.def("_evaluate", &EvaluateToPython, py::arg("text"), py::arg("source_name"),
+  m.def("_evaluate", &EvaluateToPython, py::arg("text"), py::arg("source_name"), py::arg("report") = true,
         "Evaluates a ship description (UTF-8 JSON text); see tavocalc.evaluate.");
 }
 

@@ -25,7 +25,7 @@ class Evaluation:
 
     def __init__(self, source: str, raw: Mapping[str, Any]) -> None:
         self._source = source
-        self._json: str = raw["json"]
+        self._json: Optional[str] = raw["json"]
         self._verdict: str = raw["verdict"]
         self._ship_name: str = raw["ship_name"]
         self._messages: list[str] = list(raw["messages"])
@@ -93,7 +93,10 @@ class Evaluation:
 
     def to_json(self) -> str:
         """The JSON report, the same text that ``tavo-calc evaluate --json``
-        writes for the description."""
+        writes for the description. Raises ``RuntimeError`` for an
+        evaluation made with ``report=False``."""
+        if self._json is None:
+            raise RuntimeError("this evaluation was made with report=False: it has no JSON report")
         return self._json
 
     def __repr__(self) -> str:
@@ -131,7 +134,7 @@ def _deliver(message: str) -> None:
         warnings.warn(message, _tavocalc.LibraryMessage, stacklevel=3)
 
 
-def evaluate(source: Source) -> Evaluation:
+def evaluate(source: Source, *, report: bool = True) -> Evaluation:
     """Evaluates every bay of a ship description, as ``tavo-calc evaluate``.
 
     ``source`` is the path of a ship description file (docs/ship-format.md)
@@ -139,6 +142,10 @@ def evaluate(source: Source) -> Evaluation:
     into the library's model, every bay is solved and the results are read
     back; then the model is emptied. (The model is the one of this process:
     whatever the low-level API had built in it is gone afterwards.)
+
+    ``report=False`` skips the JSON report (:meth:`Evaluation.to_json`),
+    whose every result record takes several times as long to compose as the
+    evaluation itself; the tables are the same.
 
     Raises :class:`DescriptionError` for a description that is not valid
     (the message names the place, e.g. ``bays[2].stacks[5].tiers[3]``),
@@ -149,7 +156,7 @@ def evaluate(source: Source) -> Evaluation:
     callback, and are kept in :attr:`Evaluation.messages`.
     """
     name, text = _description(source)
-    raw = _tavocalc._evaluate(text, name)
+    raw = _tavocalc._evaluate(text, name, report)
     evaluation = Evaluation(name, raw)
     for message in evaluation.messages:
         _deliver(message)

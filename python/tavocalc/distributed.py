@@ -47,7 +47,7 @@ def evaluate_stacks(index: int, source: Source) -> pd.DataFrame:
     try:
         with warnings.catch_warnings():
             warnings.simplefilter("ignore")
-            evaluation = evaluate(source)
+            evaluation = evaluate(source, report=False)
     except Exception as e:  # reported in the source's row
         return _error_rows(index, name, f"{type(e).__name__}: {e}")
     stacks = evaluation.stacks

@@ -99,6 +99,14 @@ def test_table_dtypes(evaluations):
     assert positions["tier_index"].dtype == np.int64 and positions["end2_force"].dtype == np.float64
 
 
+def test_tables_without_the_report(evaluations):
+    quick = tavocalc.evaluate(FEEDER, report=False)
+    assert quick.stacks.equals(evaluations[FEEDER.name].stacks)
+    assert quick.positions.equals(evaluations[FEEDER.name].positions)
+    with pytest.raises(RuntimeError, match="report=False"):
+        quick.to_json()
+
+
 def test_a_dict_gives_what_its_file_gives(evaluations):
     description = json.loads(FEEDER.read_text(encoding="utf-8"))
     assert tavocalc.evaluate(description).to_json() == evaluations[FEEDER.name].to_json()
