@@ -110,14 +110,19 @@ def _plain(value: Any) -> Any:
     raise TypeError(f"{type(value).__name__} is not a value of a ship description")
 
 
+def dict_text(source: Mapping[str, Any]) -> bytes:
+    """A description dict as JSON text."""
+    try:
+        text = json.dumps(source, allow_nan=False, default=_plain)
+    except (TypeError, ValueError) as e:
+        raise _tavocalc.DescriptionError(f"<dict>: {e}") from None
+    return text.encode("utf-8")
+
+
 def _description(source: Source) -> tuple[str, bytes]:
     """The name of the source for messages, and its description text."""
     if isinstance(source, Mapping):
-        try:
-            text = json.dumps(source, allow_nan=False, default=_plain)
-        except (TypeError, ValueError) as e:
-            raise _tavocalc.DescriptionError(f"<dict>: {e}") from None
-        return "<dict>", text.encode("utf-8")
+        return "<dict>", dict_text(source)
     # A vessel profile with a load plan becomes one more kind of source here.
     if isinstance(source, (str, os.PathLike)):
         path = os.fspath(source)
@@ -156,6 +161,12 @@ def evaluate(source: Source, *, report: bool = True) -> Evaluation:
     callback, and are kept in :attr:`Evaluation.messages`.
     """
     name, text = _description(source)
+    return evaluate_text(name, text, report=report)
+
+
+def evaluate_text(name: str, text: bytes, *, report: bool = True) -> Evaluation:
+    """evaluate() of a description given as UTF-8 JSON text; name stands for
+    it in messages."""
     raw = _tavocalc._evaluate(text, name, report)
     evaluation = Evaluation(name, raw)
     for message in evaluation.messages:

@@ -9,17 +9,17 @@ from __future__ import annotations
 
 import os
 import warnings
-from typing import Any, Iterable, Optional, Sequence
+from typing import Any, Iterable, Mapping, Optional, Sequence
 
 import pandas as pd
 
-from ._evaluation import Source, evaluate
+from ._evaluation import Source, dict_text, evaluate, evaluate_text
 
 #: The columns of :func:`evaluate_many` before those of :attr:`Evaluation.stacks`.
 SOURCE_COLUMNS = ["source_index", "source", "ship", "ship_verdict", "error", "messages"]
 
 
-def source_name(source: Source, index: int) -> str:
+def source_name(source: Any, index: int) -> str:
     """How a source is named in the results: its path, or "<dict N>"."""
     if isinstance(source, (str, os.PathLike)):
         return os.fspath(source)
@@ -39,17 +39,39 @@ def _error_rows(index: int, name: str, error: str) -> pd.DataFrame:
     )
 
 
-def evaluate_stacks(index: int, source: Source) -> pd.DataFrame:
+def _error_text(e: BaseException) -> str:
+    return f"{type(e).__name__}: {e}"
+
+
+def _packed(index: int, source: Source) -> tuple[int, Source]:
+    """What goes to a worker: a path as it is, a dict as its JSON text
+    (which the scheduler passes on without looking into it), or the error
+    of a dict that has no JSON text."""
+    if isinstance(source, Mapping):
+        try:
+            return index, dict_text(source)
+        except Exception as e:
+            return index, ValueError(_error_text(e))
+    return index, source
+
+
+def evaluate_stacks(index: int, source: Any) -> pd.DataFrame:
     """The stacks of one source with the source columns in front; a source
     that cannot be evaluated gives one row with its error text (the
-    ``ship_verdict`` is then "ERROR"). Runs on a worker."""
+    ``ship_verdict`` is then "ERROR"). The source is a path, a dict or the
+    JSON text of a dict. Runs on a worker."""
     name = source_name(source, index)
     try:
+        if isinstance(source, ValueError):
+            return _error_rows(index, name, str(source))
         with warnings.catch_warnings():
             warnings.simplefilter("ignore")
-            evaluation = evaluate(source, report=False)
+            if isinstance(source, bytes):
+                evaluation = evaluate_text("<dict>", source, report=False)
+            else:
+                evaluation = evaluate(source, report=False)
     except Exception as e:  # reported in the source's row
-        return _error_rows(index, name, f"{type(e).__name__}: {e}")
+        return _error_rows(index, name, _error_text(e))
     stacks = evaluation.stacks
     front = pd.DataFrame(
         {
@@ -97,9 +119,11 @@ def evaluate_many(
     "<dict N>"), ``ship`` (name), ``ship_verdict`` ("PASS", "FAIL", or
     "ERROR"), ``error`` (None, or the error text) and ``messages`` (the
     library's messages, one per line), followed by those of
-    :attr:`tavocalc.Evaluation.stacks`. A source that fails, even by the
-    loss of its worker, has one row with its error text; the others are
-    not affected.
+    :attr:`tavocalc.Evaluation.stacks`. A source that fails has one row
+    with its error text; the others are not affected. The sources go to the
+    workers in batches of consecutive sources (at most 16); should a worker
+    be lost (its process killed), every source of its batch is reported
+    with that error, the other batches are not affected.
     """
     items = list(sources)
     if not items:
@@ -124,12 +148,41 @@ def evaluate_many(
     return _run(client, items)
 
 
+def evaluate_batch(batch: Sequence[tuple[int, Any]]) -> pd.DataFrame:
+    """The stacks of several sources (index, source as evaluate_stacks takes
+    it) in one table. Runs on a worker."""
+    return pd.concat([evaluate_stacks(index, source) for index, source in batch], ignore_index=True)
+
+
+def _batches(count: int, threads: int) -> list[range]:
+    """Consecutive sources in batches, about four per worker thread and at
+    most 16 sources each: few enough tasks for the scheduler's cost per
+    task to vanish, enough for the workers to even out their loads."""
+    size = max(1, min(16, -(-count // (4 * max(1, threads)))))
+    return [range(start, min(start + size, count)) for start in range(0, count, size)]
+
+
 def _run(client: Any, items: list[Source]) -> pd.DataFrame:
-    futures = client.map(evaluate_stacks, range(len(items)), items, pure=False)
+    from dask.distributed import wait
+
+    threads = sum(client.nthreads().values())
+    batches = _batches(len(items), threads)
+    futures = [
+        client.submit(evaluate_batch, [_packed(i, items[i]) for i in batch], pure=False) for batch in batches
+    ]
+    wait(futures)
+    done = [f for f in futures if f.status == "finished"]
+    results = iter(client.gather(done))
     frames = []
-    for index, future in enumerate(futures):
+    for batch, future in zip(batches, futures):
+        if future.status == "finished":
+            frames.append(next(results))
+            continue
+        # The worker was lost, or the task could not run: every source of
+        # the batch is reported.
         try:
-            frames.append(future.result())
-        except Exception as e:  # the worker was lost, or the task could not run
-            frames.append(_error_rows(index, source_name(items[index], index), f"{type(e).__name__}: {e}"))
+            error = repr(future.exception())
+        except Exception as e:  # the future itself could not say
+            error = repr(e)
+        frames.extend(_error_rows(i, source_name(items[i], i), error) for i in batch)
     return _combine(frames)

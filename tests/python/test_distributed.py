@@ -30,11 +30,13 @@ def cluster():
 def test_every_stack_of_every_source_and_the_failure_in_its_row(cluster, tmp_path):
     bad = json.loads(FEEDER.read_text(encoding="utf-8"))
     bad["bays"][1]["stacks"][2]["tiers"][0] = {"type": "41'", "weight": 20.0}
-    sources = [str(EXAMPLES[0]), bad, str(tmp_path / "missing.json"), str(EXAMPLES[1])]
+    no_json = json.loads(FEEDER.read_text(encoding="utf-8"))
+    no_json["bays"][0]["gm"] = float("nan")
+    sources = [str(EXAMPLES[0]), bad, str(tmp_path / "missing.json"), str(EXAMPLES[1]), no_json]
     table = evaluate_many(sources, cluster)
 
     assert list(table.columns[: len(SOURCE_COLUMNS)]) == SOURCE_COLUMNS
-    assert list(table["source_index"].drop_duplicates()) == [0, 1, 2, 3]
+    assert list(table["source_index"].drop_duplicates()) == [0, 1, 2, 3, 4]
     for index in (0, 3):
         expected = tavocalc.evaluate(sources[index])
         rows = table[table["source_index"] == index]
@@ -42,11 +44,12 @@ def test_every_stack_of_every_source_and_the_failure_in_its_row(cluster, tmp_pat
         assert (rows["ship_verdict"] == expected.verdict).all()
         assert list(rows["stack"]) == list(expected.stacks["stack"])
         assert list(rows["utilisation"].fillna(-1)) == list(expected.stacks["utilisation"].fillna(-1))
-    failed = table[table["source_index"].isin([1, 2])]
-    assert list(failed["source"]) == ["<dict 1>", sources[2]]
-    assert list(failed["ship_verdict"]) == ["ERROR", "ERROR"]
+    failed = table[table["source_index"].isin([1, 2, 4])]
+    assert list(failed["source"]) == ["<dict 1>", sources[2], "<dict 4>"]
+    assert list(failed["ship_verdict"]) == ["ERROR"] * 3
     assert 'DescriptionError: <dict>: bays[1].stacks[2].tiers[0].type: unknown container type' in failed.iloc[0].error
     assert failed.iloc[1].error.startswith("FileNotFoundError")
+    assert failed.iloc[2].error.startswith("DescriptionError: <dict>: Out of range float values")
     assert table["bay_index"].dtype == "Int64"
 
 
