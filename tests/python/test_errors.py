@@ -6,6 +6,7 @@ not call back into the model."""
 from __future__ import annotations
 
 import threading
+import time
 import warnings
 
 import pytest
@@ -134,3 +135,28 @@ def test_calls_from_threads_wait_for_each_other():
     for t in threads:
         t.join()
     assert failures == []
+
+
+def test_other_threads_run_while_the_library_computes():
+    from conftest import EXAMPLES
+
+    ticks = []
+    stop = threading.Event()
+
+    def tick() -> None:
+        while not stop.is_set():
+            ticks.append(time.perf_counter())
+            time.sleep(0.001)
+
+    ticker = threading.Thread(target=tick)
+    ticker.start()
+    try:
+        start = time.perf_counter()
+        tavocalc.evaluate(EXAMPLES[-1])  # the largest ship: the library works for a good while
+        end = time.perf_counter()
+    finally:
+        stop.set()
+        ticker.join()
+    # With the GIL held by the call, no tick could fall into its middle.
+    assert end - start > 0.02
+    assert any(start + 0.005 < t < end - 0.005 for t in ticks)

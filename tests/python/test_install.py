@@ -41,3 +41,13 @@ def test_installed_package_runs_on_its_own(tmp_path):
     assert run.stdout.split() == [__import__("tavocalc").__version__, "PASS"]
     assert (prefix / SITE / "tavocalc" / "_tavocalc.pyi").exists()
     assert (prefix / SITE / "tavocalc" / "py.typed").exists()
+
+
+def test_the_version_is_the_library_version():
+    import re
+
+    import tavocalc
+    from conftest import SOURCE
+
+    project = re.search(r"project\(TavoCalcAPI\s+VERSION\s+([0-9.]+)", (SOURCE / "CMakeLists.txt").read_text())
+    assert project and tavocalc.__version__ == project.group(1)
