@@ -108,7 +108,8 @@ void DeliverMessage(const std::string& text) {
     state.callback(text);
     return;
   }
-  py::module_::import("warnings").attr("warn")(text, state.libraryMessage, 2);
+  // Level 1: the Python code that called into the library.
+  py::module_::import("warnings").attr("warn")(text, state.libraryMessage, 1);
 }
 
 void RegisterErrorsAndMessages(py::module_& m) {

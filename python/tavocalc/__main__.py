@@ -22,8 +22,9 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
         "names one) and write every stack of every file into one CSV table.",
     )
     parser.add_argument("sources", nargs="+", metavar="SHIP.json", help="ship description files")
-    parser.add_argument("--workers", type=int, default=None, help="local worker processes (default: processors)")
-    parser.add_argument("--scheduler", default=None, help="address of a running Dask scheduler, e.g. tcp://host:8786")
+    where = parser.add_mutually_exclusive_group()
+    where.add_argument("--workers", type=int, default=None, help="local worker processes (default: processors)")
+    where.add_argument("--scheduler", default=None, help="address of a running Dask scheduler, e.g. tcp://host:8786")
     parser.add_argument("--csv", default=None, help="write the table of every stack to this CSV file")
     parser.add_argument("--version", action="version", version=f"tavocalc {__version__}")
     args = parser.parse_args(argv)

@@ -125,6 +125,10 @@ def evaluate_many(
     be lost (its process killed), every source of its batch is reported
     with that error, the other batches are not affected.
     """
+    if client is not None and workers is not None:
+        raise ValueError("evaluate_many takes either a client or a number of local workers, not both")
+    if workers is not None and workers < 1:
+        raise ValueError(f"workers must be at least 1, not {workers}")
     items = list(sources)
     if not items:
         return _combine([])

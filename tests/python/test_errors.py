@@ -79,9 +79,11 @@ def weight_report() -> None:
 
 
 def test_messages_are_warnings_by_default():
-    with pytest.warns(tavocalc.LibraryMessage, match="PASS"):
+    with pytest.warns(tavocalc.LibraryMessage, match="PASS") as caught:
         weight_report()
     assert issubclass(tavocalc.LibraryMessage, UserWarning)
+    # Attributed to the line that called the library.
+    assert (caught[0].filename, caught[0].lineno) == (__file__, weight_report.__code__.co_firstlineno + 2)
 
 
 def test_an_exception_of_the_callback_is_raised_after_the_call():
