@@ -1,7 +1,8 @@
 """Shared set-up of the tests of the Python package tavocalc.
 
-Run from a build tree (CTest does): PYTHONPATH=<build>/python, TAVO_CALC the
-tool, TAVO_SOURCE_DIR the repository. The helpers build ships through the
+CTest runs them (label python) with PYTHONPATH=<build>/python, TAVO_CALC the
+tool and TAVO_SOURCE_DIR the repository; by hand, from the repository:
+PYTHONPATH=build/release/python /usr/bin/python3 -m pytest tests/python The helpers build ships through the
 low-level API the way the C++ tests do (tests/support/ShipFixture.h).
 """
 
@@ -18,7 +19,7 @@ from tavocalc import lowlevel as ll
 SOURCE = pathlib.Path(os.environ.get("TAVO_SOURCE_DIR", pathlib.Path(__file__).resolve().parents[2]))
 EXAMPLES = sorted((SOURCE / "examples").glob("*.json"))
 FEEDER = SOURCE / "examples" / "feeder-1700.json"
-TOOL = os.environ.get("TAVO_CALC", "tavo-calc")
+TOOL = os.environ.get("TAVO_CALC", str(SOURCE / "build" / "release" / "bin" / "tavo-calc"))
 
 
 @pytest.fixture(autouse=True)
