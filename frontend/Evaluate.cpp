@@ -258,7 +258,8 @@ LibraryError SingularSystem(int b, const Place& bayPlace, const std::string& wha
     }
   }
   session.TakeWarnings();
-  return LibraryError(place, what + (tiers.empty() ? "" : " (lashed tiers " + tiers + ")"));
+  return LibraryError(place, what + (tiers.empty() ? "" : " (lashed tiers " + tiers + ")"),
+                      ErrorKind::Numeric);
 }
 
 BayResult EvaluateBay(int b, Session& session, const BayDesc* description) {
@@ -275,7 +276,7 @@ BayResult EvaluateBay(int b, Session& session, const BayDesc* description) {
   } catch (const CNumericException& e) {
     throw SingularSystem(b, place, e.what(), session);
   } catch (const std::exception& e) {
-    throw LibraryError(place, e.what());
+    throw LibraryError(place, e.what(), KindOf(e));
   }
   result.warnings = session.TakeWarnings();
 

@@ -276,7 +276,7 @@ ordered_json TierJson(const TierResult& tier, const CTavoEntTier& entity, int nC
   if (tier.inStack) {
     j["utilisation"] = tier.utilisation;
     j["governing"] = Governing(tier);
-    j["verdict"] = evaluated ? Verdict(tier.fail) : "NOT EVALUATED";
+    j["verdict"] = PositionVerdict(tier, evaluated);
   }
   j["record"] = TierRecord(entity.GetInfo());
   j["output"] = OutputRecord(entity.GetOutput(), nCases);
@@ -295,10 +295,8 @@ ordered_json StackJson(const StackResult& stack, const CTavoEntRow& row, int nCa
     j["utilisation"] = stack.utilisation;
     j["governing_tier"] = tier->label;
     j["governing"] = Governing(*tier);
-    j["verdict"] = evaluated ? Verdict(stack.fail) : "NOT EVALUATED";
-  } else {
-    j["verdict"] = "EMPTY";
   }
+  j["verdict"] = StackVerdict(stack, evaluated);
   j["record"] = RowRecord(row.GetInfo());
   ordered_json tiers = ordered_json::array();
   for (const TierResult& tier : stack.tiers) {
@@ -339,6 +337,17 @@ ordered_json BayJson(const BayResult& bay) {
 
 }  // namespace
 
+const char* ShipVerdict(const ShipResult& result) { return result.AnyFailure() ? "FAIL" : "PASS"; }
+
+const char* StackVerdict(const StackResult& stack, bool bayEvaluated) {
+  if (!stack.GoverningTier()) return "EMPTY";
+  return bayEvaluated ? Verdict(stack.fail) : "NOT EVALUATED";
+}
+
+const char* PositionVerdict(const TierResult& tier, bool bayEvaluated) {
+  return bayEvaluated ? Verdict(tier.fail) : "NOT EVALUATED";
+}
+
 std::string JsonReport(const ShipResult& result) {
   ordered_json j;
   j["format"] = "tavo-calc results 1";
@@ -357,7 +366,7 @@ std::string JsonReport(const ShipResult& result) {
   ship["load_cases"] = cases;
   ship["total_slot"] = nCases;
   j["ship"] = ship;
-  j["verdict"] = result.AnyFailure() ? "FAIL" : "PASS";
+  j["verdict"] = ShipVerdict(result);
   ordered_json bays = ordered_json::array();
   for (const BayResult& bay : result.bays) bays.push_back(BayJson(bay));
   j["bays"] = bays;

@@ -16,6 +16,13 @@ void WriteTables(const ShipResult& result, bool detail, std::ostream& out);
 // Every result record of the evaluated bays, with the tool's verdicts.
 std::string JsonReport(const ShipResult& result);
 
+// The verdicts as the JSON report gives them. Ship: "PASS" or "FAIL". Stack:
+// also "EMPTY", or "NOT EVALUATED" when Solve declined its bay. Position (of
+// a tier within its stack): "PASS", "FAIL" or "NOT EVALUATED".
+const char* ShipVerdict(const ShipResult& result);
+const char* StackVerdict(const StackResult& stack, bool bayEvaluated);
+const char* PositionVerdict(const TierResult& tier, bool bayEvaluated);
+
 // One line per tier and evaluated item.
 std::string CsvReport(const ShipResult& result);
 

@@ -17,8 +17,14 @@ std::string Place::Describe() const {
   return out.empty() ? "ship" : out;
 }
 
-LibraryError::LibraryError(const Place& place, const std::string& what)
-    : std::runtime_error(place.Describe() + ": " + what) {}
+ErrorKind KindOf(const std::exception& e) {
+  if (dynamic_cast<const CInvalidArgException*>(&e)) return ErrorKind::InvalidArgument;
+  if (dynamic_cast<const CNumericException*>(&e)) return ErrorKind::Numeric;
+  return ErrorKind::Other;
+}
+
+LibraryError::LibraryError(const Place& place, const std::string& what, ErrorKind kind)
+    : std::runtime_error(place.Describe() + ": " + what), m_kind(kind) {}
 
 Session::Session() { TavoSetMessageHandler(&Session::OnMessage, this); }
 

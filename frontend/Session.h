@@ -27,11 +27,22 @@ struct Warning {
   std::string raw;   // as shown, line breaks kept
 };
 
+// What the library raised: a bad argument (CInvalidArgException), a lashing
+// system that cannot be solved (CNumericException), or another failure.
+enum class ErrorKind { InvalidArgument, Numeric, Other };
+
+// The kind of a library exception.
+ErrorKind KindOf(const std::exception& e);
+
 // An error raised by the library (bad argument, a lashing system that cannot
 // be solved), with the place of the call that raised it.
 class LibraryError : public std::runtime_error {
  public:
-  LibraryError(const Place& place, const std::string& what);
+  LibraryError(const Place& place, const std::string& what, ErrorKind kind = ErrorKind::Other);
+  ErrorKind Kind() const { return m_kind; }
+
+ private:
+  ErrorKind m_kind;
 };
 
 // Registers itself as the library's message handler while it lives; there is
@@ -59,7 +70,7 @@ class Session {
     } catch (const LibraryError&) {
       throw;
     } catch (const std::exception& e) {
-      throw LibraryError(m_place, e.what());
+      throw LibraryError(m_place, e.what(), KindOf(e));
     }
   }
 

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
+  pybind11-dev python3-pybind11 python3-numpy python3-pandas python3-dask python3-distributed python3-pytest
 )
 
 # The sanitizer and libFuzzer runtimes of the clang that is (or will be)

@@ -1,0 +1,174 @@
+"""evaluate(): one ship description evaluated as tavo-calc does it."""
+
+from __future__ import annotations
+
+import json
+import os
+import warnings
+from typing import Any, Mapping, Optional, Union
+
+import pandas as pd
+
+from . import _tavocalc
+
+#: What :func:`evaluate` takes: the path of a ship description file
+#: (docs/ship-format.md), or a ``dict`` of the same format.
+Source = Union[str, "os.PathLike[str]", Mapping[str, Any]]
+
+
+class Evaluation:
+    """The results of one evaluated ship.
+
+    The results are values: they stay valid after the model has moved on
+    (evaluate() leaves the model empty).
+    """
+
+    def __init__(self, source: str, raw: Mapping[str, Any]) -> None:
+        self._source = source
+        self._json: Optional[str] = raw["json"]
+        self._verdict: str = raw["verdict"]
+        self._ship_name: str = raw["ship_name"]
+        self._messages: list[str] = list(raw["messages"])
+        self._stack_columns: Mapping[str, Any] = raw["stacks"]
+        self._position_columns: Mapping[str, Any] = raw["positions"]
+        self._stacks: Optional[pd.DataFrame] = None
+        self._positions: Optional[pd.DataFrame] = None
+
+    @property
+    def source(self) -> str:
+        """The file path of the description, or "<dict>"."""
+        return self._source
+
+    @property
+    def verdict(self) -> str:
+        """Of the whole ship: "PASS" when every position of every bay passes,
+        else "FAIL" (a bay that Solve declined counts as failing)."""
+        return self._verdict
+
+    @property
+    def ship_name(self) -> str:
+        return self._ship_name
+
+    @property
+    def messages(self) -> list[str]:
+        """The library's messages of the evaluation, each "place: text"."""
+        return list(self._messages)
+
+    @property
+    def stacks(self) -> pd.DataFrame:
+        """One row per stack of every bay, in bay and row order.
+
+        Columns: ``bay`` (name), ``bay_index``, ``stack`` (label, e.g. "05"),
+        ``stack_index``, ``weight`` (t), ``max_ratio_unlashed`` and
+        ``max_ratio_lashed`` (the library's maxima of the row),
+        ``lashed`` (the lashing analysis judges the stack), ``utilisation``
+        (of the governing position; NaN for an empty stack),
+        ``governing_tier`` (label), ``governing_basis`` ("unlashed", "End1",
+        "End2"), ``governing_item``, ``governing_case`` (load case),
+        ``governing_force`` (kN, in that case) and ``verdict`` ("PASS",
+        "FAIL", "EMPTY", "NOT EVALUATED").
+        """
+        if self._stacks is None:
+            self._stacks = pd.DataFrame(self._stack_columns)
+        return self._stacks.copy()
+
+    @property
+    def positions(self) -> pd.DataFrame:
+        """One row per loaded position (tier within its stack) and item.
+
+        Items: "racking", "shear", "corner load bottom", "corner load top",
+        "lifting", "upper lashing", "lower lashing". Per item the ratio,
+        governing load case and force (kN, in that case) of the unlashed
+        stack (``unlashed_*``, NaN and "" for the lashing items) and of both
+        container ends (``end1_*``, ``end2_*``), all at the TOTAL over the
+        load cases. Further: ``bay``, ``bay_index``, ``stack``,
+        ``stack_index``, ``tier`` (label), ``tier_index``, ``container``
+        (type), ``weight`` (t), ``basis`` on which the position is judged,
+        ``governing`` (the item that governs the position), ``utilisation``
+        and ``verdict`` of the position.
+        """
+        if self._positions is None:
+            self._positions = pd.DataFrame(self._position_columns)
+        return self._positions.copy()
+
+    def to_json(self) -> str:
+        """The JSON report, the same text that ``tavo-calc evaluate --json``
+        writes for the description. Raises ``RuntimeError`` for an
+        evaluation made with ``report=False``."""
+        if self._json is None:
+            raise RuntimeError("this evaluation was made with report=False: it has no JSON report")
+        return self._json
+
+    def __repr__(self) -> str:
+        return f"<Evaluation {self._ship_name!r} from {self._source}: {self._verdict}>"
+
+
+def _plain(value: Any) -> Any:
+    """NumPy scalars and arrays in a description dict, as JSON values."""
+    if hasattr(value, "tolist"):
+        return value.tolist()
+    raise TypeError(f"{type(value).__name__} is not a value of a ship description")
+
+
+def dict_text(source: Mapping[str, Any]) -> bytes:
+    """A description dict as JSON text."""
+    try:
+        text = json.dumps(source, allow_nan=False, default=_plain)
+    except (TypeError, ValueError) as e:
+        raise _tavocalc.DescriptionError(f"<dict>: {e}") from None
+    return text.encode("utf-8")
+
+
+def _description(source: Source) -> tuple[str, bytes]:
+    """The name of the source for messages, and its description text."""
+    if isinstance(source, Mapping):
+        return "<dict>", dict_text(source)
+    # A vessel profile with a load plan becomes one more kind of source here.
+    if isinstance(source, (str, os.PathLike)):
+        path = os.fspath(source)
+        with open(path, "rb") as f:
+            return path, f.read()
+    raise TypeError(f"evaluate() takes a file path or a dict, not {type(source).__name__}")
+
+
+def _deliver(message: str) -> None:
+    callback = _tavocalc.get_message_callback()
+    if callback is not None:
+        callback(message)
+    else:
+        warnings.warn(message, _tavocalc.LibraryMessage, stacklevel=3)
+
+
+def evaluate(source: Source, *, report: bool = True) -> Evaluation:
+    """Evaluates every bay of a ship description, as ``tavo-calc evaluate``.
+
+    ``source`` is the path of a ship description file (docs/ship-format.md)
+    or a ``dict`` of the same format. The description is parsed and built
+    into the library's model, every bay is solved and the results are read
+    back; then the model is emptied. (The model is the one of this process:
+    whatever the low-level API had built in it is gone afterwards.)
+
+    ``report=False`` skips the JSON report (:meth:`Evaluation.to_json`),
+    whose every result record takes several times as long to compose as the
+    evaluation itself; the tables are the same.
+
+    Raises :class:`DescriptionError` for a description that is not valid
+    (the message names the place, e.g. ``bays[2].stacks[5].tiers[3]``),
+    ``OSError`` for a file that cannot be read, :class:`InvalidArgument`,
+    :class:`NumericError` or :class:`LibraryError` for an error of the
+    library, named by bay, row and tier. The library's messages are
+    delivered as :class:`LibraryMessage` warnings or to the message
+    callback, and are kept in :attr:`Evaluation.messages`.
+    """
+    name, text = _description(source)
+    return evaluate_text(name, text, report=report)
+
+
+def evaluate_text(name: str, text: bytes, *, report: bool = True) -> Evaluation:
+    """evaluate() of a description given as UTF-8 JSON text; name stands for
+    it in messages."""
+    raw = _tavocalc._evaluate(text, name, report)
+    evaluation = Evaluation(name, raw)
+    for message in evaluation.messages:
+        _deliver(message)
+    return evaluation

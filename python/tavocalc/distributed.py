@@ -1,0 +1,192 @@
+"""Many ships or load plans evaluated on a Dask cluster.
+
+The library holds one model per process, so every worker must be a process
+of its own; one thread per worker keeps each process busy with one ship at a
+time (more threads in a worker are safe but wait for each other).
+"""
+
+from __future__ import annotations
+
+import os
+import warnings
+from typing import Any, Iterable, Mapping, Optional, Sequence
+
+import pandas as pd
+
+from ._evaluation import Source, dict_text, evaluate, evaluate_text
+
+#: The columns of :func:`evaluate_many` before those of :attr:`Evaluation.stacks`.
+SOURCE_COLUMNS = ["source_index", "source", "ship", "ship_verdict", "error", "messages"]
+
+
+def source_name(source: Any, index: int) -> str:
+    """How a source is named in the results: its path, or "<dict N>"."""
+    if isinstance(source, (str, os.PathLike)):
+        return os.fspath(source)
+    return f"<dict {index}>"
+
+
+def _error_rows(index: int, name: str, error: str) -> pd.DataFrame:
+    return pd.DataFrame(
+        {
+            "source_index": [index],
+            "source": [name],
+            "ship": [None],
+            "ship_verdict": ["ERROR"],
+            "error": [error],
+            "messages": [""],
+        }
+    )
+
+
+def _error_text(e: BaseException) -> str:
+    return f"{type(e).__name__}: {e}"
+
+
+def _packed(index: int, source: Source) -> tuple[int, Source]:
+    """What goes to a worker: a path as it is, a dict as its JSON text
+    (which the scheduler passes on without looking into it), or the error
+    of a dict that has no JSON text."""
+    if isinstance(source, Mapping):
+        try:
+            return index, dict_text(source)
+        except Exception as e:
+            return index, ValueError(_error_text(e))
+    return index, source
+
+
+def evaluate_stacks(index: int, source: Any) -> pd.DataFrame:
+    """The stacks of one source with the source columns in front; a source
+    that cannot be evaluated gives one row with its error text (the
+    ``ship_verdict`` is then "ERROR"). The source is a path, a dict or the
+    JSON text of a dict. Runs on a worker."""
+    name = source_name(source, index)
+    try:
+        if isinstance(source, ValueError):
+            return _error_rows(index, name, str(source))
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore")
+            if isinstance(source, bytes):
+                evaluation = evaluate_text("<dict>", source, report=False)
+            else:
+                evaluation = evaluate(source, report=False)
+    except Exception as e:  # reported in the source's row
+        return _error_rows(index, name, _error_text(e))
+    stacks = evaluation.stacks
+    front = pd.DataFrame(
+        {
+            "source_index": index,
+            "source": name,
+            "ship": evaluation.ship_name,
+            "ship_verdict": evaluation.verdict,
+            "error": None,
+            "messages": "\n".join(evaluation.messages),
+        },
+        index=stacks.index,
+    )
+    return pd.concat([front, stacks], axis=1)
+
+
+def _combine(frames: Sequence[pd.DataFrame]) -> pd.DataFrame:
+    if not frames:
+        return pd.DataFrame(columns=SOURCE_COLUMNS)
+    table = pd.concat(frames, ignore_index=True)
+    # The rows of a failed source have no stack: keep integers and flags
+    # whole with missing values.
+    for column, dtype in (("bay_index", "Int64"), ("stack_index", "Int64"), ("lashed", "boolean")):
+        if column in table:
+            table[column] = table[column].astype(dtype)
+    return table
+
+
+def evaluate_many(
+    sources: Iterable[Source],
+    client: Optional[Any] = None,
+    *,
+    workers: Optional[int] = None,
+) -> pd.DataFrame:
+    """Evaluates every source on a ``dask.distributed`` cluster.
+
+    ``sources`` are what :func:`tavocalc.evaluate` takes: description file
+    paths (which every worker must be able to read) or dicts. ``client`` is
+    a ``dask.distributed.Client``; without one, a local cluster of
+    ``workers`` worker processes (default: the number of processors) with
+    one thread each is started for the call and closed afterwards. The
+    workers need the tavocalc package importable.
+
+    Returns one DataFrame of every stack of every source, in the order of
+    the sources: the columns ``source_index``, ``source`` (path or
+    "<dict N>"), ``ship`` (name), ``ship_verdict`` ("PASS", "FAIL", or
+    "ERROR"), ``error`` (None, or the error text) and ``messages`` (the
+    library's messages, one per line), followed by those of
+    :attr:`tavocalc.Evaluation.stacks`. A source that fails has one row
+    with its error text; the others are not affected. The sources go to the
+    workers in batches of consecutive sources (at most 16); should a worker
+    be lost (its process killed), every source of its batch is reported
+    with that error, the other batches are not affected.
+    """
+    if client is not None and workers is not None:
+        raise ValueError("evaluate_many takes either a client or a number of local workers, not both")
+    if workers is not None and workers < 1:
+        raise ValueError(f"workers must be at least 1, not {workers}")
+    items = list(sources)
+    if not items:
+        return _combine([])
+    if client is None:
+        from dask.distributed import Client, LocalCluster
+
+        count = workers if workers is not None else (os.cpu_count() or 1)
+        count = max(1, min(count, len(items)))
+        with LocalCluster(
+            n_workers=count, threads_per_worker=1, processes=True, dashboard_address=None
+        ) as cluster, Client(cluster) as local:
+            return _run(local, items)
+    threads = client.nthreads()
+    if any(n > 1 for n in threads.values()):
+        warnings.warn(
+            "tavocalc: workers with more than one thread evaluate one ship at a time per process "
+            "(the library has one model per process); start workers with --nthreads 1",
+            RuntimeWarning,
+            stacklevel=2,
+        )
+    return _run(client, items)
+
+
+def evaluate_batch(batch: Sequence[tuple[int, Any]]) -> pd.DataFrame:
+    """The stacks of several sources (index, source as evaluate_stacks takes
+    it) in one table. Runs on a worker."""
+    return pd.concat([evaluate_stacks(index, source) for index, source in batch], ignore_index=True)
+
+
+def _batches(count: int, threads: int) -> list[range]:
+    """Consecutive sources in batches, about four per worker thread and at
+    most 16 sources each: few enough tasks for the scheduler's cost per
+    task to vanish, enough for the workers to even out their loads."""
+    size = max(1, min(16, -(-count // (4 * max(1, threads)))))
+    return [range(start, min(start + size, count)) for start in range(0, count, size)]
+
+
+def _run(client: Any, items: list[Source]) -> pd.DataFrame:
+    from dask.distributed import wait
+
+    threads = sum(client.nthreads().values())
+    batches = _batches(len(items), threads)
+    futures = [
+        client.submit(evaluate_batch, [_packed(i, items[i]) for i in batch], pure=False) for batch in batches
+    ]
+    wait(futures)
+    done = [f for f in futures if f.status == "finished"]
+    results = iter(client.gather(done))
+    frames = []
+    for batch, future in zip(batches, futures):
+        if future.status == "finished":
+            frames.append(next(results))
+            continue
+        # The worker was lost, or the task could not run: every source of
+        # the batch is reported.
+        try:
+            error = repr(future.exception())
+        except Exception as e:  # the future itself could not say
+            error = repr(e)
+        frames.extend(_error_rows(i, source_name(items[i], i), error) for i in batch)
+    return _combine(frames)
