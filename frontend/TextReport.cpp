@@ -195,6 +195,7 @@ void WriteTables(const ShipResult& result, bool detail, std::ostream& out) {
       if (!stack.tiers.empty()) WriteStackDetail(bay, stack, out);
     }
   }
+  out << "\n" << result.Verdict().Text() << "\n";
 }
 
 }  // namespace tavo_calc
