@@ -337,11 +337,28 @@ ordered_json BayJson(const BayResult& bay) {
   return j;
 }
 
+ordered_json ProvenanceJson(const Provenance& run) {
+  ordered_json j;
+  j["tool"] = run.tool;
+  j["tool_version"] = run.toolVersion;
+  j["library"] = "TavoCalcAPI";
+  j["library_version"] = run.libraryVersion;
+  ordered_json inputs = ordered_json::array();
+  for (const InputFile& input : run.inputs)
+    inputs.push_back({{"path", input.path}, {"sha256", input.sha256}});
+  j["inputs"] = inputs;
+  j["rule_edition"] = run.ruleEdition;
+  j["rule_edition_name"] = NameOf(RuleEditionNames(), run.ruleEdition);
+  j["date"] = run.date;
+  return j;
+}
+
 }  // namespace
 
-std::string JsonReport(const ShipResult& result) {
+std::string JsonReport(const ShipResult& result, const Provenance& run) {
   ordered_json j;
   j["format"] = "tavo-calc results 1";
+  j["provenance"] = ProvenanceJson(run);
   ordered_json ship;
   ship["name"] = result.name;
   ship["rule_edition"] = result.ruleEdition;

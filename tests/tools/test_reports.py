@@ -6,6 +6,7 @@ reads it, the ship motion the load cases used, and runs without ship motion.
 Run: TAVO_CALC=<tool> TAVO_SOURCE_DIR=<repository> python3 test_reports.py [TestClass ...]
 """
 
+import calendar
 import copy
 import csv
 import hashlib
@@ -13,9 +14,10 @@ import json
 import os
 import re
 import tempfile
+import time
 import unittest
 
-from test_tavo_calc import FEEDER, POSTPANAMAX, load, run
+from test_tavo_calc import FEEDER, POSTPANAMAX, SOURCE, load, read_csv, run
 
 
 def write_ship(d, ship, name="ship.json"):
@@ -70,6 +72,56 @@ class WholeShipVerdict(unittest.TestCase):
             self.assertEqual(p.returncode, 1, p.stderr)
             self.assertIn("Whole ship: NO VERDICT, no loaded stack in the 4 bays evaluated", p.stdout)
             self.assertEqual(load(out)["verdict"], "NO VERDICT")
+
+
+def project_version():
+    with open(os.path.join(SOURCE, "CMakeLists.txt"), encoding="utf-8") as f:
+        return re.search(r"project\(TavoCalcAPI\s+VERSION\s+([0-9.]+)", f.read()).group(1)
+
+
+class Provenance(unittest.TestCase):
+    """Every report names the tool and library versions, the input files
+    with their SHA-256, the rule edition and the date."""
+
+    def test_version(self):
+        p = run("--version")
+        self.assertEqual(p.returncode, 0)
+        version = project_version()
+        self.assertEqual(p.stdout, "tavo-calc %s (TavoCalcAPI library %s)\n" % (version, version))
+
+    def test_every_report_names_the_run(self):
+        version = project_version()
+        with open(FEEDER, "rb") as f:
+            digest = hashlib.sha256(f.read()).hexdigest()
+        with tempfile.TemporaryDirectory() as d:
+            paths = {k: os.path.join(d, "out." + k) for k in ("json", "csv", "svg")}
+            p = run("evaluate", FEEDER, "--json", paths["json"], "--csv", paths["csv"], "--svg", paths["svg"])
+            self.assertEqual(p.returncode, 0, p.stderr)
+            provenance = load(paths["json"])["provenance"]
+            with open(paths["csv"], encoding="utf-8") as f:
+                csv_head = [line for line in f if line.startswith("#")]
+            with open(paths["svg"], encoding="utf-8") as f:
+                svg = f.read()
+            self.assertEqual(read_csv(paths["csv"])[0]["item"], "racking")  # the table follows the "#" lines
+        self.assertEqual(provenance, {
+            "tool": "tavo-calc", "tool_version": version, "library": "TavoCalcAPI", "library_version": version,
+            "inputs": [{"path": FEEDER, "sha256": digest}], "rule_edition": 3, "rule_edition_name": "Jul.01.2021",
+            "date": "2027-01-15T08:00:00Z"})
+        lines = ["tavo-calc %s, TavoCalcAPI %s, 2027-01-15T08:00:00Z" % (version, version),
+                 "input %s SHA-256 %s" % (FEEDER, digest), "rule edition Jul.01.2021 (6 load cases)"]
+        self.assertTrue(p.stdout.startswith("".join(line + "\n" for line in lines)), p.stdout[:400])
+        self.assertEqual(csv_head, ["# " + line + "\n" for line in lines])
+        for line in lines:
+            self.assertIn(">%s</text>" % line, svg)
+
+    def test_date_is_now_in_utc(self):
+        env = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
+        before = time.time()
+        p = run("evaluate", FEEDER, env=env)
+        after = time.time()
+        date = re.match(r"tavo-calc \S+, TavoCalcAPI \S+, (\S+)\n", p.stdout).group(1)
+        seconds = calendar.timegm(time.strptime(date, "%Y-%m-%dT%H:%M:%SZ"))
+        self.assertTrue(int(before) <= seconds <= after, (before, date, after))
 
 
 if __name__ == "__main__":
