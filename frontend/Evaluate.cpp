@@ -261,6 +261,43 @@ LibraryError SingularSystem(int b, const Place& bayPlace, const std::string& wha
   return LibraryError(place, what + (tiers.empty() ? "" : " (lashed tiers " + tiers + ")"));
 }
 
+// A number that is not finite never reaches a report: it is an error naming
+// the bay, row and tier.
+void CheckFinite(const BayResult& bay, const Place& bayPlace) {
+  auto check = [&](double v, const std::string& what, int row, int tier) {
+    if (std::isfinite(v)) return;
+    Place place = bayPlace;
+    place.row = row;
+    place.tier = tier;
+    throw LibraryError(place,
+                       what + " is not a finite number (" + std::to_string(v) + "); nothing is reported");
+  };
+  check(bay.rollAngle, "the roll angle", -1, -1);
+  check(bay.rollPeriod, "the roll period", -1, -1);
+  check(bay.pitchAngle, "the pitch angle", -1, -1);
+  check(bay.pitchPeriod, "the pitch period", -1, -1);
+  check(bay.totalWeight, "the bay's total weight", -1, -1);
+  check(bay.meanUtilPercent, "the bay's mean utilisation", -1, -1);
+  for (const StackResult& stack : bay.stacks) {
+    for (const TierResult& tier : stack.tiers) {
+      if (!tier.inStack) continue;
+      const std::string where = " of tier " + tier.label;
+      auto items = [&](const ItemValue* values, int count, const std::string& basis) {
+        for (int i = 0; i < count; ++i) {
+          check(values[i].ratio, "the " + basis + values[i].item + " ratio" + where, stack.index, tier.index);
+          check(values[i].force, "the " + basis + values[i].item + " force" + where, stack.index, tier.index);
+        }
+      };
+      items(tier.unlashed.data(), kUnlashedItems, "");
+      if (stack.lashed) {
+        items(tier.end1.data(), kEndItems, "End1 ");
+        items(tier.end2.data(), kEndItems, "End2 ");
+      }
+      check(tier.utilisation, "the utilisation" + where, stack.index, tier.index);
+    }
+  }
+}
+
 BayResult EvaluateBay(int b, Session& session, const BayDesc* description) {
   const SQmShipInfo& ship = TavoInterface::Ship::GetInfo();
   Place place;
@@ -292,10 +329,13 @@ BayResult EvaluateBay(int b, Session& session, const BayDesc* description) {
   result.lashedBay = info.bUnlashed == 0;
   result.totalWeight = info.dTotalWeight;
   result.meanUtilPercent = info.dMeanUtilPercent;
-  result.rollAngle = info.dRollAngle;
-  result.rollPeriod = info.dRollPeriod;
-  result.pitchAngle = info.dPitchAngle;
-  result.pitchPeriod = info.dPitchPeriod;
+  // The motion the load cases used; the bay record may hold the roll values
+  // of the wind step instead.
+  const TavoInterface::Rule::Motion motion = TavoInterface::Rule::GetLoadCaseMotion(b);
+  result.rollAngle = motion.rollAngle;
+  result.rollPeriod = motion.rollPeriod;
+  result.pitchAngle = motion.pitchAngle;
+  result.pitchPeriod = motion.pitchPeriod;
   result.rollAxisZ = info.dRollAxisZ;
   result.baseZ = result.onDeck ? info.dDeckBaseZ : info.dHoldBaseZ;
   result.allowLashForce = info.nAllowLashForce;
@@ -328,6 +368,7 @@ BayResult EvaluateBay(int b, Session& session, const BayDesc* description) {
                                         ""});
     }
   }
+  CheckFinite(result, place);
   return result;
 }
 

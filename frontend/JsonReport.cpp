@@ -328,6 +328,12 @@ ordered_json BayJson(const BayResult& bay) {
     warnings.push_back(item);
   }
   j["warnings"] = warnings;
+  // The motion of the load cases (the record's roll values may be those of
+  // the wind step).
+  j["load_case_motion"] = {{"roll_angle", bay.rollAngle},
+                           {"roll_period", bay.rollPeriod},
+                           {"pitch_angle", bay.pitchAngle},
+                           {"pitch_period", bay.pitchPeriod}};
   j["record"] = BayRecord(entity.GetInfo());
   ordered_json stacks = ordered_json::array();
   for (const StackResult& stack : bay.stacks) {

@@ -105,6 +105,7 @@ struct BayResult {
   bool lashedBay = false;  // some corner of the bay is marked lashed
   double totalWeight = 0.0;
   double meanUtilPercent = 0.0;
+  // The ship motion the load cases used: degrees, s.
   double rollAngle = 0.0;
   double rollPeriod = 0.0;
   double pitchAngle = 0.0;

@@ -478,7 +478,7 @@ class BadInput(unittest.TestCase):
             (lambda s: deck(s)["stacks"][3]["lashing"][0].pop("rod"),
              "bays[0].stacks[3].lashing[0]: equipment \"User Input\" needs the rod's \"E\""),
             (lambda s: deck(s)["stacks"][3]["lashing"][0]["rod"].__setitem__("E", 206000.0),
-             "bays[0].stacks[3].lashing[0].rod.E: at most 1000 kN/mm² is accepted, found 206000"),
+             "bays[0].stacks[3].lashing[0].rod.E: must be at most 1000 kN/mm², found 206000 kN/mm²"),
             (lambda s: deck(s)["stacks"][3]["lashing"][0]["geometry"].__setitem__("upper_angle", 90),
              "bays[0].stacks[3].lashing[0].geometry.upper_angle: must lie between 0 and 90 degrees"),
             (lambda s: deck(s)["stacks"][2]["lashing"].append(
@@ -550,9 +550,9 @@ class LibraryMessages(unittest.TestCase):
             self.assertFalse(report["bays"][0]["evaluated"])
             self.assertEqual(report["verdict"], "FAIL")
 
-    def test_library_error_names_the_bay(self):
-        # An archive whose first bay has a GM of 0: the library refuses to
-        # solve it (exit status 3).
+    def test_archive_values_are_checked_like_a_file(self):
+        # An archive whose first bay has a GM of 0: refused like a
+        # description file with that GM (exit status 2), nothing written.
         with tempfile.TemporaryDirectory() as d:
             archive = os.path.join(d, "ship.tavo")
             self.assertEqual(run("save", FEEDER, archive).returncode, 0)
@@ -567,16 +567,15 @@ class LibraryMessages(unittest.TestCase):
             open(archive, "wb").write(bytes(data))
             svg = os.path.join(d, "out.svg")
             p = run("load", archive, "--svg", svg)
-            self.assertEqual(p.returncode, 3, p.stderr)
-            self.assertIn("tavo-calc: library error: bay 06 deck (index 0): bay dGM must be a finite number greater "
-                          "than 0", p.stderr)
+            self.assertEqual(p.returncode, 2, p.stderr)
+            self.assertIn("tavo-calc: error: %s: bays[0].gm: must be greater than 0, found 0 m" % archive, p.stderr)
             self.assertFalse(os.path.exists(svg))
+            self.assertEqual(p.stdout, "")
 
 
-    def test_a_ratio_that_is_not_a_number_fails(self):
-        # An archive whose rods have a modulus of 1e308: the rod forces come
-        # out as not-a-number; the position must fail, whatever the
-        # library's own maxima say.
+    def test_a_rod_modulus_out_of_range_is_refused(self):
+        # An archive whose rods have a modulus of 1e308 (the rod forces would
+        # come out as not-a-number): refused before anything is evaluated.
         base = BadInput.documented()
         with tempfile.TemporaryDirectory() as d:
             path, archive = self.write(d, base), os.path.join(d, "ship.tavo")
@@ -588,10 +587,10 @@ class LibraryMessages(unittest.TestCase):
             open(archive, "wb").write(data)
             out = os.path.join(d, "out.json")
             p = run("load", archive, "--json", out)
-            self.assertEqual(p.returncode, 1, p.stderr)
-            self.assertRegex(p.stdout, r"\n  02 +59\.00 .* NaN .* FAIL\n")
-            stack = load(out)["bays"][0]["stacks"][3]
-            self.assertEqual((stack["label"], stack["verdict"], stack["utilisation"]), ("02", "FAIL", None))
+            self.assertEqual(p.returncode, 2, p.stderr)
+            self.assertIn("bays[0].stacks[3].tiers[0].lashing[corner 0].rod.E: must be at most 1000 kN/mm², "
+                          "found 1e+308 kN/mm²", p.stderr)
+            self.assertFalse(os.path.exists(out))
 
 
 class Archives(unittest.TestCase):
@@ -617,7 +616,7 @@ class Archives(unittest.TestCase):
             open(short, "wb").write(open(archive, "rb").read()[:30])
             p = run("load", short)
             self.assertEqual(p.returncode, 2)
-            self.assertIn("the archive holds no bay", p.stderr)
+            self.assertIn("incomplete archive: it ends inside the ship record", p.stderr)
             p = run("load", os.path.join(d, "missing.tavo"))
             self.assertEqual(p.returncode, 2)
             self.assertIn("missing.tavo", p.stderr)

@@ -11,10 +11,12 @@
 #include "DemoShip.h"
 #include "ExitCodes.h"
 #include "ModelBuilder.h"
+#include "ModelReader.h"
 #include "Names.h"
 #include "Output.h"
 #include "Reports.h"
 #include "Sha256.h"
+#include "ShipChecks.h"
 #include "ShipParser.h"
 
 namespace tavo_calc {
@@ -64,7 +66,8 @@ int Report(const ShipResult& result, Provenance run, const ReportOptions& option
 int EvaluateDescription(const ShipDesc& ship, const Provenance& run, const ReportOptions& options) {
   Session session;
   BuildModel(ship, session);
-  const std::vector<Warning> warnings = session.TakeWarnings();
+  std::vector<Warning> warnings = StowageWarnings(ship);
+  for (Warning& w : session.TakeWarnings()) warnings.push_back(std::move(w));
   const ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship);
   return Report(result, run, options, warnings);
 }
@@ -75,6 +78,7 @@ int RunEvaluate(const std::string& shipFile, const ReportOptions& options) {
   CheckOutputPaths({shipFile}, Outputs(options));
   InputFile input;
   const ShipDesc ship = ReadShipFile(shipFile, &input);
+  CheckMotion(ship, options.allowZeroMotion);
   return EvaluateDescription(ship, RunProvenance({input}), options);
 }
 
@@ -91,10 +95,12 @@ int RunDemo(ReportOptions options) {
   return status;
 }
 
-int RunCheck(const std::string& shipFile) {
+int RunCheck(const std::string& shipFile, bool allowZeroMotion) {
   const ShipDesc ship = ReadShipFile(shipFile);
+  CheckMotion(ship, allowZeroMotion);
   Session session;
   BuildModel(ship, session);
+  PrintWarnings(StowageWarnings(ship));
   PrintWarnings(session.TakeWarnings());
   std::size_t stacks = 0;
   std::size_t containers = 0;
@@ -144,19 +150,34 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
   const InputFile input{archiveFile, Sha256Hex(ReadFileBytes(archiveFile))};
   Session session;
   session.Call([] { ResetAll(); });
+  std::string failure;
   try {
     CFileArchive archive(archiveFile, CFileArchive::Mode::Load);
     IProductInfo::Instance()->SetLoadingFileVersion(fileVersion);
-    session.Call([&] { TavoInterface::Ship::Read(&archive); });
-  } catch (const LibraryError&) {
-    throw;
+    TavoInterface::Ship::Read(&archive);
   } catch (const std::exception& e) {
-    throw InputError(archiveFile, e.what());
+    failure = e.what();
   }
-  if (theShip().BayCount() == 0) {
-    throw InputError(archiveFile, "the archive holds no bay (not an archive of version " +
-                                      std::to_string(fileVersion) + "? see --file-version)");
+  const std::string version = " (read as an archive of version " + std::to_string(fileVersion) +
+                              ": is that its version? see --file-version); nothing was evaluated";
+  const TavoInterface::Ship::ReadPosition read = TavoInterface::Ship::LastReadPosition();
+  if (!read.complete) {
+    throw InputError(archiveFile, (read.truncated ? "incomplete archive: it ends inside " + read.where
+                                                  : "inconsistent archive: " + read.where) +
+                                      (failure.empty() ? "" : " (" + failure + ")") + version);
   }
+  if (!failure.empty()) throw InputError(archiveFile, "cannot read the archive: " + failure + version);
+  // Everything read passes the checks of a description file.
+  ShipDesc ship;
+  try {
+    ship = DescribeModel();
+    if (LoadedStackCount() == 0) throw InputError("", "the archive holds no loaded stack");
+    CheckShip(ship);
+    CheckMotion(ship, options.allowZeroMotion);
+  } catch (const InputError& e) {
+    throw InputError(archiveFile, e.what() + version);
+  }
+  std::vector<Warning> warnings = StowageWarnings(ship);
   // The stiffnesses are derived data: derive them from the stored rods.
   for (std::size_t b = 0; b < theShip().BayCount(); ++b) {
     Place place;
@@ -166,7 +187,7 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
     session.Call([&] { ApplyLashing(place.bay); });
   }
   session.SetPlace(Place{});
-  const std::vector<Warning> warnings = session.TakeWarnings();
+  for (Warning& w : session.TakeWarnings()) warnings.push_back(std::move(w));
   return Report(EvaluateModel(session, SelectBays(options.bays), nullptr), RunProvenance({input}), options,
                 warnings);
 }

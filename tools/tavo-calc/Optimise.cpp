@@ -10,6 +10,7 @@
 #include "Names.h"
 #include "Output.h"
 #include "Reports.h"
+#include "ShipChecks.h"
 #include "ShipParser.h"
 
 namespace tavo_calc {
@@ -73,6 +74,7 @@ void PrintMessages(const std::vector<Warning>& messages) {
 int RunOptimise(const OptimiseOptions& o) {
   CheckWeights(o);
   const ShipDesc ship = ReadShipFile(o.shipFile);
+  CheckMotion(ship, o.allowZeroMotion);
   Session session;
   BuildModel(ship, session);
   PrintWarnings(session.TakeWarnings());

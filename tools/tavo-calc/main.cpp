@@ -12,6 +12,10 @@ namespace {
 
 using tavo_calc::ReportOptions;
 
+constexpr const char* kZeroMotionHelp =
+    "evaluate bays on the service route \"User-Defined\", for which no ship motion is applied (the "
+    "reports say so); refused without this option";
+
 void AddReportOptions(CLI::App& command, ReportOptions& options, bool baySelection) {
   command.add_flag("--detail", options.detail,
                    "add per stack the table of every tier: forces, ratios and governing load cases");
@@ -21,6 +25,7 @@ void AddReportOptions(CLI::App& command, ReportOptions& options, bool baySelecti
   if (baySelection) {
     command.add_option("--bay", options.bays,
                        "evaluate only this bay (its name, or its index from 0); repeatable");
+    command.add_flag("--allow-zero-motion", options.allowZeroMotion, kZeroMotionHelp);
   }
 }
 
@@ -52,7 +57,9 @@ int main(int argc, char** argv) {
 
   CLI::App* check = app.add_subcommand("check", "check a ship description file without evaluating it");
   check->add_option("ship", shipFile, "ship description (JSON)")->required();
-  check->callback([&] { run = [&] { return tavo_calc::RunCheck(shipFile); }; });
+  bool checkZeroMotion = false;
+  check->add_flag("--allow-zero-motion", checkZeroMotion, kZeroMotionHelp);
+  check->callback([&] { run = [&] { return tavo_calc::RunCheck(shipFile, checkZeroMotion); }; });
 
   ReportOptions demoOptions;
   CLI::App* demo = app.add_subcommand(
@@ -87,6 +94,7 @@ int main(int argc, char** argv) {
                        "hold: weight of containers below 7 m, t");
   optimise->add_option("--long-weight", optimiseOptions.longWeight,
                        "hold: weight of containers above 10 m, t");
+  optimise->add_flag("--allow-zero-motion", optimiseOptions.allowZeroMotion, kZeroMotionHelp);
   optimise->callback([&] {
     optimiseOptions.search = searches.at(search);
     run = [&] { return tavo_calc::RunOptimise(optimiseOptions); };
