@@ -6,6 +6,7 @@
 
 #include "Names.h"
 #include "Results.h"
+#include "ShipChecks.h"
 
 namespace tavo_calc {
 
@@ -324,6 +325,7 @@ BayResult EvaluateBay(int b, Session& session, const BayDesc* description) {
   result.positionX = info.dBayPosX;
   result.gm = info.dGM;
   result.serviceRoute = info.nServiceRoute;
+  result.noMotion = info.nServiceRoute == ZeroMotionRoute();
   result.ruleEdition = ship.nRuleEdition;
   result.caseCount = CaseCount(ship.nRuleEdition);
   result.lashedBay = info.bUnlashed == 0;
@@ -411,6 +413,7 @@ ShipVerdict ShipResult::Verdict() const {
   verdict.bays = static_cast<int>(bays.size());
   for (const BayResult& bay : bays) {
     if (!bay.evaluated) verdict.notEvaluatedBays.push_back(bay.name);
+    if (bay.noMotion) verdict.noMotionBays.push_back(bay.name);
     bool bayFails = false;
     for (const StackResult& stack : bay.stacks) {
       if (!stack.GoverningTier()) continue;
@@ -451,11 +454,16 @@ std::string ShipVerdict::Text() const {
     return out;
   };
   const std::string bayCount = std::to_string(bays) + (bays == 1 ? " bay" : " bays");
+  const std::string noMotion =
+      noMotionBays.empty() ? "" : "; NO SHIP MOTION was applied in bays: " + list(noMotionBays);
   std::string text = std::string("Whole ship: ") + Word();
   if (outcome == Outcome::Pass) {
-    return text + ", all " + std::to_string(loadedStacks) + " loaded stacks in " + bayCount + " pass";
+    return text + ", all " + std::to_string(loadedStacks) + " loaded stacks in " + bayCount + " pass" +
+           noMotion;
   }
-  if (outcome == Outcome::NoLoadedStack) return text + ", no loaded stack in the " + bayCount + " evaluated";
+  if (outcome == Outcome::NoLoadedStack) {
+    return text + ", no loaded stack in the " + bayCount + " evaluated" + noMotion;
+  }
   text += ", " + std::to_string(failingStacks) + " of " + std::to_string(loadedStacks) + " loaded stacks " +
           (failingStacks == 1 ? "fails" : "fail");
   if (!failingBays.empty()) {
@@ -464,7 +472,7 @@ std::string ShipVerdict::Text() const {
     text += "; failing bays: " + list(failingBays) + "; failing stacks: " + list(stacks);
   }
   if (!notEvaluatedBays.empty()) text += "; bays not evaluated: " + list(notEvaluatedBays);
-  return text;
+  return text + noMotion;
 }
 
 ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description) {

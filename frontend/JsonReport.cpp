@@ -317,6 +317,7 @@ ordered_json BayJson(const BayResult& bay) {
   j["evaluated"] = bay.evaluated;
   j["solve_result"] = bay.solveResult;
   j["lashed"] = bay.lashedBay;
+  j["ship_motion_applied"] = !bay.noMotion;
   j["verdict"] = !bay.evaluated ? "NOT EVALUATED" : Verdict(bay.failingTiers > 0);
   j["failing_stacks"] = bay.failingStacks;
   j["failing_positions"] = bay.failingTiers;
@@ -392,6 +393,8 @@ std::string JsonReport(const ShipResult& result, const Provenance& run) {
   for (const StackName& s : verdict.failing) failing.push_back({{"bay", s.bay}, {"stack", s.stack}});
   whole["failing"] = failing;
   whole["not_evaluated_bays"] = verdict.notEvaluatedBays;
+  whole["ship_motion_applied"] = verdict.noMotionBays.empty();
+  whole["no_motion_bays"] = verdict.noMotionBays;
   whole["text"] = verdict.Text();
   j["whole_ship"] = whole;
   ordered_json bays = ordered_json::array();

@@ -103,6 +103,7 @@ struct BayResult {
   int solveResult = 0;
   bool evaluated = true;   // false: Solve declined a bay that holds weight
   bool lashedBay = false;  // some corner of the bay is marked lashed
+  bool noMotion = false;   // the service route applies no ship motion
   double totalWeight = 0.0;
   double meanUtilPercent = 0.0;
   // The ship motion the load cases used: degrees, s.
@@ -139,11 +140,13 @@ struct ShipVerdict {
   std::vector<std::string> failingBays;       // bays with a failing stack, in bay order
   std::vector<StackName> failing;             // the failing stacks, in bay and row order
   std::vector<std::string> notEvaluatedBays;  // bays the library refused
+  std::vector<std::string> noMotionBays;      // bays evaluated without ship motion
 
   // "PASS", "FAIL" or "NO VERDICT".
   const char* Word() const;
   // One line for the terminal, e.g. "Whole ship: FAIL, 1 of 58 loaded
-  // stacks fails; failing bays: 18 deck; failing stacks: 18 deck 09".
+  // stacks fails; failing bays: 18 deck; failing stacks: 18 deck 09"; it
+  // names the bays evaluated without ship motion.
   std::string Text() const;
 };
 

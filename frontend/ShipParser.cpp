@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "JsonInput.h"
 #include "Names.h"
 #include "Sha256.h"
 #include "ShipChecks.h"
@@ -469,15 +470,7 @@ BayDesc ParseBay(const json& v, const std::string& path) {
 }
 
 ShipDesc ParseShipText(const std::string& text) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    const auto bracket = what.find("] ");
-    if (bracket != std::string::npos) what = what.substr(bracket + 2);
-    throw InputError("", "not valid JSON: " + what);
-  }
+  const json root = ParseJson(text);
   const Object top(root, "", {"format", "ship", "bays"});
   if (top.Has("format")) {
     const std::string format = StringValue(top.Get("format"), "format");

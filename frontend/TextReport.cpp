@@ -68,6 +68,10 @@ void WriteBayHeader(const BayResult& bay, std::ostream& out) {
       << Fixed(bay.pitchAngle, 2) << " deg, period " << Fixed(bay.pitchPeriod, 2)
       << " s; allowables: lashing " << bay.allowLashForce << " kN, corner load " << bay.allowCornerLoad << "/"
       << bay.allowCornerLoadHigh << " kN, shear " << bay.allowShearForce << " kN\n";
+  if (bay.noMotion) {
+    out << "  NO SHIP MOTION APPLIED: the service route " << NameOf(ServiceRouteNames(), bay.serviceRoute)
+        << " has no roll, pitch or heave; these results leave out the forces of the sea\n";
+  }
 }
 
 void WriteStackTable(const BayResult& bay, std::ostream& out) {

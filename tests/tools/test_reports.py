@@ -110,7 +110,8 @@ class Provenance(unittest.TestCase):
         lines = ["tavo-calc %s, TavoCalcAPI %s, 2027-01-15T08:00:00Z" % (version, version),
                  "input %s SHA-256 %s" % (FEEDER, digest), "rule edition Jul.01.2021 (6 load cases)"]
         self.assertTrue(p.stdout.startswith("".join(line + "\n" for line in lines)), p.stdout[:400])
-        self.assertEqual(csv_head, ["# " + line + "\n" for line in lines])
+        self.assertEqual(csv_head, ["# " + line + "\n" for line in lines] +
+                         ["# Whole ship: PASS, all 42 loaded stacks in 4 bays pass\n"])
         for line in lines:
             self.assertIn(">%s</text>" % line, svg)
 
