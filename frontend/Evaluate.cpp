@@ -12,6 +12,8 @@ namespace tavo_calc {
 
 namespace {
 
+constexpr double kFortyFiveFootLength = 13.72;  // m, as the strength rules compare it
+
 // Where an item's force, ratio and governing load case live in a tier's
 // result record.
 struct ItemFields {
@@ -61,7 +63,8 @@ void ReadItems(const SQmOutputInfo& out, const std::array<ItemFields, N>& fields
     item.item = fields[i].name;
     item.ratio = (out.*fields[i].ratio)[static_cast<std::size_t>(nCases)];
     item.loadCase = out.*fields[i].loadCase;
-    item.caseName = LoadCaseName(edition, item.loadCase);
+    // A ratio of 0 has no governing case worth naming.
+    item.caseName = item.ratio == 0.0 ? "" : LoadCaseName(edition, item.loadCase);
     item.force = item.loadCase >= 0 && item.loadCase < nCases
                      ? (out.*fields[i].force)[static_cast<std::size_t>(item.loadCase)]
                      : 0.0;
@@ -344,6 +347,13 @@ BayResult EvaluateBay(int b, Session& session, const BayDesc* description) {
   result.allowCornerLoad = info.nAllowCornerLoad;
   result.allowCornerLoadHigh = info.nAllowCornerLoadHigh;
   result.allowShearForce = info.nAllowShearForce;
+  for (std::size_t r = 0; r < bay.RowCount() && !result.has45Foot; ++r) {
+    const CTavoEntRow& row = bay.Row(static_cast<std::int64_t>(r));
+    for (std::size_t t = 0; t < row.TierCount(); ++t) {
+      const SQmTierInfo& tier = row.Tier(static_cast<std::int64_t>(t)).GetInfo();
+      if (tier.dWeight > 0.0 && tier.dConLength == kFortyFiveFootLength) result.has45Foot = true;
+    }
+  }
 
   const auto methods = Methods(description);
   double weight = 0.0;

@@ -2,6 +2,8 @@
 
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
+#include <cmath>
+
 #include "ShipParser.h"
 
 namespace tavo_calc {
@@ -19,8 +21,11 @@ void CheckContainerRecord(const SQmTierInfo& info, const std::string& path) {
   if (type < 0 || type >= static_cast<int>(ContainerTypeTable.size())) return;  // CheckShip names it
   const SQmContainerType& catalogue = ContainerTypeTable[static_cast<std::size_t>(type)];
   // The record holds metres, the catalogue millimetres.
-  if (info.dConWidth * 1000.0 != catalogue.width || info.dConLength * 1000.0 != catalogue.length ||
-      info.dConHeight * 1000.0 != catalogue.height) {
+  auto differs = [](double metres, double millimetres) {
+    return !(std::fabs(metres * 1000.0 - millimetres) < 1e-6);
+  };
+  if (differs(info.dConWidth, catalogue.width) || differs(info.dConLength, catalogue.length) ||
+      differs(info.dConHeight, catalogue.height)) {
     throw InputError(path, "the container record (" + std::to_string(info.dConWidth) + " x " +
                                std::to_string(info.dConLength) + " x " + std::to_string(info.dConHeight) +
                                " m) differs from its container type " + std::to_string(type));

@@ -17,8 +17,8 @@ struct ItemValue {
   const char* item = "";
   double ratio = 0.0;
   int loadCase = 0;
-  std::string caseName;
-  double force = 0.0;  // kN, in the governing case
+  std::string caseName;  // empty for a ratio of 0
+  double force = 0.0;    // kN, in the governing case
 };
 
 constexpr int kUnlashedItems = 5;  // racking, shear, corner load bottom, corner load top, lifting
@@ -117,6 +117,7 @@ struct BayResult {
   int allowCornerLoad = 0;
   int allowCornerLoadHigh = 0;
   int allowShearForce = 0;
+  bool has45Foot = false;  // a 45-foot container is loaded: its own top corner-load allowables apply
   std::vector<StackResult> stacks;
   std::vector<Warning> warnings;
   int failingStacks = 0;

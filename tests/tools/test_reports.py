@@ -111,7 +111,7 @@ class Provenance(unittest.TestCase):
         lines = ["tavo-calc %s, TavoCalcAPI %s, 2027-01-15T08:00:00Z" % (version, version),
                  "input %s SHA-256 %s" % (FEEDER, digest), "rule edition Jul.01.2021 (6 load cases)"]
         self.assertTrue(p.stdout.startswith("".join(line + "\n" for line in lines)), p.stdout[:400])
-        self.assertEqual(csv_head, ["# " + line + "\n" for line in lines] +
+        self.assertEqual(csv_head[:4], ["# " + line + "\n" for line in lines] +
                          ["# Whole ship: PASS, all 42 loaded stacks in 4 bays pass\n"])
         for line in lines:
             self.assertIn(">%s</text>" % line, svg)
@@ -124,6 +124,43 @@ class Provenance(unittest.TestCase):
         date = re.match(r"tavo-calc \S+, TavoCalcAPI \S+, (\S+)\n", p.stdout).group(1)
         seconds = calendar.timegm(time.strptime(date, "%Y-%m-%dT%H:%M:%SZ"))
         self.assertTrue(int(before) <= seconds <= after, (before, date, after))
+
+
+class CsvAsASpreadsheetReadsIt(unittest.TestCase):
+    """Each item line carries its own verdict, labels stay text, a zero
+    names no load case, and the allowables are listed with units."""
+
+    def test_item_lines_labels_zeros_and_allowables(self):
+        with tempfile.TemporaryDirectory() as d:
+            out = os.path.join(d, "out.csv")
+            p = run("evaluate", POSTPANAMAX, "--detail", "--csv", out)
+            self.assertEqual(p.returncode, 1, p.stderr)
+            with open(out, newline="", encoding="utf-8") as f:
+                text = f.read()
+            raw = list(csv.DictReader(line for line in text.splitlines(True) if not line.startswith("#")))
+            lines = read_csv(out)
+        # Labels are written as formulas of text: ="09.82" stays 09.82.
+        self.assertTrue(all(r["tier"].startswith('="') and r["stack"].startswith('="') for r in raw))
+        self.assertTrue(all(re.fullmatch(r"\d\d\.\d\d", r["tier"]) for r in lines))
+        judged_pass_in_failing_tier = 0
+        for line in lines:
+            ratio = abs(float(line["ratio"]))
+            if line["verdict"] != "NOT JUDGED":
+                self.assertEqual(line["verdict"], "FAIL" if ratio > 1.0 else "PASS", line)
+                if line["tier_verdict"] == "FAIL" and ratio <= 1.0:
+                    judged_pass_in_failing_tier += 1
+            else:
+                self.assertEqual(line["basis"], "unlashed")
+            if ratio == 0.0:
+                self.assertEqual(line["load_case"], "", line)
+        self.assertGreater(judged_pass_in_failing_tier, 0)
+        self.assertTrue(any(float(line["ratio"]) == 0.0 for line in lines))
+        # The detail tables name no case for a zero either.
+        self.assertNotRegex(p.stdout, r" 0\.0 0\.000 [A-Z]")
+        allowables = ("allowables: lashing 250 kN, corner load 848 kN (lowest container 1100 kN), shear 150 kN, "
+                      "racking 150 kN, lifting 250 kN")
+        self.assertEqual(p.stdout.count("\n  " + allowables + "\n"), 4)
+        self.assertIn("# bay 18 deck " + allowables + "\n", text)
 
 
 class LoadCaseMotion(unittest.TestCase):
@@ -144,7 +181,7 @@ class LoadCaseMotion(unittest.TestCase):
         roll = 30.0 if v > 30 else max(v, 22 * f)
         pitch_period = math.sqrt(2 * math.pi * length / 9.81)
         pitch = 1350 * 0.945 * length ** -0.94 * (1 + (15 / math.sqrt(9.81 * length)) ** 1.6)
-        header = "  roll %.2f deg, period %.2f s; pitch %.2f deg, period %.2f s;" % (roll, period, pitch, pitch_period)
+        header = "  roll %.2f deg, period %.2f s; pitch %.2f deg, period %.2f s " % (roll, period, pitch, pitch_period)
         with tempfile.TemporaryDirectory() as d:
             for wind in ("auto", "given"):
                 bay["wind"] = wind

@@ -54,10 +54,17 @@ def without_inputs(stdout):
     return "".join(line for line in stdout.splitlines(True) if not line.startswith("input "))
 
 
+def spreadsheet_text(cell):
+    """A cell as a spreadsheet shows it: ="09.82" is the text 09.82."""
+    return cell[2:-1] if cell.startswith('="') and cell.endswith('"') else cell
+
+
 def read_csv(path):
-    """The item lines of a CSV report, the "#" lines naming the run left out."""
+    """The item lines of a CSV report as a spreadsheet shows them, the "#"
+    lines naming the run left out."""
     with open(path, newline="", encoding="utf-8") as f:
-        return list(csv.DictReader(line for line in f if not line.startswith("#")))
+        rows = csv.DictReader(line for line in f if not line.startswith("#"))
+        return [{k: spreadsheet_text(v) for k, v in row.items()} for row in rows]
 
 
 def load(path):
@@ -288,7 +295,8 @@ class ExampleShips(unittest.TestCase):
             for line in lines:
                 key = (line["bay"], line["tier"])
                 governing[key] = governing.get(key, 0) + int(line["governs"])
-                self.assertIn(line["verdict"], ("PASS", "FAIL"))
+                self.assertIn(line["verdict"], ("PASS", "FAIL", "NOT JUDGED"))
+                self.assertIn(line["tier_verdict"], ("PASS", "FAIL"))
             self.assertTrue(all(v == 1 for v in governing.values()))
             first = lines[0]
             self.assertEqual((first["bay"], first["stack"], first["tier"], first["item"]),
