@@ -637,18 +637,51 @@ class Optimise(unittest.TestCase):
         return [float(m.group(2)) for m in re.finditer(r"\n  \d\d\.\d\d +\S+ +([0-9.]+) +([0-9.]+)", stdout)]
 
     def test_lashed_search_mends_the_failing_stack(self):
-        p = run("optimise", POSTPANAMAX, "--bay", "18 deck", "--row", "09", "--search", "lashed", "--target", "130",
-                "--max", "28", "--min", "8")
+        args = ["optimise", POSTPANAMAX, "--bay", "18 deck", "--row", "09", "--search", "lashed", "--target", "130",
+                "--max", "28", "--min", "8"]
+        p = run(*args)
         self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
         after = self.weights(p.stdout)
         self.assertEqual(len(after), 5)
         self.assertTrue(all(8.0 <= w <= 28.0 and (2 * w) == int(2 * w) for w in after), after)
-        self.assertLessEqual(sum(after), 130.0)
+        self.assertLess(sum(after), 130.0)
         self.assertRegex(p.stdout, r"\n  total +121\.00 +%.2f\n" % sum(after))
-        self.assertIn("The search completed.", p.stdout)
+        self.assertIn("\nThe search reached %.1f t of the 130.0 t asked.\n" % sum(after), p.stdout)
+        self.assertIn("(uses --target, --max, --min)", p.stdout)
+        self.assertRegex(p.stdout, r"\n  centre of gravity of the stack \d+\.\d\d m above the base line\n")
         self.assertRegex(p.stdout, r"Stack 09 with these weights: utilisation 0\.\d+ .*: PASS")
+        # The library's raw report only with --verbose.
+        self.assertNotIn("library message", p.stdout)
+        self.assertNotRegex(p.stdout, r"\d\.\d{6}")
+        p = run(*args, "--verbose")
         self.assertIn("library message (bay 18 deck (index 0), row index 3):\n", p.stdout)
         self.assertIn("    PASS\n", p.stdout)
+
+    def test_refused_searches_and_no_result(self):
+        lashed = ["--search", "lashed", "--target", "100", "--max", "25", "--min", "5"]
+        hold = ["--search", "hold", "--short-weight", "25", "--long-weight", "28"]
+        cases = [
+            (["--bay", "34 deck", "--row", "00"] + hold, "the in-hold search needs a hold bay"),
+            (["--bay", "34 hold", "--row", "00"] + lashed, "the lashed search needs a deck bay"),
+            (["--bay", "34 hold", "--row", "00", "--search", "unlashed", "--target", "100", "--max", "25", "--min",
+              "5"], "the unlashed search needs a deck bay"),
+            (["--bay", "34 hold", "--row", "00"] + hold + ["--target", "100"],
+             "--target: the in-hold search does not use it (it uses --short-weight, --long-weight)"),
+            (["--bay", "18 deck", "--row", "09"] + lashed + ["--long-weight", "28"],
+             "--long-weight: the lashed search does not use it"),
+        ]
+        for args, message in cases:
+            with self.subTest(message=message):
+                p = run("optimise", POSTPANAMAX, *args)
+                self.assertEqual(p.returncode, 2, p.stdout)
+                self.assertIn(message, p.stderr)
+        # Every container at 8 t and no more: the search ends without a
+        # result, and there is no "after" table.
+        p = run("optimise", POSTPANAMAX, "--bay", "18 deck", "--row", "09", "--search", "lashed", "--target", "130",
+                "--max", "8", "--min", "8")
+        self.assertEqual(p.returncode, 1, p.stdout + p.stderr)
+        self.assertIn("The search stopped without a result", p.stdout)
+        self.assertNotIn("after t", p.stdout)
 
     def test_hold_search(self):
         p = run("optimise", POSTPANAMAX, "--bay", "34 hold", "--row", "00", "--search", "hold", "--short-weight", "25",

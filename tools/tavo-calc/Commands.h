@@ -37,6 +37,8 @@ struct OptimiseOptions {
   double shortWeight = 0.0;  // t, hold search
   double longWeight = 0.0;
   bool allowZeroMotion = false;
+  bool verbose = false;            // show the library's raw messages
+  std::vector<std::string> given;  // the weight options on the command line
 };
 
 int RunOptimise(const OptimiseOptions& options);

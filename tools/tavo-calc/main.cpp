@@ -84,19 +84,28 @@ int main(int argc, char** argv) {
       ->required();
   optimise
       ->add_option("--search", search,
-                   "lashed: a lashed deck stack; unlashed: an unlashed stack; hold: a hold stack")
+                   "lashed: a lashed deck stack; unlashed: an unlashed deck stack (both use --target, --max, "
+                   "--min); hold: a hold stack (uses --short-weight, --long-weight)")
       ->required()
       ->check(CLI::IsMember({"lashed", "unlashed", "hold"}));
-  optimise->add_option("--target", optimiseOptions.target, "lashed/unlashed: target stack weight, t");
-  optimise->add_option("--max", optimiseOptions.maxWeight, "lashed/unlashed: heaviest container, t");
-  optimise->add_option("--min", optimiseOptions.minWeight, "lashed/unlashed: lightest container, t");
-  optimise->add_option("--short-weight", optimiseOptions.shortWeight,
-                       "hold: weight of containers below 7 m, t");
-  optimise->add_option("--long-weight", optimiseOptions.longWeight,
-                       "hold: weight of containers above 10 m, t");
+  std::vector<CLI::Option*> weightOptions = {
+      optimise->add_option("--target", optimiseOptions.target,
+                           "used by the lashed and unlashed searches: target stack weight, t"),
+      optimise->add_option("--max", optimiseOptions.maxWeight,
+                           "used by the lashed and unlashed searches: heaviest container, t"),
+      optimise->add_option("--min", optimiseOptions.minWeight,
+                           "used by the lashed and unlashed searches: lightest container, t"),
+      optimise->add_option("--short-weight", optimiseOptions.shortWeight,
+                           "used by the hold search: weight of containers shorter than 7 m, t"),
+      optimise->add_option("--long-weight", optimiseOptions.longWeight,
+                           "used by the hold search: weight of containers longer than 10 m, t")};
+  optimise->add_flag("--verbose", optimiseOptions.verbose, "show the library's messages as they are");
   optimise->add_flag("--allow-zero-motion", optimiseOptions.allowZeroMotion, kZeroMotionHelp);
   optimise->callback([&] {
     optimiseOptions.search = searches.at(search);
+    for (const CLI::Option* option : weightOptions) {
+      if (option->count() > 0) optimiseOptions.given.push_back(option->get_name());
+    }
     run = [&] { return tavo_calc::RunOptimise(optimiseOptions); };
   });
 
