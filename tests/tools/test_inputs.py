@@ -163,5 +163,42 @@ class JsonSyntax(unittest.TestCase):
                     self.assertIn(message, p.stderr)
 
 
+class Stowage(unittest.TestCase):
+    """Stowage the model cannot represent, or that no ship would carry, is
+    warned of by position; the ship is evaluated as given."""
+
+    def test_warnings_name_the_position(self):
+        ship = load(FEEDER)
+        bay = ship["bays"][1]  # 22 deck, 11 rows: row index 4 is stack 01, 5 is 00, 6 is 02, 7 is 04
+        self.assertEqual(bay["name"], "22 deck")
+        bay["stacks"][4] = {"tiers": [None, 18.0, 12.0], "lashing": []}
+        bay["stacks"][5] = {"tiers": [{"type": "20'x8'x8'6", "weight": 15.0}, {"type": "40'x8'x9'6", "weight": 20.0}],
+                            "lashing": []}
+        bay["stacks"][6] = {"tiers": [20.0, 15.0, 10.0], "lashing": [{"tier": 2, "kind": 1, "flags": ["A"]}]}
+        bay["stacks"][7] = {"tiers": [20.0], "lashing": [{"tier": 0, "kind": 2, "flags": ["A", "C"]}]}
+        with tempfile.TemporaryDirectory() as d:
+            out = os.path.join(d, "out.json")
+            p = run("evaluate", write_ship(d, ship), "--json", out)
+            report = load(out)
+        place = "tavo-calc: warning: bay 22 deck (index 1), row index %d, tier index %d: "
+        expected = [
+            place % (4, 1) + "the container at 01.84 stands over the empty position 01.82",
+            place % (5, 1) + "the 40'x8'x9'6 container at 00.84 stands on the shorter 20'x8'x8'6 at 00.82",
+            place % (6, 2) + "the stack is lashed at its top tier 02.86 only, with no lashing bridge",
+            place % (7, 0) + "long (two-tier) rods lash the one container of the stack at 04.82",
+        ]
+        for line in expected:
+            self.assertIn(line, p.stderr)
+        texts = [w["text"] for w in report["bays"][1]["warnings"]]
+        self.assertEqual(len([t for t in texts if "04.82" in t or "02.86" in t or "00.84" in t or "01.84" in t]), 4)
+        # The lashing stays as given.
+        stacks = report["bays"][1]["stacks"]
+        self.assertEqual(stacks[7]["tiers"][0]["points"][0]["lashing"]["nLashKind"], 2)
+        self.assertEqual(stacks[6]["tiers"][2]["points"][0]["lashing"]["bLashA"], 1)
+        self.assertEqual(stacks[6]["tiers"][0]["points"][0]["lashing"]["bLashA"], 0)
+        # The example ships draw no warning.
+        self.assertEqual(run("evaluate", FEEDER).stderr, "")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -2,6 +2,7 @@
 
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -44,9 +45,25 @@ bool ToStandardOutput(const ReportOptions& options) {
 // before any is written, so that an error leaves none behind. With a report
 // on standard output the tables are left out and the whole-ship verdict goes
 // to standard error.
-int Report(const ShipResult& result, Provenance run, const ReportOptions& options,
-           const std::vector<Warning>& warnings) {
+int Report(ShipResult result, Provenance run, const ReportOptions& options,
+           const std::vector<Warning>& modelWarnings) {
   run.ruleEdition = result.ruleEdition;
+  // The warnings of a bay that was evaluated go with it into the reports.
+  std::vector<Warning> warnings;
+  std::vector<std::vector<Warning>> before(result.bays.size());
+  for (const Warning& w : modelWarnings) {
+    auto bay = std::find_if(result.bays.begin(), result.bays.end(),
+                            [&](const BayResult& b) { return b.index == w.place.bay; });
+    if (bay == result.bays.end()) {
+      warnings.push_back(w);
+    } else {
+      before[static_cast<std::size_t>(bay - result.bays.begin())].push_back(w);
+    }
+  }
+  for (std::size_t b = 0; b < result.bays.size(); ++b) {
+    std::vector<Warning>& own = result.bays[b].warnings;
+    own.insert(own.begin(), before[b].begin(), before[b].end());
+  }
   std::vector<std::pair<std::string, std::string>> files;
   if (!options.jsonFile.empty()) files.emplace_back(options.jsonFile, JsonReport(result, run));
   if (!options.csvFile.empty()) files.emplace_back(options.csvFile, CsvReport(result, run));
