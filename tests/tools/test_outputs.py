@@ -105,11 +105,12 @@ class OutputFiles(unittest.TestCase):
         fifo = self.path("fifo")
         os.mkfifo(fifo)
         received = []
-        reader = threading.Thread(target=lambda: received.append(read(fifo)))
+        reader = threading.Thread(target=lambda: received.append(read(fifo)), daemon=True)
         reader.start()
         p = run("evaluate", FEEDER, "--json", fifo)
         reader.join(60)
         self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertEqual(len(received), 1, "nothing came through the pipe")
         self.assertTrue(stat.S_ISFIFO(os.stat(fifo).st_mode))
         self.assertEqual(json.loads(received[0])["verdict"], "PASS")
 
