@@ -153,6 +153,7 @@ class BayDrawing {
     } else {
       status << "all stacks PASS";
     }
+    if (m_bay.noMotion) status << ", NO SHIP MOTION APPLIED";
     out << "<text class=\"title\" x=\"" << Px(kMargin) << "\" y=\"" << Px(m_top + 22) << "\">Bay "
         << Escaped(m_bay.name) << ", " << (m_bay.onDeck ? "deck" : "hold")
         << " bay, seen from aft: " << Escaped(status.str()) << "</text>\n";
@@ -300,9 +301,10 @@ std::string SvgReport(const ShipResult& result, const Provenance& run) {
   std::vector<std::string> foot = {result.Verdict().Text()};
   for (const std::string& line : run.Lines()) foot.push_back(line);
   body << "<g class=\"provenance\">\n";
-  for (const std::string& line : foot) {
+  for (std::size_t i = 0; i < foot.size(); ++i) {
     top += 16.0;
-    body << "<text x=\"" << Px(kMargin) << "\" y=\"" << Px(top) << "\">" << Escaped(line) << "</text>\n";
+    body << "<text x=\"" << Px(kMargin) << "\" y=\"" << Px(top) << "\""
+         << (i == 0 ? " font-weight=\"bold\"" : "") << ">" << Escaped(foot[i]) << "</text>\n";
   }
   body << "</g>\n";
   top += kMargin;
