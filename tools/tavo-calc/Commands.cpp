@@ -36,7 +36,7 @@ std::vector<OutputPath> Outputs(const ReportOptions& options) {
 
 bool ToStandardOutput(const ReportOptions& options) {
   for (const OutputPath& out : Outputs(options)) {
-    if (out.path == kStandardOutput) return true;
+    if (IsStandardOutput(out.path)) return true;
   }
   return false;
 }
@@ -155,7 +155,7 @@ int RunSave(const std::string& shipFile, const std::string& archiveFile) {
     }
   });
   // The archive itself may have gone to standard output.
-  std::ostream& out = archiveFile == kStandardOutput ? std::cerr : std::cout;
+  std::ostream& out = IsStandardOutput(archiveFile) ? std::cerr : std::cout;
   out << archiveFile << ": " << ship.bays.size() << " bays written in the library's archive format, version "
       << IProductInfo::Instance()->GetCurrentFileVersion() << "\n";
   FlushStandardOutput();
