@@ -133,6 +133,10 @@ int RunCheck(const std::string& shipFile, bool allowZeroMotion) {
   }
   std::cout << shipFile << ": valid; " << ship.bays.size() << " bays, " << stacks << " stacks, " << containers
             << " containers, " << Fixed(weight, 1) << " t\n";
+  for (const BayDesc& bay : ship.bays) {
+    if (bay.serviceRoute == ZeroMotionRoute())
+      std::cout << "bay " << bay.name << ": NO SHIP MOTION will be applied\n";
+  }
   FlushStandardOutput();
   return kExitOk;
 }
