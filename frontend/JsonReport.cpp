@@ -315,6 +315,7 @@ ordered_json BayJson(const BayResult& bay) {
   j["evaluated"] = bay.evaluated;
   j["solve_result"] = bay.solveResult;
   j["lashed"] = bay.lashedBay;
+  j["ship_motion_applied"] = !bay.noMotion;
   j["verdict"] = !bay.evaluated ? "NOT EVALUATED" : Verdict(bay.failingTiers > 0);
   j["failing_stacks"] = bay.failingStacks;
   j["failing_positions"] = bay.failingTiers;
@@ -326,6 +327,12 @@ ordered_json BayJson(const BayResult& bay) {
     warnings.push_back(item);
   }
   j["warnings"] = warnings;
+  // The motion of the load cases (the record's roll values may be those of
+  // the wind step).
+  j["load_case_motion"] = {{"roll_angle", bay.rollAngle},
+                           {"roll_period", bay.rollPeriod},
+                           {"pitch_angle", bay.pitchAngle},
+                           {"pitch_period", bay.pitchPeriod}};
   j["record"] = BayRecord(entity.GetInfo());
   ordered_json stacks = ordered_json::array();
   for (const StackResult& stack : bay.stacks) {
@@ -335,9 +342,23 @@ ordered_json BayJson(const BayResult& bay) {
   return j;
 }
 
-}  // namespace
+ordered_json ProvenanceJson(const Provenance& run) {
+  ordered_json j;
+  j["tool"] = run.tool;
+  j["tool_version"] = run.toolVersion;
+  j["library"] = "TavoCalcAPI";
+  j["library_version"] = run.libraryVersion;
+  ordered_json inputs = ordered_json::array();
+  for (const InputFile& input : run.inputs)
+    inputs.push_back({{"path", input.path}, {"sha256", input.sha256}});
+  j["inputs"] = inputs;
+  j["rule_edition"] = run.ruleEdition;
+  j["rule_edition_name"] = NameOf(RuleEditionNames(), run.ruleEdition);
+  j["date"] = run.date;
+  return j;
+}
 
-const char* ShipVerdict(const ShipResult& result) { return result.AnyFailure() ? "FAIL" : "PASS"; }
+}  // namespace
 
 const char* StackVerdict(const StackResult& stack, bool bayEvaluated) {
   if (!stack.GoverningTier()) return "EMPTY";
@@ -348,9 +369,10 @@ const char* PositionVerdict(const TierResult& tier, bool bayEvaluated) {
   return bayEvaluated ? Verdict(tier.fail) : "NOT EVALUATED";
 }
 
-std::string JsonReport(const ShipResult& result) {
+std::string JsonReport(const ShipResult& result, const Provenance& run) {
   ordered_json j;
   j["format"] = "tavo-calc results 1";
+  j["provenance"] = ProvenanceJson(run);
   ordered_json ship;
   ship["name"] = result.name;
   ship["rule_edition"] = result.ruleEdition;
@@ -366,7 +388,22 @@ std::string JsonReport(const ShipResult& result) {
   ship["load_cases"] = cases;
   ship["total_slot"] = nCases;
   j["ship"] = ship;
-  j["verdict"] = ShipVerdict(result);
+  const ShipVerdict verdict = result.Verdict();
+  j["verdict"] = verdict.Word();
+  ordered_json whole;
+  whole["verdict"] = verdict.Word();
+  whole["bays"] = verdict.bays;
+  whole["loaded_stacks"] = verdict.loadedStacks;
+  whole["failing_stacks"] = verdict.failingStacks;
+  whole["failing_bays"] = verdict.failingBays;
+  ordered_json failing = ordered_json::array();
+  for (const StackName& s : verdict.failing) failing.push_back({{"bay", s.bay}, {"stack", s.stack}});
+  whole["failing"] = failing;
+  whole["not_evaluated_bays"] = verdict.notEvaluatedBays;
+  whole["ship_motion_applied"] = verdict.noMotionBays.empty();
+  whole["no_motion_bays"] = verdict.noMotionBays;
+  whole["text"] = verdict.Text();
+  j["whole_ship"] = whole;
   ordered_json bays = ordered_json::array();
   for (const BayResult& bay : result.bays) bays.push_back(BayJson(bay));
   j["bays"] = bays;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Provenance.h"
 #include "ShipDescription.h"
 
 namespace tavo_calc {
@@ -16,11 +17,13 @@ class InputError : public std::runtime_error {
       : std::runtime_error(path.empty() ? message : path + ": " + message) {}
 };
 
-// Parses and checks a description; sourceName names the text in syntax errors.
+// Parses a description and checks it (CheckShip); sourceName names the text
+// in every error.
 ShipDesc ParseShip(const std::string& text, const std::string& sourceName);
 
 // Reads the file and parses it; a file that cannot be read is an InputError.
-ShipDesc ReadShipFile(const std::string& fileName);
+// read, when given, receives the file's name and the SHA-256 of its bytes.
+ShipDesc ReadShipFile(const std::string& fileName, InputFile* read = nullptr);
 
 // The value of the optional "format" field.
 constexpr const char* kShipFormatName = "tavo-calc ship 1";
@@ -28,11 +31,5 @@ constexpr const char* kShipFormatName = "tavo-calc ship 1";
 // Largest layouts accepted: rows per bay, positions per stack.
 constexpr int kMaxRows = 40;
 constexpr int kMaxTiers = 30;
-// Heaviest container accepted, t: catches weights given in kg.
-constexpr double kMaxContainerWeight = 100.0;
-// Largest rod data accepted: modulus kN/mm², area mm², diameter mm.
-constexpr double kMaxRodModulus = 1000.0;
-constexpr double kMaxRodArea = 20000.0;
-constexpr double kMaxRodDiameter = 150.0;
 
 }  // namespace tavo_calc

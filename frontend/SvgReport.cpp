@@ -153,6 +153,7 @@ class BayDrawing {
     } else {
       status << "all stacks PASS";
     }
+    if (m_bay.noMotion) status << ", NO SHIP MOTION APPLIED";
     out << "<text class=\"title\" x=\"" << Px(kMargin) << "\" y=\"" << Px(m_top + 22) << "\">Bay "
         << Escaped(m_bay.name) << ", " << (m_bay.onDeck ? "deck" : "hold")
         << " bay, seen from aft: " << Escaped(status.str()) << "</text>\n";
@@ -286,7 +287,7 @@ class BayDrawing {
 
 }  // namespace
 
-std::string SvgReport(const ShipResult& result) {
+std::string SvgReport(const ShipResult& result, const Provenance& run) {
   std::ostringstream body;
   double top = 0.0;
   double width = 400.0;
@@ -296,6 +297,17 @@ std::string SvgReport(const ShipResult& result) {
     top += drawing.Height() + kBayGap;
     width = std::max(width, drawing.Width());
   }
+  // The whole-ship verdict and the run that made the picture, at the foot.
+  std::vector<std::string> foot = {result.Verdict().Text()};
+  for (const std::string& line : run.Lines()) foot.push_back(line);
+  body << "<g class=\"provenance\">\n";
+  for (std::size_t i = 0; i < foot.size(); ++i) {
+    top += 16.0;
+    body << "<text x=\"" << Px(kMargin) << "\" y=\"" << Px(top) << "\""
+         << (i == 0 ? " font-weight=\"bold\"" : "") << ">" << Escaped(foot[i]) << "</text>\n";
+  }
+  body << "</g>\n";
+  top += kMargin;
   std::ostringstream out;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Px(width) << "\" height=\"" << Px(top)

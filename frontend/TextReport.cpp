@@ -66,8 +66,12 @@ void WriteBayHeader(const BayResult& bay, std::ostream& out) {
       << ")\n";
   out << "  roll " << Fixed(bay.rollAngle, 2) << " deg, period " << Fixed(bay.rollPeriod, 2) << " s; pitch "
       << Fixed(bay.pitchAngle, 2) << " deg, period " << Fixed(bay.pitchPeriod, 2)
-      << " s; allowables: lashing " << bay.allowLashForce << " kN, corner load " << bay.allowCornerLoad << "/"
-      << bay.allowCornerLoadHigh << " kN, shear " << bay.allowShearForce << " kN\n";
+      << " s (the motion of the load cases)\n";
+  out << "  allowables: " << AllowablesText(bay) << "\n";
+  if (bay.noMotion) {
+    out << "  NO SHIP MOTION APPLIED: the service route " << NameOf(ServiceRouteNames(), bay.serviceRoute)
+        << " has no roll, pitch or heave; these results leave out the forces of the sea\n";
+  }
 }
 
 void WriteStackTable(const BayResult& bay, std::ostream& out) {
@@ -179,7 +183,19 @@ std::string WindText(int wind) { return NameOf(WindRatioNames(), wind); }
 
 const char* Verdict(bool fail) { return fail ? "FAIL" : "PASS"; }
 
-void WriteTables(const ShipResult& result, bool detail, std::ostream& out) {
+std::string AllowablesText(const BayResult& bay) {
+  // Racking and lifting have fixed allowables in the strength rules, as do
+  // the top corner loads of a 45-foot container between others.
+  std::string text = "lashing " + std::to_string(bay.allowLashForce) + " kN, corner load " +
+                     std::to_string(bay.allowCornerLoad) + " kN (lowest container " +
+                     std::to_string(bay.allowCornerLoadHigh) + " kN), shear " +
+                     std::to_string(bay.allowShearForce) + " kN, racking 150 kN, lifting 250 kN";
+  if (bay.has45Foot) text += ", 45-foot top corner load 269 or 404 kN (by the containers above and below)";
+  return text;
+}
+
+void WriteTables(const ShipResult& result, const Provenance& run, bool detail, std::ostream& out) {
+  for (const std::string& line : run.Lines()) out << line << "\n";
   out << "Ship " << (result.name.empty() ? "(no name)" : result.name) << ": rule edition "
       << RuleEditionText(result.ruleEdition) << ", L " << Fixed(result.length, 2) << " m, B "
       << Fixed(result.breadth, 2) << " m, D " << Fixed(result.depth, 2) << " m, T "
@@ -195,6 +211,7 @@ void WriteTables(const ShipResult& result, bool detail, std::ostream& out) {
       if (!stack.tiers.empty()) WriteStackDetail(bay, stack, out);
     }
   }
+  out << "\n" << result.Verdict().Text() << "\n";
 }
 
 }  // namespace tavo_calc

@@ -17,6 +17,8 @@
 
 #include "Bindings.h"
 #include "ModelBuilder.h"
+#include "Provenance.h"
+#include "Sha256.h"
 #include "Names.h"
 #include "Reports.h"
 #include "Results.h"
@@ -117,7 +119,12 @@ Outcome Evaluate(const std::string& text, const std::string& sourceName, bool re
   for (const tavo_calc::BayResult& bay : out.result.bays) {
     for (const tavo_calc::Warning& w : bay.warnings) out.messages.push_back(Message(w));
   }
-  if (report) out.json = tavo_calc::JsonReport(out.result);
+  if (report) {
+    tavo_calc::Provenance run =
+        tavo_calc::MakeProvenance("tavocalc", TAVO_VERSION, {{sourceName, tavo_calc::Sha256Hex(text)}});
+    run.ruleEdition = out.result.ruleEdition;
+    out.json = tavo_calc::JsonReport(out.result, run);
+  }
   return out;
 }
 
@@ -191,7 +198,7 @@ py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, 
   const Outcome out = Run([&] { return Evaluate(content, sourceName, report); });
   py::dict d;
   d["json"] = report ? py::object(py::str(out.json)) : py::object(py::none());
-  d["verdict"] = tavo_calc::ShipVerdict(out.result);
+  d["verdict"] = out.result.Verdict().Word();
   d["ship_name"] = out.result.name;
   d["rule_edition"] = out.result.ruleEdition;
   d["messages"] = out.messages;

@@ -15,8 +15,9 @@ from tavocalc import lowlevel as ll
 
 from conftest import EXAMPLES, FEEDER, TOOL
 
-# A date or time in the report (when it carries one) differs between runs.
-VOLATILE = re.compile(r"(^|_)(date|time|timestamp)($|_)", re.IGNORECASE)
+# A date or time in the report differs between runs; the program that made
+# it ("tool", "tool_version" of the provenance) is the Python package here.
+VOLATILE = re.compile(r"(^|_)(date|time|timestamp)($|_)|^tool(_version)?$", re.IGNORECASE)
 
 
 def stable(value):
@@ -25,6 +26,13 @@ def stable(value):
     if isinstance(value, list):
         return [stable(v) for v in value]
     return value
+
+
+def results(evaluation):
+    """The report without its provenance, which names the source and the date."""
+    report = json.loads(evaluation.to_json())
+    del report["provenance"]
+    return report
 
 
 def tool_json(path, tmp_path):
@@ -109,10 +117,10 @@ def test_tables_without_the_report(evaluations):
 
 def test_a_dict_gives_what_its_file_gives(evaluations):
     description = json.loads(FEEDER.read_text(encoding="utf-8"))
-    assert tavocalc.evaluate(description).to_json() == evaluations[FEEDER.name].to_json()
+    assert results(tavocalc.evaluate(description)) == results(evaluations[FEEDER.name])
     description["bays"][0]["gm"] = np.float64(1.2)  # NumPy values are taken as numbers
     description["bays"][0]["number"] = np.int64(6)
-    assert tavocalc.evaluate(description).to_json() == evaluations[FEEDER.name].to_json()
+    assert results(tavocalc.evaluate(description)) == results(evaluations[FEEDER.name])
 
 
 def test_evaluate_starts_from_an_empty_model_and_leaves_it_empty(evaluations):
@@ -125,7 +133,7 @@ def test_evaluate_starts_from_an_empty_model_and_leaves_it_empty(evaluations):
         tavocalc.evaluate(path)
         assert ll.get_cnt_of_bay() == 0
         assert ll.get_ship_info().dLength == ll.SQmShipInfo().dLength
-    assert tavocalc.evaluate(FEEDER).to_json() == evaluations[FEEDER.name].to_json()
+    assert results(tavocalc.evaluate(FEEDER)) == results(evaluations[FEEDER.name])
 
 
 def refused_bay():

@@ -2,16 +2,22 @@
 
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "CommandSupport.h"
 #include "DemoShip.h"
 #include "ExitCodes.h"
 #include "ModelBuilder.h"
+#include "ModelReader.h"
 #include "Names.h"
 #include "Output.h"
 #include "Reports.h"
+#include "Sha256.h"
+#include "ShipChecks.h"
 #include "ShipParser.h"
 
 namespace tavo_calc {
@@ -20,47 +26,98 @@ namespace {
 
 constexpr const char* kDemoPicture = "tavo-calc-demo.svg";
 
+std::vector<OutputPath> Outputs(const ReportOptions& options) {
+  std::vector<OutputPath> outputs;
+  if (!options.jsonFile.empty()) outputs.push_back({"--json", options.jsonFile});
+  if (!options.csvFile.empty()) outputs.push_back({"--csv", options.csvFile});
+  if (!options.svgFile.empty()) outputs.push_back({"--svg", options.svgFile});
+  return outputs;
+}
+
+bool ToStandardOutput(const ReportOptions& options) {
+  for (const OutputPath& out : Outputs(options)) {
+    if (IsStandardOutput(out.path)) return true;
+  }
+  return false;
+}
+
 // Writes the report files and prints the tables; the files are all made
-// before any is written, so that an error leaves none behind.
-int Report(const ShipResult& result, const ReportOptions& options, const std::vector<Warning>& warnings) {
+// before any is written, so that an error leaves none behind. With a report
+// on standard output the tables are left out and the whole-ship verdict goes
+// to standard error.
+int Report(ShipResult result, Provenance run, const ReportOptions& options,
+           const std::vector<Warning>& modelWarnings) {
+  run.ruleEdition = result.ruleEdition;
+  // The warnings of a bay that was evaluated go with it into the reports.
+  std::vector<Warning> warnings;
+  std::vector<std::vector<Warning>> before(result.bays.size());
+  for (const Warning& w : modelWarnings) {
+    auto bay = std::find_if(result.bays.begin(), result.bays.end(),
+                            [&](const BayResult& b) { return b.index == w.place.bay; });
+    if (bay == result.bays.end()) {
+      warnings.push_back(w);
+    } else {
+      before[static_cast<std::size_t>(bay - result.bays.begin())].push_back(w);
+    }
+  }
+  for (std::size_t b = 0; b < result.bays.size(); ++b) {
+    std::vector<Warning>& own = result.bays[b].warnings;
+    own.insert(own.begin(), before[b].begin(), before[b].end());
+  }
   std::vector<std::pair<std::string, std::string>> files;
-  if (!options.jsonFile.empty()) files.emplace_back(options.jsonFile, JsonReport(result));
-  if (!options.csvFile.empty()) files.emplace_back(options.csvFile, CsvReport(result));
-  if (!options.svgFile.empty()) files.emplace_back(options.svgFile, SvgReport(result));
+  if (!options.jsonFile.empty()) files.emplace_back(options.jsonFile, JsonReport(result, run));
+  if (!options.csvFile.empty()) files.emplace_back(options.csvFile, CsvReport(result, run));
+  if (!options.svgFile.empty()) files.emplace_back(options.svgFile, SvgReport(result, run));
   for (const auto& [path, text] : files) WriteTextFile(path, text);
-  WriteTables(result, options.detail, std::cout);
-  std::cout.flush();
+  if (ToStandardOutput(options)) {
+    std::cerr << result.Verdict().Text() << "\n";
+  } else {
+    WriteTables(result, run, options.detail, std::cout);
+    FlushStandardOutput();
+  }
   PrintWarnings(warnings);
   for (const BayResult& bay : result.bays) PrintWarnings(bay.warnings);
   return result.AnyFailure() ? kExitFail : kExitOk;
 }
 
-int EvaluateDescription(const ShipDesc& ship, const ReportOptions& options) {
+int EvaluateDescription(const ShipDesc& ship, const Provenance& run, const ReportOptions& options) {
   Session session;
   BuildModel(ship, session);
-  const std::vector<Warning> warnings = session.TakeWarnings();
+  std::vector<Warning> warnings = StowageWarnings(ship);
+  for (Warning& w : session.TakeWarnings()) warnings.push_back(std::move(w));
   const ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship);
-  return Report(result, options, warnings);
+  return Report(result, run, options, warnings);
 }
 
 }  // namespace
 
 int RunEvaluate(const std::string& shipFile, const ReportOptions& options) {
-  return EvaluateDescription(ReadShipFile(shipFile), options);
+  CheckOutputPaths({shipFile}, Outputs(options));
+  InputFile input;
+  const ShipDesc ship = ReadShipFile(shipFile, &input);
+  CheckMotion(ship, options.allowZeroMotion);
+  return EvaluateDescription(ship, RunProvenance({input}), options);
 }
 
 int RunDemo(ReportOptions options) {
   if (options.svgFile.empty()) options.svgFile = kDemoPicture;
-  std::cout << "Demo: the example ship " << DemoShipSource() << ", compiled into tavo-calc.\n\n";
-  const int status = EvaluateDescription(ParseShip(DemoShipText(), DemoShipSource()), options);
-  std::cout << "\nThe picture of the bays, seen from aft: " << options.svgFile << "\n";
+  CheckOutputPaths({}, Outputs(options));
+  const bool tables = !ToStandardOutput(options);
+  if (tables) std::cout << "Demo: the example ship " << DemoShipSource() << ", compiled into tavo-calc.\n\n";
+  const std::string text = DemoShipText();
+  const InputFile input{std::string(DemoShipSource()) + " (compiled into tavo-calc)", Sha256Hex(text)};
+  const int status = EvaluateDescription(ParseShip(text, DemoShipSource()), RunProvenance({input}), options);
+  if (tables) std::cout << "\nThe picture of the bays, seen from aft: " << options.svgFile << "\n";
+  FlushStandardOutput();
   return status;
 }
 
-int RunCheck(const std::string& shipFile) {
+int RunCheck(const std::string& shipFile, bool allowZeroMotion) {
   const ShipDesc ship = ReadShipFile(shipFile);
+  CheckMotion(ship, allowZeroMotion);
   Session session;
   BuildModel(ship, session);
+  PrintWarnings(StowageWarnings(ship));
   PrintWarnings(session.TakeWarnings());
   std::size_t stacks = 0;
   std::size_t containers = 0;
@@ -76,52 +133,72 @@ int RunCheck(const std::string& shipFile) {
   }
   std::cout << shipFile << ": valid; " << ship.bays.size() << " bays, " << stacks << " stacks, " << containers
             << " containers, " << Fixed(weight, 1) << " t\n";
+  for (const BayDesc& bay : ship.bays) {
+    if (bay.serviceRoute == ZeroMotionRoute())
+      std::cout << "bay " << bay.name << ": NO SHIP MOTION will be applied\n";
+  }
+  FlushStandardOutput();
   return kExitOk;
 }
 
 int RunSave(const std::string& shipFile, const std::string& archiveFile) {
+  CheckOutputPaths({shipFile}, {{"archive", archiveFile}});
   const ShipDesc ship = ReadShipFile(shipFile);
   Session session;
   BuildModel(ship, session);
   PrintWarnings(session.TakeWarnings());
-  const std::string temporary = archiveFile + ".part";
-  try {
-    CFileArchive archive(temporary, CFileArchive::Mode::Store);
-    session.Call([&] { TavoInterface::Ship::Write(&archive); });
-    archive.Flush();
-  } catch (const LibraryError&) {
-    std::remove(temporary.c_str());
-    throw;
-  } catch (const std::exception& e) {
-    std::remove(temporary.c_str());
-    throw OutputError(archiveFile + ": " + e.what());
-  }
-  if (std::rename(temporary.c_str(), archiveFile.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    throw OutputError(archiveFile + ": cannot write the file");
-  }
-  std::cout << archiveFile << ": " << ship.bays.size()
-            << " bays written in the library's archive format, version "
-            << IProductInfo::Instance()->GetCurrentFileVersion() << "\n";
+  WriteFileWith(archiveFile, [&](const std::string& temporary) {
+    try {
+      CFileArchive archive(temporary, CFileArchive::Mode::Store);
+      session.Call([&] { TavoInterface::Ship::Write(&archive); });
+      archive.Flush();
+    } catch (const LibraryError&) {
+      throw;
+    } catch (const std::exception& e) {
+      throw OutputError(archiveFile + ": " + e.what());
+    }
+  });
+  // The archive itself may have gone to standard output.
+  std::ostream& out = IsStandardOutput(archiveFile) ? std::cerr : std::cout;
+  out << archiveFile << ": " << ship.bays.size() << " bays written in the library's archive format, version "
+      << IProductInfo::Instance()->GetCurrentFileVersion() << "\n";
+  FlushStandardOutput();
   return kExitOk;
 }
 
 int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions& options) {
+  CheckOutputPaths({archiveFile}, Outputs(options));
+  const InputFile input{archiveFile, Sha256Hex(ReadFileBytes(archiveFile))};
   Session session;
   session.Call([] { ResetAll(); });
+  std::string failure;
   try {
     CFileArchive archive(archiveFile, CFileArchive::Mode::Load);
     IProductInfo::Instance()->SetLoadingFileVersion(fileVersion);
-    session.Call([&] { TavoInterface::Ship::Read(&archive); });
-  } catch (const LibraryError&) {
-    throw;
+    TavoInterface::Ship::Read(&archive);
   } catch (const std::exception& e) {
-    throw InputError(archiveFile, e.what());
+    failure = e.what();
   }
-  if (theShip().BayCount() == 0) {
-    throw InputError(archiveFile, "the archive holds no bay (not an archive of version " +
-                                      std::to_string(fileVersion) + "? see --file-version)");
+  const std::string version = " (read as an archive of version " + std::to_string(fileVersion) +
+                              ": is that its version? see --file-version); nothing was evaluated";
+  const TavoInterface::Ship::ReadPosition read = TavoInterface::Ship::LastReadPosition();
+  if (!read.complete) {
+    throw InputError(archiveFile, (read.truncated ? "incomplete archive: it ends inside " + read.where
+                                                  : "inconsistent archive: " + read.where) +
+                                      (failure.empty() ? "" : " (" + failure + ")") + version);
   }
+  if (!failure.empty()) throw InputError(archiveFile, "cannot read the archive: " + failure + version);
+  // Everything read passes the checks of a description file.
+  ShipDesc ship;
+  try {
+    ship = DescribeModel();
+    if (LoadedStackCount() == 0) throw InputError("", "the archive holds no loaded stack");
+    CheckShip(ship);
+    CheckMotion(ship, options.allowZeroMotion);
+  } catch (const InputError& e) {
+    throw InputError(archiveFile, e.what() + version);
+  }
+  std::vector<Warning> warnings = StowageWarnings(ship);
   // The stiffnesses are derived data: derive them from the stored rods.
   for (std::size_t b = 0; b < theShip().BayCount(); ++b) {
     Place place;
@@ -131,8 +208,9 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
     session.Call([&] { ApplyLashing(place.bay); });
   }
   session.SetPlace(Place{});
-  const std::vector<Warning> warnings = session.TakeWarnings();
-  return Report(EvaluateModel(session, SelectBays(options.bays), nullptr), options, warnings);
+  for (Warning& w : session.TakeWarnings()) warnings.push_back(std::move(w));
+  return Report(EvaluateModel(session, SelectBays(options.bays), nullptr), RunProvenance({input}), options,
+                warnings);
 }
 
 int RunCatalogue() {
@@ -155,7 +233,9 @@ int RunCatalogue() {
   list("Service routes (\"service_route\"):", ServiceRouteNames());
   list("Wind ratios (\"wind\"):", WindRatioNames());
   list("Rule editions (\"rule_edition\"):", RuleEditionNames());
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    throw OutputError(std::string("standard output: cannot write (") + std::strerror(errno) + ")");
+  }
   return kExitOk;
 }
 
