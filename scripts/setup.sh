@@ -6,6 +6,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
+  # The browser tests of the HTML report: headless Chromium driven through
+  # WebDriver, its PDF rendered to pictures; SVG to PNG for looking at the
+  # pictures.
+  chromium chromium-driver python3-selenium poppler-utils librsvg2-bin
 )
 
 # The sanitizer and libFuzzer runtimes of the clang that is (or will be)
