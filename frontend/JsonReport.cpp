@@ -1,6 +1,7 @@
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "Names.h"
 #include "Reports.h"
@@ -308,8 +309,8 @@ ordered_json StackJson(const StackResult& stack, const CTavoEntRow& row, int nCa
   return j;
 }
 
-ordered_json BayJson(const BayResult& bay) {
-  const CTavoEntBay& entity = theShip().Bay(bay.index);
+// The bay without its stacks: the stacks are written one at a time.
+ordered_json BayHead(const BayResult& bay, const CTavoEntBay& entity) {
   ordered_json j;
   j["index"] = bay.index;
   j["name"] = bay.name;
@@ -329,17 +330,10 @@ ordered_json BayJson(const BayResult& bay) {
   }
   j["warnings"] = warnings;
   j["record"] = BayRecord(entity.GetInfo());
-  ordered_json stacks = ordered_json::array();
-  for (const StackResult& stack : bay.stacks) {
-    stacks.push_back(StackJson(stack, entity.Row(stack.index), bay.caseCount, bay.evaluated));
-  }
-  j["stacks"] = stacks;
   return j;
 }
 
-}  // namespace
-
-std::string JsonReport(const ShipResult& result) {
+ordered_json ShipHead(const ShipResult& result) {
   ordered_json j;
   j["format"] = "tavo-calc results 1";
   ordered_json ship;
@@ -358,10 +352,76 @@ std::string JsonReport(const ShipResult& result) {
   ship["total_slot"] = nCases;
   j["ship"] = ship;
   j["verdict"] = result.AnyFailure() ? "FAIL" : "PASS";
-  ordered_json bays = ordered_json::array();
-  for (const BayResult& bay : result.bays) bays.push_back(BayJson(bay));
-  j["bays"] = bays;
-  return j.dump(1) + "\n";
+  return j;
+}
+
+// Writes value as dump(1) would inside a document, at the given depth: every
+// line after the first indented by depth blanks (a JSON text holds no raw
+// line break inside a string). An object is left open, without its closing
+// brace, when open is set.
+void WriteAtDepth(std::ostream& out, const ordered_json& value, int depth, bool open) {
+  std::string text = value.dump(1);
+  if (open) text.erase(text.size() - 2);  // "\n}"
+  const std::string indent(static_cast<std::size_t>(depth), ' ');
+  std::size_t from = 0;
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
+    out.write(text.data() + from, static_cast<std::streamsize>(at + 1 - from));
+    out << indent;
+    from = at + 1;
+  }
+  out.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+}
+
+// Writes the members of an array one at a time, each made by make(i), at
+// depth + 1 inside an array whose opening bracket has been written.
+template <typename Make>
+void WriteArray(std::ostream& out, std::size_t count, int depth, Make make) {
+  if (count == 0) {
+    out << "[]";
+    return;
+  }
+  const std::string inner(static_cast<std::size_t>(depth + 1), ' ');
+  out << "[";
+  for (std::size_t i = 0; i < count; ++i) {
+    out << (i == 0 ? "\n" : ",\n") << inner;
+    WriteAtDepth(out, make(i), depth + 1, false);
+  }
+  out << "\n" << std::string(static_cast<std::size_t>(depth), ' ') << "]";
+}
+
+}  // namespace
+
+// The document is written bay by bay and stack by stack, so that no more
+// than one stack's records are held as JSON at a time; the text is the same
+// as that of the whole document dumped at once.
+void WriteJsonReport(const ShipResult& result, std::ostream& out) {
+  WriteAtDepth(out, ShipHead(result), 0, true);
+  out << ",\n \"bays\": ";
+  if (result.bays.empty()) {
+    out << "[]";
+  } else {
+    out << "[";
+    for (std::size_t b = 0; b < result.bays.size(); ++b) {
+      const BayResult& bay = result.bays[b];
+      const CTavoEntBay& entity = theShip().Bay(bay.index);
+      out << (b == 0 ? "\n  " : ",\n  ");
+      WriteAtDepth(out, BayHead(bay, entity), 2, true);
+      out << ",\n   \"stacks\": ";
+      WriteArray(out, bay.stacks.size(), 3, [&](std::size_t s) {
+        const StackResult& stack = bay.stacks[s];
+        return StackJson(stack, entity.Row(stack.index), bay.caseCount, bay.evaluated);
+      });
+      out << "\n  }";
+    }
+    out << "\n ]";
+  }
+  out << "\n}\n";
+}
+
+std::string JsonReport(const ShipResult& result) {
+  std::ostringstream out;
+  WriteJsonReport(result, out);
+  return out.str();
 }
 
 }  // namespace tavo_calc

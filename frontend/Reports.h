@@ -13,8 +13,10 @@ namespace tavo_calc {
 // per-tier tables of forces and ratios.
 void WriteTables(const ShipResult& result, bool detail, std::ostream& out);
 
-// Every result record of the evaluated bays, with the tool's verdicts.
+// Every result record of the evaluated bays, with the tool's verdicts: the
+// whole text, or written to out as it is made (memory for one stack).
 std::string JsonReport(const ShipResult& result);
+void WriteJsonReport(const ShipResult& result, std::ostream& out);
 
 // One line per tier and evaluated item.
 std::string CsvReport(const ShipResult& result);

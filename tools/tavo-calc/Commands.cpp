@@ -20,14 +20,14 @@ namespace {
 
 constexpr const char* kDemoPicture = "tavo-calc-demo.svg";
 
-// Writes the report files and prints the tables; the files are all made
-// before any is written, so that an error leaves none behind.
+// Writes the report files and prints the tables; every file is written in
+// full before any takes its place, so that an error leaves none behind.
 int Report(const ShipResult& result, const ReportOptions& options, const std::vector<Warning>& warnings) {
-  std::vector<std::pair<std::string, std::string>> files;
-  if (!options.jsonFile.empty()) files.emplace_back(options.jsonFile, JsonReport(result));
-  if (!options.csvFile.empty()) files.emplace_back(options.csvFile, CsvReport(result));
-  if (!options.svgFile.empty()) files.emplace_back(options.svgFile, SvgReport(result));
-  for (const auto& [path, text] : files) WriteTextFile(path, text);
+  OutputFiles files;
+  files.Write(options.jsonFile, [&](std::ostream& out) { WriteJsonReport(result, out); });
+  files.Write(options.csvFile, [&](std::ostream& out) { out << CsvReport(result); });
+  files.Write(options.svgFile, [&](std::ostream& out) { out << SvgReport(result); });
+  files.Commit();
   WriteTables(result, options.detail, std::cout);
   std::cout.flush();
   PrintWarnings(warnings);
