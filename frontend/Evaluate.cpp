@@ -365,6 +365,17 @@ const TierResult* StackResult::GoverningTier() const {
   return governingTier >= 0 ? &tiers[static_cast<std::size_t>(governingTier)] : nullptr;
 }
 
+const StackResult* BayResult::HighestStack() const {
+  const StackResult* highest = nullptr;
+  for (const StackResult& stack : stacks) {
+    if (!stack.GoverningTier()) continue;
+    if (highest && std::isnan(highest->utilisation)) break;
+    if (!highest || std::isnan(stack.utilisation) || stack.utilisation > highest->utilisation)
+      highest = &stack;
+  }
+  return highest;
+}
+
 bool ShipResult::AnyFailure() const {
   for (const BayResult& bay : bays) {
     if (!bay.evaluated || bay.failingTiers > 0) return true;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "JsonParts.h"
 #include "Names.h"
 #include "Reports.h"
 
@@ -257,18 +258,6 @@ ordered_json OutputRecord(const SQmOutputInfo& out, int nCases) {
   return j;
 }
 
-ordered_json Governing(const TierResult& tier) {
-  const ItemValue* item = tier.Governing();
-  if (!item) return nullptr;
-  ordered_json j;
-  j["basis"] = BasisName(tier.basis);
-  j["item"] = item->item;
-  j["ratio"] = item->ratio;
-  j["load_case"] = item->caseName;
-  j["force"] = item->force;
-  return j;
-}
-
 ordered_json TierJson(const TierResult& tier, const CTavoEntTier& entity, int nCases, bool evaluated) {
   ordered_json j;
   j["index"] = tier.index;
@@ -276,7 +265,7 @@ ordered_json TierJson(const TierResult& tier, const CTavoEntTier& entity, int nC
   j["in_stack"] = tier.inStack;
   if (tier.inStack) {
     j["utilisation"] = tier.utilisation;
-    j["governing"] = Governing(tier);
+    j["governing"] = GoverningJson(tier);
     j["verdict"] = evaluated ? Verdict(tier.fail) : "NOT EVALUATED";
   }
   j["record"] = TierRecord(entity.GetInfo());
@@ -295,7 +284,7 @@ ordered_json StackJson(const StackResult& stack, const CTavoEntRow& row, int nCa
   if (const TierResult* tier = stack.GoverningTier()) {
     j["utilisation"] = stack.utilisation;
     j["governing_tier"] = tier->label;
-    j["governing"] = Governing(*tier);
+    j["governing"] = GoverningJson(*tier);
     j["verdict"] = evaluated ? Verdict(stack.fail) : "NOT EVALUATED";
   } else {
     j["verdict"] = "EMPTY";
@@ -321,37 +310,8 @@ ordered_json BayHead(const BayResult& bay, const CTavoEntBay& entity) {
   j["verdict"] = !bay.evaluated ? "NOT EVALUATED" : Verdict(bay.failingTiers > 0);
   j["failing_stacks"] = bay.failingStacks;
   j["failing_positions"] = bay.failingTiers;
-  ordered_json warnings = ordered_json::array();
-  for (const Warning& w : bay.warnings) {
-    ordered_json item;
-    item["place"] = w.place.Describe();
-    item["text"] = w.text;
-    warnings.push_back(item);
-  }
-  j["warnings"] = warnings;
+  j["warnings"] = WarningsJson(bay.warnings);
   j["record"] = BayRecord(entity.GetInfo());
-  return j;
-}
-
-ordered_json ShipHead(const ShipResult& result) {
-  ordered_json j;
-  j["format"] = "tavo-calc results 1";
-  ordered_json ship;
-  ship["name"] = result.name;
-  ship["rule_edition"] = result.ruleEdition;
-  ship["rule_edition_name"] = NameOf(RuleEditionNames(), result.ruleEdition);
-  ship["length"] = result.length;
-  ship["breadth"] = result.breadth;
-  ship["depth"] = result.depth;
-  ship["draught"] = result.draught;
-  ship["block_coefficient"] = result.blockCoef;
-  const int nCases = CaseCount(result.ruleEdition);
-  ordered_json cases = ordered_json::array();
-  for (int c = 0; c < nCases; ++c) cases.push_back(LoadCaseName(result.ruleEdition, c));
-  ship["load_cases"] = cases;
-  ship["total_slot"] = nCases;
-  j["ship"] = ship;
-  j["verdict"] = result.AnyFailure() ? "FAIL" : "PASS";
   return j;
 }
 
@@ -390,6 +350,51 @@ void WriteArray(std::ostream& out, std::size_t count, int depth, Make make) {
 }
 
 }  // namespace
+
+ordered_json WarningsJson(const std::vector<Warning>& list) {
+  ordered_json warnings = ordered_json::array();
+  for (const Warning& w : list) {
+    ordered_json item;
+    item["place"] = w.place.Describe();
+    item["text"] = w.text;
+    warnings.push_back(item);
+  }
+  return warnings;
+}
+
+ordered_json GoverningJson(const TierResult& tier) {
+  const ItemValue* item = tier.Governing();
+  if (!item) return nullptr;
+  ordered_json j;
+  j["basis"] = BasisName(tier.basis);
+  j["item"] = item->item;
+  j["ratio"] = item->ratio;
+  j["load_case"] = item->caseName;
+  j["force"] = item->force;
+  return j;
+}
+
+ordered_json ShipHead(const ShipResult& result) {
+  ordered_json j;
+  j["format"] = "tavo-calc results 1";
+  ordered_json ship;
+  ship["name"] = result.name;
+  ship["rule_edition"] = result.ruleEdition;
+  ship["rule_edition_name"] = NameOf(RuleEditionNames(), result.ruleEdition);
+  ship["length"] = result.length;
+  ship["breadth"] = result.breadth;
+  ship["depth"] = result.depth;
+  ship["draught"] = result.draught;
+  ship["block_coefficient"] = result.blockCoef;
+  const int nCases = CaseCount(result.ruleEdition);
+  ordered_json cases = ordered_json::array();
+  for (int c = 0; c < nCases; ++c) cases.push_back(LoadCaseName(result.ruleEdition, c));
+  ship["load_cases"] = cases;
+  ship["total_slot"] = nCases;
+  j["ship"] = ship;
+  j["verdict"] = result.AnyFailure() ? "FAIL" : "PASS";
+  return j;
+}
 
 // The document is written bay by bay and stack by stack, so that no more
 // than one stack's records are held as JSON at a time; the text is the same

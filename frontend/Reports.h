@@ -18,6 +18,10 @@ void WriteTables(const ShipResult& result, bool detail, std::ostream& out);
 std::string JsonReport(const ShipResult& result);
 void WriteJsonReport(const ShipResult& result, std::ostream& out);
 
+// The verdicts and figures of the ship, its bays and stacks, without the
+// per-tier records and per-case arrays.
+std::string SummaryJsonReport(const ShipResult& result);
+
 // One line per tier and evaluated item.
 std::string CsvReport(const ShipResult& result);
 

@@ -119,6 +119,10 @@ struct BayResult {
   std::vector<Warning> warnings;
   int failingStacks = 0;
   int failingTiers = 0;
+
+  // The loaded stack of the highest utilisation (one that is not a number
+  // wins); null when no stack is loaded.
+  const StackResult* HighestStack() const;
 };
 
 struct ShipResult {

@@ -25,6 +25,7 @@ constexpr const char* kDemoPicture = "tavo-calc-demo.svg";
 int Report(const ShipResult& result, const ReportOptions& options, const std::vector<Warning>& warnings) {
   OutputFiles files;
   files.Write(options.jsonFile, [&](std::ostream& out) { WriteJsonReport(result, out); });
+  files.Write(options.summaryJsonFile, [&](std::ostream& out) { out << SummaryJsonReport(result); });
   files.Write(options.csvFile, [&](std::ostream& out) { out << CsvReport(result); });
   files.Write(options.svgFile, [&](std::ostream& out) { out << SvgReport(result); });
   files.Commit();

@@ -11,6 +11,7 @@ namespace tavo_calc {
 struct ReportOptions {
   bool detail = false;
   std::string jsonFile;
+  std::string summaryJsonFile;
   std::string csvFile;
   std::string svgFile;
   std::vector<std::string> bays;  // names or indices; empty: every bay

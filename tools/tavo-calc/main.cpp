@@ -15,6 +15,10 @@ void AddReportOptions(CLI::App& command, ReportOptions& options, bool baySelecti
   command.add_flag("--detail", options.detail,
                    "add per stack the table of every tier: forces, ratios and governing load cases");
   command.add_option("--json", options.jsonFile, "write every result record to this JSON file");
+  command.add_option(
+      "--summary-json", options.summaryJsonFile,
+      "write the verdicts and the figures of every bay and stack, without the per-tier records, "
+      "to this JSON file");
   command.add_option("--csv", options.csvFile, "write one line per tier and item to this CSV file");
   command.add_option("--svg", options.svgFile, "draw each bay as seen from aft into this SVG file");
   if (baySelection) {
