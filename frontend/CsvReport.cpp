@@ -20,8 +20,9 @@ void Line(std::ostringstream& out, const std::vector<std::string>& cells) {
 
 }  // namespace
 
-std::string CsvReport(const ShipResult& result) {
+std::string CsvReport(const ShipResult& result, const Provenance& run) {
   std::ostringstream out;
+  for (const std::string& line : run.Lines()) out << "# " << line << "\n";
   Line(out, {"bay", "location", "stack", "row_index", "tier", "tier_index", "container_type", "weight_t",
              "wind", "basis", "item", "force_kN", "ratio", "load_case", "governs", "verdict"});
   for (const BayResult& bay : result.bays) {

@@ -376,11 +376,65 @@ const StackResult* BayResult::HighestStack() const {
   return highest;
 }
 
-bool ShipResult::AnyFailure() const {
+ShipVerdict ShipResult::Verdict() const {
+  ShipVerdict verdict;
+  verdict.bays = static_cast<int>(bays.size());
   for (const BayResult& bay : bays) {
-    if (!bay.evaluated || bay.failingTiers > 0) return true;
+    if (!bay.evaluated) verdict.notEvaluatedBays.push_back(bay.name);
+    bool bayFails = false;
+    for (const StackResult& stack : bay.stacks) {
+      if (!stack.GoverningTier()) continue;
+      ++verdict.loadedStacks;
+      if (!stack.fail) continue;
+      ++verdict.failingStacks;
+      verdict.failing.push_back(StackName{bay.name, stack.label});
+      bayFails = true;
+    }
+    if (bayFails) verdict.failingBays.push_back(bay.name);
   }
-  return false;
+  if (verdict.failingStacks > 0 || !verdict.notEvaluatedBays.empty()) {
+    verdict.outcome = ShipVerdict::Outcome::Fail;
+  } else if (verdict.loadedStacks > 0) {
+    verdict.outcome = ShipVerdict::Outcome::Pass;
+  }
+  return verdict;
+}
+
+bool ShipResult::AnyFailure() const { return Verdict().outcome != ShipVerdict::Outcome::Pass; }
+
+const char* ShipVerdict::Word() const {
+  switch (outcome) {
+    case Outcome::Pass:
+      return "PASS";
+    case Outcome::Fail:
+      return "FAIL";
+    case Outcome::NoLoadedStack:
+      return "NO VERDICT";
+  }
+  return "NO VERDICT";
+}
+
+std::string ShipVerdict::Text() const {
+  auto list = [](const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+  };
+  const std::string bayCount = std::to_string(bays) + (bays == 1 ? " bay" : " bays");
+  std::string text = std::string("Whole ship: ") + Word();
+  if (outcome == Outcome::Pass) {
+    return text + ", all " + std::to_string(loadedStacks) + " loaded stacks in " + bayCount + " pass";
+  }
+  if (outcome == Outcome::NoLoadedStack) return text + ", no loaded stack in the " + bayCount + " evaluated";
+  text += ", " + std::to_string(failingStacks) + " of " + std::to_string(loadedStacks) + " loaded stacks " +
+          (failingStacks == 1 ? "fails" : "fail");
+  if (!failingBays.empty()) {
+    std::vector<std::string> stacks;
+    for (const StackName& s : failing) stacks.push_back(s.bay + " " + s.stack);
+    text += "; failing bays: " + list(failingBays) + "; failing stacks: " + list(stacks);
+  }
+  if (!notEvaluatedBays.empty()) text += "; bays not evaluated: " + list(notEvaluatedBays);
+  return text;
 }
 
 ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description) {

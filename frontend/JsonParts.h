@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "Provenance.h"
 #include "Results.h"
 
 namespace tavo_calc {
@@ -15,8 +16,15 @@ nlohmann::ordered_json GoverningJson(const TierResult& tier);
 // The library's messages about a bay: place and text.
 nlohmann::ordered_json WarningsJson(const std::vector<Warning>& warnings);
 
-// The document's opening members: format, ship particulars with the load
-// cases, and the verdict.
-nlohmann::ordered_json ShipHead(const ShipResult& result);
+// The run that made a report: tool and library versions, inputs with their
+// SHA-256, rule edition, date.
+nlohmann::ordered_json ProvenanceJson(const Provenance& run);
+
+// The whole-ship verdict with the failing bays and stacks by name.
+nlohmann::ordered_json WholeShipJson(const ShipVerdict& verdict);
+
+// The document's opening members: format, provenance, ship particulars with
+// the load cases, and the verdicts.
+nlohmann::ordered_json ShipHead(const ShipResult& result, const Provenance& run);
 
 }  // namespace tavo_calc

@@ -374,9 +374,41 @@ ordered_json GoverningJson(const TierResult& tier) {
   return j;
 }
 
-ordered_json ShipHead(const ShipResult& result) {
+ordered_json ProvenanceJson(const Provenance& run) {
+  ordered_json j;
+  j["tool"] = run.tool;
+  j["tool_version"] = run.toolVersion;
+  j["library"] = "TavoCalcAPI";
+  j["library_version"] = run.libraryVersion;
+  ordered_json inputs = ordered_json::array();
+  for (const InputFile& input : run.inputs)
+    inputs.push_back({{"path", input.path}, {"sha256", input.sha256}});
+  j["inputs"] = inputs;
+  j["rule_edition"] = run.ruleEdition;
+  j["rule_edition_name"] = NameOf(RuleEditionNames(), run.ruleEdition);
+  j["date"] = run.date;
+  return j;
+}
+
+ordered_json WholeShipJson(const ShipVerdict& verdict) {
+  ordered_json whole;
+  whole["verdict"] = verdict.Word();
+  whole["bays"] = verdict.bays;
+  whole["loaded_stacks"] = verdict.loadedStacks;
+  whole["failing_stacks"] = verdict.failingStacks;
+  whole["failing_bays"] = verdict.failingBays;
+  ordered_json failing = ordered_json::array();
+  for (const StackName& s : verdict.failing) failing.push_back({{"bay", s.bay}, {"stack", s.stack}});
+  whole["failing"] = failing;
+  whole["not_evaluated_bays"] = verdict.notEvaluatedBays;
+  whole["text"] = verdict.Text();
+  return whole;
+}
+
+ordered_json ShipHead(const ShipResult& result, const Provenance& run) {
   ordered_json j;
   j["format"] = "tavo-calc results 1";
+  j["provenance"] = ProvenanceJson(run);
   ordered_json ship;
   ship["name"] = result.name;
   ship["rule_edition"] = result.ruleEdition;
@@ -392,15 +424,17 @@ ordered_json ShipHead(const ShipResult& result) {
   ship["load_cases"] = cases;
   ship["total_slot"] = nCases;
   j["ship"] = ship;
-  j["verdict"] = result.AnyFailure() ? "FAIL" : "PASS";
+  const ShipVerdict verdict = result.Verdict();
+  j["verdict"] = verdict.Word();
+  j["whole_ship"] = WholeShipJson(verdict);
   return j;
 }
 
 // The document is written bay by bay and stack by stack, so that no more
 // than one stack's records are held as JSON at a time; the text is the same
 // as that of the whole document dumped at once.
-void WriteJsonReport(const ShipResult& result, std::ostream& out) {
-  WriteAtDepth(out, ShipHead(result), 0, true);
+void WriteJsonReport(const ShipResult& result, const Provenance& run, std::ostream& out) {
+  WriteAtDepth(out, ShipHead(result, run), 0, true);
   out << ",\n \"bays\": ";
   if (result.bays.empty()) {
     out << "[]";
@@ -423,9 +457,9 @@ void WriteJsonReport(const ShipResult& result, std::ostream& out) {
   out << "\n}\n";
 }
 
-std::string JsonReport(const ShipResult& result) {
+std::string JsonReport(const ShipResult& result, const Provenance& run) {
   std::ostringstream out;
-  WriteJsonReport(result, out);
+  WriteJsonReport(result, run, out);
   return out.str();
 }
 

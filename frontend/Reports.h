@@ -5,28 +5,32 @@
 #include <ostream>
 #include <string>
 
+#include "Provenance.h"
 #include "Results.h"
 
 namespace tavo_calc {
 
+// Every report names the run that made it (provenance) first and ends with
+// the whole-ship verdict.
+
 // Per bay a table of its stacks with the bay's total; with detail also the
 // per-tier tables of forces and ratios.
-void WriteTables(const ShipResult& result, bool detail, std::ostream& out);
+void WriteTables(const ShipResult& result, const Provenance& run, bool detail, std::ostream& out);
 
 // Every result record of the evaluated bays, with the tool's verdicts: the
 // whole text, or written to out as it is made (memory for one stack).
-std::string JsonReport(const ShipResult& result);
-void WriteJsonReport(const ShipResult& result, std::ostream& out);
+std::string JsonReport(const ShipResult& result, const Provenance& run);
+void WriteJsonReport(const ShipResult& result, const Provenance& run, std::ostream& out);
 
 // The verdicts and figures of the ship, its bays and stacks, without the
 // per-tier records and per-case arrays.
-std::string SummaryJsonReport(const ShipResult& result);
+std::string SummaryJsonReport(const ShipResult& result, const Provenance& run);
 
-// One line per tier and evaluated item.
-std::string CsvReport(const ShipResult& result);
+// One line per tier and evaluated item, after "#" lines naming the run.
+std::string CsvReport(const ShipResult& result, const Provenance& run);
 
 // Each bay seen from aft, positions coloured by utilisation.
-std::string SvgReport(const ShipResult& result);
+std::string SvgReport(const ShipResult& result, const Provenance& run);
 
 // Formatting shared by the reports.
 std::string Fixed(double value, int decimals);

@@ -125,6 +125,31 @@ struct BayResult {
   const StackResult* HighestStack() const;
 };
 
+// A failing stack named for the reports: its bay's name and its label.
+struct StackName {
+  std::string bay;
+  std::string stack;
+};
+
+// The verdict on everything evaluated: PASS only when at least one loaded
+// stack was judged, every evaluated bay was evaluated and no stack fails.
+struct ShipVerdict {
+  enum class Outcome { Pass, Fail, NoLoadedStack };
+  Outcome outcome = Outcome::NoLoadedStack;
+  int bays = 0;
+  int loadedStacks = 0;
+  int failingStacks = 0;
+  std::vector<std::string> failingBays;       // bays with a failing stack, in bay order
+  std::vector<StackName> failing;             // the failing stacks, in bay and row order
+  std::vector<std::string> notEvaluatedBays;  // bays the library refused
+
+  // "PASS", "FAIL" or "NO VERDICT".
+  const char* Word() const;
+  // One line for the terminal, e.g. "Whole ship: FAIL, 1 of 58 loaded
+  // stacks fails; failing bays: 18 deck; failing stacks: 18 deck 09".
+  std::string Text() const;
+};
+
 struct ShipResult {
   std::string name;
   int ruleEdition = 0;
@@ -135,6 +160,8 @@ struct ShipResult {
   double blockCoef = 0.0;
   std::vector<BayResult> bays;
 
+  ShipVerdict Verdict() const;
+  // Anything but PASS.
   bool AnyFailure() const;
 };
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "Names.h"
+#include "Sha256.h"
 
 namespace tavo_calc {
 
@@ -568,13 +569,10 @@ ShipDesc ParseShip(const std::string& text, const std::string& sourceName) {
   }
 }
 
-ShipDesc ReadShipFile(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw InputError(fileName, "cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw InputError(fileName, "cannot read the file");
-  return ParseShip(text.str(), fileName);
+ShipDesc ReadShipFile(const std::string& fileName, InputFile* read) {
+  const std::string text = ReadFileBytes(fileName);
+  if (read) *read = InputFile{fileName, Sha256Hex(text)};
+  return ParseShip(text, fileName);
 }
 
 }  // namespace tavo_calc

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Provenance.h"
 #include "ShipDescription.h"
 
 namespace tavo_calc {
@@ -20,7 +21,8 @@ class InputError : public std::runtime_error {
 ShipDesc ParseShip(const std::string& text, const std::string& sourceName);
 
 // Reads the file and parses it; a file that cannot be read is an InputError.
-ShipDesc ReadShipFile(const std::string& fileName);
+// read, when given, receives the file's name and the SHA-256 of its bytes.
+ShipDesc ReadShipFile(const std::string& fileName, InputFile* read = nullptr);
 
 // The value of the optional "format" field.
 constexpr const char* kShipFormatName = "tavo-calc ship 1";

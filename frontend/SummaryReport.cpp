@@ -52,16 +52,11 @@ ordered_json BaySummary(const BayResult& bay) {
 
 }  // namespace
 
-std::string SummaryJsonReport(const ShipResult& result) {
-  ordered_json j = ShipHead(result);
+std::string SummaryJsonReport(const ShipResult& result, const Provenance& run) {
+  ordered_json j = ShipHead(result, run);
   j["format"] = "tavo-calc summary 1";
-  int failingStacks = 0;
   int failingPositions = 0;
-  for (const BayResult& bay : result.bays) {
-    failingStacks += bay.failingStacks;
-    failingPositions += bay.failingTiers;
-  }
-  j["failing_stacks"] = failingStacks;
+  for (const BayResult& bay : result.bays) failingPositions += bay.failingTiers;
   j["failing_positions"] = failingPositions;
   ordered_json bays = ordered_json::array();
   for (const BayResult& bay : result.bays) bays.push_back(BaySummary(bay));

@@ -286,7 +286,7 @@ class BayDrawing {
 
 }  // namespace
 
-std::string SvgReport(const ShipResult& result) {
+std::string SvgReport(const ShipResult& result, const Provenance& run) {
   std::ostringstream body;
   double top = 0.0;
   double width = 400.0;
@@ -296,6 +296,16 @@ std::string SvgReport(const ShipResult& result) {
     top += drawing.Height() + kBayGap;
     width = std::max(width, drawing.Width());
   }
+  // The whole-ship verdict and the run that made the picture, at the foot.
+  std::vector<std::string> foot = {result.Verdict().Text()};
+  for (const std::string& line : run.Lines()) foot.push_back(line);
+  body << "<g class=\"provenance\">\n";
+  for (const std::string& line : foot) {
+    top += 16.0;
+    body << "<text x=\"" << Px(kMargin) << "\" y=\"" << Px(top) << "\">" << Escaped(line) << "</text>\n";
+  }
+  body << "</g>\n";
+  top += kMargin;
   std::ostringstream out;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Px(width) << "\" height=\"" << Px(top)

@@ -179,7 +179,8 @@ std::string WindText(int wind) { return NameOf(WindRatioNames(), wind); }
 
 const char* Verdict(bool fail) { return fail ? "FAIL" : "PASS"; }
 
-void WriteTables(const ShipResult& result, bool detail, std::ostream& out) {
+void WriteTables(const ShipResult& result, const Provenance& run, bool detail, std::ostream& out) {
+  for (const std::string& line : run.Lines()) out << line << "\n";
   out << "Ship " << (result.name.empty() ? "(no name)" : result.name) << ": rule edition "
       << RuleEditionText(result.ruleEdition) << ", L " << Fixed(result.length, 2) << " m, B "
       << Fixed(result.breadth, 2) << " m, D " << Fixed(result.depth, 2) << " m, T "
@@ -195,6 +196,7 @@ void WriteTables(const ShipResult& result, bool detail, std::ostream& out) {
       if (!stack.tiers.empty()) WriteStackDetail(bay, stack, out);
     }
   }
+  out << "\n" << result.Verdict().Text() << "\n";
 }
 
 }  // namespace tavo_calc

@@ -21,13 +21,13 @@ flat_names=(
   ReleaseShipData ReleaseBayData SetStackData GetStackData GetStackDataW
   SetLashData GetLashData GetLashDataW GetOutput GetOutputW
   CreateStack AdjustZposOfStack ApplyLashing ApplyWindEffect Solve
-  TavoSetMessageHandler
+  TavoSetMessageHandler TavoGetVersion
 )
 # Of those, the ones that must be exported.
 required_names=(
   SetShipData GetShipData GetShipDataW ResetAll AddBayData GetBayData GetBayDataW
   ReleaseShipData ReleaseBayData SetStackData GetStackData GetStackDataW
-  SetLashData GetLashData GetLashDataW GetOutput GetOutputW TavoSetMessageHandler
+  SetLashData GetLashData GetLashDataW GetOutput GetOutputW TavoSetMessageHandler TavoGetVersion
 )
 # Names the linker itself defines.
 linker_names=(_init _fini _edata _end __bss_start)

@@ -11,6 +11,8 @@
 
 #include <TavoCalcAPI/Export.h>
 
+#include <string>
+
 class CArchive;
 
 // The version holder: the version the library writes and the version of the
@@ -64,6 +66,39 @@ TAVO_API void Read(CArchive* ar);
 // nBayCount changes: it becomes the number of bays the ship holds, so that a
 // model saved afterwards holds every bay read.
 TAVO_API void ReadLowVersionData(int nBays, CArchive* ar);
+
+// Where the last read (Read or ReadLowVersionData) stopped, as far as the
+// stream declared it. Indices are 0-based; a count is the one the stream
+// declared (for the legacy layouts, the bay count is the nBays asked for).
+struct ReadPosition {
+  // Every node, record and item that the stream declared was read (and, for
+  // version 14, the ship record's bay count equals the bays read).
+  bool complete = true;
+  // The stream ended before everything it declared (false when it was read
+  // to its end and found inconsistent, or when nothing was read).
+  bool truncated = false;
+  // The kind of node being read when the stream ended: "ship", "bay", "row",
+  // "tier", "corner", "centre", "lashing", "results"; empty when complete.
+  std::string node;
+  int bay = -1, bayCount = 0;
+  int row = -1, rowCount = 0;
+  int tier = -1, tierCount = 0;
+  int corner = -1;  // 0..3 for a corner node, else -1
+  // Readable and 1-based, e.g. "bay 2 of 4, row 5 of 9, tier 3 of 6"; for a
+  // read that was not complete for another reason, that reason. Empty when
+  // complete.
+  std::string where;
+};
+
+// True only when the last read, of either kind, found every node, record and
+// item that the stream declared (for version 14 also the declared bay count
+// equals the bays read). False before any read, after ResetAll, and after a
+// read that read nothing (a null archive, a loading file version the reader
+// does not read, nBays <= 0).
+TAVO_API bool LastReadComplete();
+// The details of the last read; before any read and after ResetAll:
+// complete false, node empty, where "no archive has been read".
+TAVO_API ReadPosition LastReadPosition();
 
 }  // namespace Ship
 }  // namespace TavoInterface

@@ -18,5 +18,20 @@ namespace _2018 {
 // counts as zero.
 TAVO_API double GetR(double breadth, double draught);
 }  // namespace _2018
+
+// The ship motion that the load cases of a bay use in the ship's rule
+// edition: roll and pitch amplitudes in degrees, periods in s.
+struct Motion {
+  double rollAngle = 0, rollPeriod = 0, pitchAngle = 0, pitchPeriod = 0;
+};
+
+// The motion that Solve applies to bay bayIndex: for edition 0 the 2015
+// formulas, for editions 1 and above the 2018 formulas, each with the bay's
+// GM and service route. Computed from the ship and bay records on every call;
+// changes nothing in the model (the roll values that the wind step leaves in
+// the bay record may differ: from edition 1 on, the wind step takes the 2015
+// roll period). Raises CInvalidArgException for a bay index outside the ship
+// or a negative rule edition.
+TAVO_API Motion GetLoadCaseMotion(int bayIndex);
 }  // namespace Rule
 }  // namespace TavoInterface

@@ -6,6 +6,7 @@
 
 #include "geometry/Coordinates.h"
 #include "model/IndexCheck.h"
+#include "persist/LastRead.h"
 
 using TavoCalc::CheckNotNull;
 
@@ -36,7 +37,10 @@ void GetShipData(SQmShipInfo** out) {
 
 SQmShipInfo* GetShipDataW() { return &theShip().Info(); }
 
-void ResetAll() { theShip().Init(); }
+void ResetAll() {
+  theShip().Init();
+  TavoCalc::ResetLastRead();
+}
 
 int AddBayData(const SQmBayInfo* in, int* outCount) {
   CheckNotNull(in, "bay record");

@@ -31,15 +31,56 @@ int LoadingFileVersion() { return IProductInfo::Instance()->GetLoadingFileVersio
 
 unsigned int ArchiveReader::Tracker::Read(void* buffer, unsigned int count) {
   const unsigned int delivered = m_inner.Read(buffer, count);
-  if (delivered < count) {
+  if (delivered < count && !m_exhausted) {
     m_exhausted = true;
+    m_endPlace = m_place;
   }
   return delivered;
 }
 
 void ArchiveReader::Tracker::Write(const void* buffer, unsigned int count) { m_inner.Write(buffer, count); }
 
-ArchiveReader::ArchiveReader(CArchive& ar, int version) : m_tracker(ar), m_version(version) {}
+ArchiveReader::ArchiveReader(CArchive& ar, int version)
+    : m_tracker(ar, m_place, m_endPlace), m_version(version) {
+  EnterShip();
+}
+
+void ArchiveReader::EnterShip() {
+  m_place = Place{};
+  m_place.node = "ship";
+}
+
+void ArchiveReader::EnterBay(int index, int count) {
+  m_place.node = "bay";
+  m_place.bay = index;
+  m_place.bayCount = count;
+  m_place.row = -1;
+  m_place.rowCount = 0;
+  m_place.tier = -1;
+  m_place.tierCount = 0;
+  m_place.corner = -1;
+}
+
+void ArchiveReader::EnterRow(int index, int count) {
+  m_place.node = "row";
+  m_place.row = index;
+  m_place.rowCount = count;
+  m_place.tier = -1;
+  m_place.tierCount = 0;
+  m_place.corner = -1;
+}
+
+void ArchiveReader::EnterTier(int index, int count) {
+  m_place.node = "tier";
+  m_place.tier = index;
+  m_place.tierCount = count;
+  m_place.corner = -1;
+}
+
+void ArchiveReader::EnterTierPart(const char* node, int corner) {
+  m_place.node = node;
+  m_place.corner = corner;
+}
 
 bool ArchiveReader::ReadBytes(unsigned char* buffer, unsigned int count) {
   return m_tracker.Read(buffer, count) == count;

@@ -5,11 +5,14 @@
 // temporary and assigned only when all its bytes were delivered, so a number
 // beyond the end keeps its prior value; a line there is empty; a count there
 // is 0. The reader notes the first read that comes back short, so that the
-// node readers create no node after the end of the stream.
+// node readers create no node after the end of the stream, together with the
+// place in the tree (set by the node readers) where that read came.
 #pragma once
 
+#include <TavoCalcAPI/Persist.h>
 #include <TavoCalcAPI/Platform.h>
 
+#include <optional>
 #include <string>
 
 namespace TavoCalc {
@@ -25,6 +28,20 @@ class ArchiveReader {
 
   // True once a read has delivered fewer bytes than it asked for.
   bool Exhausted() const { return m_tracker.Exhausted(); }
+
+  // The node being read, kept up to date by the node readers: each Enter
+  // names the node and its index among the count declared, and clears the
+  // places of the levels below it.
+  using Place = TavoInterface::Ship::ReadPosition;
+  void EnterShip();
+  void EnterBay(int index, int count);
+  void EnterRow(int index, int count);
+  void EnterTier(int index, int count);
+  // A node within the tier: "corner" (with its index), "centre", "lashing" or
+  // "results".
+  void EnterTierPart(const char* node, int corner = -1);
+  // The place of the first short read; empty while the stream has not ended.
+  const std::optional<Place>& EndPlace() const { return m_endPlace; }
 
   // Both return true when the whole number was read.
   bool Int32(int& field);
@@ -49,19 +66,24 @@ class ArchiveReader {
   // that the line reading of the archive makes.
   class Tracker : public CArchive {
    public:
-    explicit Tracker(CArchive& inner) : m_inner(inner) {}
+    Tracker(CArchive& inner, const Place& place, std::optional<Place>& endPlace)
+        : m_inner(inner), m_place(place), m_endPlace(endPlace) {}
     unsigned int Read(void* buffer, unsigned int count) override;
     void Write(const void* buffer, unsigned int count) override;
     bool Exhausted() const { return m_exhausted; }
 
    private:
     CArchive& m_inner;
+    const Place& m_place;
+    std::optional<Place>& m_endPlace;
     bool m_exhausted = false;
   };
 
   // Reads count bytes; true when all were delivered.
   bool ReadBytes(unsigned char* buffer, unsigned int count);
 
+  Place m_place;
+  std::optional<Place> m_endPlace;
   Tracker m_tracker;
   int m_version;
 };

@@ -5,6 +5,9 @@
 #include <TavoCalcAPI/Persist.h>
 
 #include <array>
+#include <string>
+
+#include "persist/LastRead.h"
 
 namespace TavoCalc {
 
@@ -15,6 +18,7 @@ constexpr int kRowIdByteVersion = 1;    // row id as one byte
 constexpr int kPointFlagsVersion = 2;   // point flags 1 to 4, lifting reliefs, extra bay values
 constexpr int kRowIdIntVersion = 3;     // row id as int32, point flag 5, bottom gap, 25 result slots
 constexpr int kRodDiameterVersion = 4;  // rod diameter of the tier lashing
+constexpr int kLastLegacyVersion = 7;
 
 constexpr int kAllowLashForce = 250;
 constexpr int kAllowCornerLoad = 848;
@@ -198,6 +202,7 @@ void ReadTierBlock(ArchiveReader& in, int b, int r, int t) {
 
   // The centre point: its id and first flag belong to the centre's lashing
   // record, which no store of the interface carries in full.
+  in.EnterTierPart("centre");
   LegacyPoint centre;
   ReadPointBlock(in, centre);
   SQmLashInfo& centreLash = theShip().Bay(b).Row(r).Tier(t).Center().Lash();
@@ -207,6 +212,7 @@ void ReadTierBlock(ArchiveReader& in, int b, int r, int t) {
   std::array<LegacyPoint, 4> corners;
   std::array<SQmLashInfo, 4> lash;
   for (std::size_t c = 0; c < 4; ++c) {
+    in.EnterTierPart("corner", static_cast<int>(c));
     ReadPointBlock(in, corners[c]);
     lash[c].nCornerId = corners[c].id;
   }
@@ -218,6 +224,7 @@ void ReadTierBlock(ArchiveReader& in, int b, int r, int t) {
   }
 
   // The tier lashing block, the same for corners 0 and 1.
+  in.EnterTierPart("lashing");
   SQmLashInfo rod;
   in.Skip(2);
   in.Int32(rod.nLashKind);
@@ -246,6 +253,7 @@ void ReadTierBlock(ArchiveReader& in, int b, int r, int t) {
     lash[c].dRodDiameter = rod.dRodDiameter;
   }
 
+  in.EnterTierPart("results");
   ReadResultArrays(in, out);
 
   TavoInterface::Geom::SetCenterPointInfo(b, r, t, centre.point);
@@ -278,12 +286,14 @@ void ReadLegacyBay(ArchiveReader& in) {
   TavoInterface::Ship::SetBayInfo(bayIndex, bay);
 
   for (int r = 0; r < bay.nTotalRows && !in.Exhausted(); ++r) {
+    in.EnterRow(r, bay.nTotalRows);
     ship.Bay(b).AppendRow().Init();
     SQmRowInfo row;
     ReadRowBlock(in, row);
     TavoInterface::Bay::SetRowInfo(bayIndex, static_cast<unsigned int>(r), row);
     const int tiers = in.Count();
     for (int t = 0; t < tiers && !in.Exhausted(); ++t) {
+      in.EnterTier(t, tiers);
       ship.Bay(b).Row(r).AppendTier().Init();
       ReadTierBlock(in, b, r, t);
     }
@@ -296,14 +306,26 @@ namespace TavoInterface {
 namespace Ship {
 
 void ReadLowVersionData(int nBays, CArchive* ar) {
+  using namespace TavoCalc;
   if (ar == nullptr || nBays <= 0) {
+    RecordUnreadArchive(ar == nullptr ? "no archive"
+                                      : "no bays asked for (nBays " + std::to_string(nBays) + ")");
     return;
   }
+  BeginRead();
   const int firstBay = static_cast<int>(theShip().BayCount());
-  TavoCalc::ArchiveReader in(*ar, TavoCalc::LoadingFileVersion());
+  const int version = LoadingFileVersion();
+  TavoCalc::ArchiveReader in(*ar, version);
   for (int i = 0; i < nBays && !in.Exhausted(); ++i) {
+    in.EnterBay(i, nBays);
     TavoCalc::ReadLegacyBay(in);
   }
+  // The old layouts are versions 0 to 7; a stream of another version read
+  // this way is read as version 7 and cannot count as complete.
+  FinishRead(in, version >= 0 && version <= kLastLegacyVersion
+                     ? std::string()
+                     : "file version " + std::to_string(version) +
+                           " is not an old layout (Ship::ReadLowVersionData reads versions 0 to 7)");
   TavoCalc::DeriveLegacyLashing(firstBay);
   // The old layout holds no ship record. The bay count follows the bays the
   // ship now holds, as after every operation that creates bays, so that the

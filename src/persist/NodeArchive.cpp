@@ -3,15 +3,18 @@
 #include <TavoCalcAPI/Persist.h>
 
 #include <memory>
+#include <string>
 
+#include "persist/LastRead.h"
 #include "persist/RecordArchive.h"
 
 namespace TavoCalc {
 
 namespace {
 
-constexpr int kFirstVersion = 8;     // the oldest version of this format
-constexpr int kPresenceVersion = 9;  // bay and row entries carry a presence byte
+constexpr int kFirstVersion = 8;      // the oldest version of this format
+constexpr int kPresenceVersion = 9;   // bay and row entries carry a presence byte
+constexpr int kBayCountVersion = 14;  // the ship record's bay count is the number of bay entries
 
 // Reads the presence byte of a bay or row entry where the version has one.
 bool EntryPresent(ArchiveReader& in) { return in.Version() < kPresenceVersion || in.Presence(); }
@@ -28,6 +31,7 @@ void ReadShipNode(ArchiveReader& in, CTavoEntShip& ship) {
   ship.RemoveBayAll();
   const int count = in.Count();
   for (int i = 0; i < count && !in.Exhausted(); ++i) {
+    in.EnterBay(i, count);
     if (!EntryPresent(in) || in.Exhausted()) {
       continue;
     }
@@ -59,6 +63,7 @@ void ReadBayNode(ArchiveReader& in, CTavoEntBay& bay) {
   ReadBayRecord(in, bay.Info());
   const int count = in.Count();
   for (int i = 0; i < count && !in.Exhausted(); ++i) {
+    in.EnterRow(i, count);
     if (!EntryPresent(in) || in.Exhausted()) {
       continue;
     }
@@ -86,6 +91,7 @@ void ReadRowNode(ArchiveReader& in, CTavoEntRow& row) {
   const int count = in.Count();
   row.RemoveTierAll();
   for (int i = 0; i < count && !in.Exhausted(); ++i) {
+    in.EnterTier(i, count);
     ReadTierNode(in, row.AppendTier());
   }
 }
@@ -105,8 +111,10 @@ void ReadTierNode(ArchiveReader& in, CTavoEntTier& tier) {
   }
   ReadTierRecord(in, tier.Info());
   for (int c = 0; c < 4; ++c) {
+    in.EnterTierPart("corner", c);
     ReadCornerNode(in, tier.Corner(c));
   }
+  in.EnterTierPart("centre");
   ReadCornerNode(in, tier.Center());
 }
 
@@ -165,9 +173,32 @@ void Write(CArchive* ar) {
 }
 
 void Read(CArchive* ar) {
-  if (ar != nullptr) {
-    theShip().Read(ar);
+  using namespace TavoCalc;
+  if (ar == nullptr) {
+    RecordUnreadArchive("no archive");
+    return;
   }
+  const int version = LoadingFileVersion();
+  if (version < kFirstVersion) {
+    RecordUnreadArchive("file version " + std::to_string(version) +
+                        " is not read by Ship::Read (it reads versions 8 to 14)");
+    return;
+  }
+  BeginRead();
+  ArchiveReader in(*ar, version);
+  CTavoEntShip& ship = theShip();
+  ReadShipNode(in, ship);
+  std::string inconsistency;
+  const int current = IProductInfo::Instance()->GetCurrentFileVersion();
+  const int bays = static_cast<int>(ship.BayCount());
+  if (version > current) {
+    inconsistency = "file version " + std::to_string(version) + " is newer than this library reads (" +
+                    std::to_string(current) + ")";
+  } else if (version >= kBayCountVersion && ship.GetInfo().nBayCount != bays) {
+    inconsistency = "the ship record declares " + std::to_string(ship.GetInfo().nBayCount) +
+                    " bays, the stream holds " + std::to_string(bays);
+  }
+  FinishRead(in, inconsistency);
 }
 
 }  // namespace Ship

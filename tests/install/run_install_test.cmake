@@ -4,12 +4,16 @@
 #      find_package(TavoCalcAPI CONFIG REQUIRED) against that prefix, run it,
 #   3. build the same host with the flags of the installed TavoCalcAPI.pc
 #      (when pkg-config is present), run it.
+# Both the CMake package and the pkg-config file must report
+# TAVO_EXPECTED_VERSION (the project version), and so must the installed
+# version header and the library (the host checks those).
 # Inputs: TAVO_BUILD_DIR, TAVO_HOST_SOURCE_DIR, TAVO_GENERATOR,
-# TAVO_CXX_COMPILER, TAVO_CXX_FLAGS (sanitizer flags of the build), TAVO_CONFIG.
+# TAVO_CXX_COMPILER, TAVO_CXX_FLAGS (sanitizer flags of the build), TAVO_CONFIG,
+# TAVO_EXPECTED_VERSION.
 
 cmake_minimum_required(VERSION 3.20)
 
-foreach(var TAVO_BUILD_DIR TAVO_HOST_SOURCE_DIR TAVO_GENERATOR TAVO_CXX_COMPILER)
+foreach(var TAVO_BUILD_DIR TAVO_HOST_SOURCE_DIR TAVO_GENERATOR TAVO_CXX_COMPILER TAVO_EXPECTED_VERSION)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -56,6 +60,7 @@ run_step("configure of the host" "${CMAKE_COMMAND}" -S "${TAVO_HOST_SOURCE_DIR}"
   "-DCMAKE_CXX_FLAGS=${TAVO_CXX_FLAGS}"
   "-DCMAKE_EXE_LINKER_FLAGS=${TAVO_CXX_FLAGS}"
   "-DCMAKE_PREFIX_PATH=${prefix}"
+  "-DTAVO_EXPECTED_VERSION=${TAVO_EXPECTED_VERSION}"
   -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
 run_step("build of the host" "${CMAKE_COMMAND}" --build "${host_build}")
 run_step("host built with find_package" "${host_build}/install_host")
@@ -76,8 +81,18 @@ if(PKG_CONFIG_EXECUTABLE)
     OUTPUT_VARIABLE pc_libs OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc2)
   execute_process(COMMAND "${PKG_CONFIG_EXECUTABLE}" --variable=libdir TavoCalcAPI
     OUTPUT_VARIABLE pc_libdir OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc3)
-  if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0 OR NOT rc3 EQUAL 0)
+  execute_process(COMMAND "${PKG_CONFIG_EXECUTABLE}" --modversion TavoCalcAPI
+    OUTPUT_VARIABLE pc_version OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE rc4)
+  if(NOT rc EQUAL 0 OR NOT rc2 EQUAL 0 OR NOT rc3 EQUAL 0 OR NOT rc4 EQUAL 0)
     message(FATAL_ERROR "pkg-config does not accept the installed TavoCalcAPI.pc")
+  endif()
+  if(NOT pc_version STREQUAL TAVO_EXPECTED_VERSION)
+    message(FATAL_ERROR "TavoCalcAPI.pc has version '${pc_version}', the project ${TAVO_EXPECTED_VERSION}")
+  endif()
+  execute_process(COMMAND "${PKG_CONFIG_EXECUTABLE}" --exists "TavoCalcAPI >= ${TAVO_EXPECTED_VERSION}"
+    RESULT_VARIABLE rc5)
+  if(NOT rc5 EQUAL 0)
+    message(FATAL_ERROR "pkg-config does not find TavoCalcAPI >= ${TAVO_EXPECTED_VERSION}")
   endif()
   if(NOT EXISTS "${pc_libdir}/libTavoCalcAPI.so")
     message(FATAL_ERROR "libdir of TavoCalcAPI.pc (${pc_libdir}) holds no libTavoCalcAPI.so")
@@ -87,6 +102,7 @@ if(PKG_CONFIG_EXECUTABLE)
   separate_arguments(extra_flags UNIX_COMMAND "${TAVO_CXX_FLAGS}")
   set(pc_host "${work}/install_host_pkgconfig")
   run_step("build of the host with pkg-config" "${TAVO_CXX_COMPILER}" -std=c++17 ${extra_flags} ${pc_cflags}
+    "-DTAVO_EXPECTED_VERSION=\"${TAVO_EXPECTED_VERSION}\""
     "${TAVO_HOST_SOURCE_DIR}/main.cpp" -o "${pc_host}" ${pc_libs} "-Wl,-rpath,${pc_libdir}")
   run_step("host built with pkg-config" "${pc_host}")
 else()

@@ -39,8 +39,25 @@ SHORT_ROD_E = 140.0
 ROD_AREA = 24.0 * 24.0 * math.pi * 0.25
 
 
-def run(*args, cwd=None):
-    return subprocess.run([TOOL, *args], capture_output=True, text=True, cwd=cwd, timeout=300)
+# A fixed date for the reports, so that two runs print the same (2027-01-15T08:00:00Z).
+FIXED_DATE = {"SOURCE_DATE_EPOCH": "1800000000"}
+
+
+def run(*args, cwd=None, env=None, stdin=None):
+    environment = dict(os.environ, **FIXED_DATE) if env is None else env
+    return subprocess.run([TOOL, *args], capture_output=True, text=True, cwd=cwd, timeout=300, env=environment,
+                          stdin=stdin)
+
+
+def without_inputs(stdout):
+    """The tables without the lines naming the input files."""
+    return "".join(line for line in stdout.splitlines(True) if not line.startswith("input "))
+
+
+def read_csv(path):
+    """The item lines of a CSV report, the "#" lines naming the run left out."""
+    with open(path, newline="", encoding="utf-8") as f:
+        return list(csv.DictReader(line for line in f if not line.startswith("#")))
 
 
 def load(path):
@@ -260,8 +277,7 @@ class ExampleShips(unittest.TestCase):
         for example in (FEEDER, POSTPANAMAX):
             _, paths = Evaluated.of(example)
             report = load(paths["json"])
-            with open(paths["csv"], newline="", encoding="utf-8") as f:
-                lines = list(csv.DictReader(f))
+            lines = read_csv(paths["csv"])
             expected = 0
             for bay in report["bays"]:
                 for stack in bay["stacks"]:
@@ -591,7 +607,7 @@ class Archives(unittest.TestCase):
                 loaded = run("load", archive, "--detail")
                 direct = run("evaluate", example, "--detail")
                 self.assertEqual(loaded.returncode, direct.returncode)
-                self.assertEqual(loaded.stdout, direct.stdout)
+                self.assertEqual(without_inputs(loaded.stdout), without_inputs(direct.stdout))
 
     def test_damaged_archives(self):
         with tempfile.TemporaryDirectory() as d:
@@ -648,7 +664,7 @@ class Demo(unittest.TestCase):
             self.assertEqual(len(root.findall(SVG + "g[@class='bay']")), 4)
             # The built-in ship is the feeder of examples/.
             direct = run("evaluate", FEEDER)
-            self.assertIn(direct.stdout, p.stdout)
+            self.assertIn(without_inputs(direct.stdout), without_inputs(p.stdout))
             self.assertIn("tavo-calc-demo.svg", p.stdout)
 
 

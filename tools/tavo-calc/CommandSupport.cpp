@@ -25,6 +25,16 @@ bool IsIndex(const std::string& text) {
 
 }  // namespace
 
+const char* ToolVersion() { return TAVO_CALC_VERSION; }
+
+std::string VersionText() {
+  return std::string("tavo-calc ") + ToolVersion() + " (TavoCalcAPI library " + LibraryVersion() + ")";
+}
+
+Provenance RunProvenance(std::vector<InputFile> inputs) {
+  return MakeProvenance("tavo-calc", ToolVersion(), std::move(inputs));
+}
+
 void PrintWarnings(const std::vector<Warning>& warnings) {
   for (const Warning& w : warnings) {
     std::cerr << "tavo-calc: warning: " << w.place.Describe() << ": " << w.text << "\n";

@@ -5,11 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "Provenance.h"
 #include "Session.h"
 
 namespace tavo_calc {
 
 void PrintWarnings(const std::vector<Warning>& warnings);
+
+// The version of tavo-calc, and both versions on one line for --version.
+const char* ToolVersion();
+std::string VersionText();
+
+// The provenance of this run of tavo-calc over the inputs, dated now.
+Provenance RunProvenance(std::vector<InputFile> inputs);
 
 // A bay given by its name, or else by its index; an InputError names option.
 int FindBay(const std::string& wanted, const std::string& option);

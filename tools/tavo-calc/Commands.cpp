@@ -2,7 +2,9 @@
 
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 
 #include "CommandSupport.h"
@@ -12,6 +14,7 @@
 #include "Names.h"
 #include "Output.h"
 #include "Reports.h"
+#include "Sha256.h"
 #include "ShipParser.h"
 
 namespace tavo_calc {
@@ -20,41 +23,78 @@ namespace {
 
 constexpr const char* kDemoPicture = "tavo-calc-demo.svg";
 
-// Writes the report files and prints the tables; every file is written in
-// full before any takes its place, so that an error leaves none behind.
-int Report(const ShipResult& result, const ReportOptions& options, const std::vector<Warning>& warnings) {
-  OutputFiles files;
-  files.Write(options.jsonFile, [&](std::ostream& out) { WriteJsonReport(result, out); });
-  files.Write(options.summaryJsonFile, [&](std::ostream& out) { out << SummaryJsonReport(result); });
-  files.Write(options.csvFile, [&](std::ostream& out) { out << CsvReport(result); });
-  files.Write(options.svgFile, [&](std::ostream& out) { out << SvgReport(result); });
-  files.Commit();
-  WriteTables(result, options.detail, std::cout);
-  std::cout.flush();
+std::vector<OutputPath> Outputs(const ReportOptions& options) {
+  std::vector<OutputPath> outputs;
+  if (!options.jsonFile.empty()) outputs.push_back({"--json", options.jsonFile});
+  if (!options.summaryJsonFile.empty()) outputs.push_back({"--summary-json", options.summaryJsonFile});
+  if (!options.csvFile.empty()) outputs.push_back({"--csv", options.csvFile});
+  if (!options.svgFile.empty()) outputs.push_back({"--svg", options.svgFile});
+  return outputs;
+}
+
+bool ToStandardOutput(const ReportOptions& options) {
+  for (const OutputPath& out : Outputs(options)) {
+    if (out.path == kStandardOutput) return true;
+  }
+  return false;
+}
+
+// Writes the report files and prints the tables. The reports are all made
+// before any is written, so that an error leaves none behind; the full JSON,
+// written as it is made, goes first, so that its failure leaves no other
+// report either. With a report on standard output the tables are left out
+// and the whole-ship verdict goes to standard error.
+int Report(const ShipResult& result, Provenance run, const ReportOptions& options,
+           const std::vector<Warning>& warnings) {
+  run.ruleEdition = result.ruleEdition;
+  std::vector<std::pair<std::string, std::string>> files;
+  if (!options.summaryJsonFile.empty()) {
+    files.emplace_back(options.summaryJsonFile, SummaryJsonReport(result, run));
+  }
+  if (!options.csvFile.empty()) files.emplace_back(options.csvFile, CsvReport(result, run));
+  if (!options.svgFile.empty()) files.emplace_back(options.svgFile, SvgReport(result, run));
+  if (!options.jsonFile.empty()) {
+    WriteStreamedFile(options.jsonFile, [&](std::ostream& out) { WriteJsonReport(result, run, out); });
+  }
+  for (const auto& [path, text] : files) WriteTextFile(path, text);
+  if (ToStandardOutput(options)) {
+    std::cerr << result.Verdict().Text() << "\n";
+  } else {
+    WriteTables(result, run, options.detail, std::cout);
+    FlushStandardOutput();
+  }
   PrintWarnings(warnings);
   for (const BayResult& bay : result.bays) PrintWarnings(bay.warnings);
   return result.AnyFailure() ? kExitFail : kExitOk;
 }
 
-int EvaluateDescription(const ShipDesc& ship, const ReportOptions& options) {
+int EvaluateDescription(const ShipDesc& ship, const Provenance& run, const ReportOptions& options) {
   Session session;
   BuildModel(ship, session);
   const std::vector<Warning> warnings = session.TakeWarnings();
   const ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship);
-  return Report(result, options, warnings);
+  return Report(result, run, options, warnings);
 }
 
 }  // namespace
 
 int RunEvaluate(const std::string& shipFile, const ReportOptions& options) {
-  return EvaluateDescription(ReadShipFile(shipFile), options);
+  CheckOutputPaths({shipFile}, Outputs(options));
+  InputFile input;
+  const ShipDesc ship = ReadShipFile(shipFile, &input);
+  return EvaluateDescription(ship, RunProvenance({input}), options);
 }
 
 int RunDemo(ReportOptions options) {
   if (options.svgFile.empty()) options.svgFile = kDemoPicture;
-  std::cout << "Demo: the example ship " << DemoShipSource() << ", compiled into tavo-calc.\n\n";
-  const int status = EvaluateDescription(ParseShip(DemoShipText(), DemoShipSource()), options);
-  std::cout << "\nThe picture of the bays, seen from aft: " << options.svgFile << "\n";
+  CheckOutputPaths({}, Outputs(options));
+  const bool tables = !ToStandardOutput(options);
+  if (tables) std::cout << "Demo: the example ship " << DemoShipSource() << ", compiled into tavo-calc.\n\n";
+  const std::string text = DemoShipText();
+  const InputFile input{std::string(DemoShipSource()) + " (compiled into tavo-calc)", Sha256Hex(text)};
+  const int status = EvaluateDescription(ParseShip(text, DemoShipSource()), RunProvenance({input}), options);
+  if (tables) std::cout << "\nThe picture of the bays, seen from aft: " << options.svgFile << "\n";
+  FlushStandardOutput();
   return status;
 }
 
@@ -77,37 +117,38 @@ int RunCheck(const std::string& shipFile) {
   }
   std::cout << shipFile << ": valid; " << ship.bays.size() << " bays, " << stacks << " stacks, " << containers
             << " containers, " << Fixed(weight, 1) << " t\n";
+  FlushStandardOutput();
   return kExitOk;
 }
 
 int RunSave(const std::string& shipFile, const std::string& archiveFile) {
+  CheckOutputPaths({shipFile}, {{"archive", archiveFile}});
   const ShipDesc ship = ReadShipFile(shipFile);
   Session session;
   BuildModel(ship, session);
   PrintWarnings(session.TakeWarnings());
-  const std::string temporary = archiveFile + ".part";
-  try {
-    CFileArchive archive(temporary, CFileArchive::Mode::Store);
-    session.Call([&] { TavoInterface::Ship::Write(&archive); });
-    archive.Flush();
-  } catch (const LibraryError&) {
-    std::remove(temporary.c_str());
-    throw;
-  } catch (const std::exception& e) {
-    std::remove(temporary.c_str());
-    throw OutputError(archiveFile + ": " + e.what());
-  }
-  if (std::rename(temporary.c_str(), archiveFile.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    throw OutputError(archiveFile + ": cannot write the file");
-  }
-  std::cout << archiveFile << ": " << ship.bays.size()
-            << " bays written in the library's archive format, version "
-            << IProductInfo::Instance()->GetCurrentFileVersion() << "\n";
+  WriteFileWith(archiveFile, [&](const std::string& temporary) {
+    try {
+      CFileArchive archive(temporary, CFileArchive::Mode::Store);
+      session.Call([&] { TavoInterface::Ship::Write(&archive); });
+      archive.Flush();
+    } catch (const LibraryError&) {
+      throw;
+    } catch (const std::exception& e) {
+      throw OutputError(archiveFile + ": " + e.what());
+    }
+  });
+  // The archive itself may have gone to standard output.
+  std::ostream& out = archiveFile == kStandardOutput ? std::cerr : std::cout;
+  out << archiveFile << ": " << ship.bays.size() << " bays written in the library's archive format, version "
+      << IProductInfo::Instance()->GetCurrentFileVersion() << "\n";
+  FlushStandardOutput();
   return kExitOk;
 }
 
 int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions& options) {
+  CheckOutputPaths({archiveFile}, Outputs(options));
+  const InputFile input{archiveFile, Sha256Hex(ReadFileBytes(archiveFile))};
   Session session;
   session.Call([] { ResetAll(); });
   try {
@@ -133,7 +174,8 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
   }
   session.SetPlace(Place{});
   const std::vector<Warning> warnings = session.TakeWarnings();
-  return Report(EvaluateModel(session, SelectBays(options.bays), nullptr), options, warnings);
+  return Report(EvaluateModel(session, SelectBays(options.bays), nullptr), RunProvenance({input}), options,
+                warnings);
 }
 
 int RunCatalogue() {
@@ -156,7 +198,9 @@ int RunCatalogue() {
   list("Service routes (\"service_route\"):", ServiceRouteNames());
   list("Wind ratios (\"wind\"):", WindRatioNames());
   list("Rule editions (\"rule_edition\"):", RuleEditionNames());
-  std::fflush(stdout);
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    throw OutputError(std::string("standard output: cannot write (") + std::strerror(errno) + ")");
+  }
   return kExitOk;
 }
 

@@ -8,6 +8,7 @@
 #include "ExitCodes.h"
 #include "ModelBuilder.h"
 #include "Names.h"
+#include "Output.h"
 #include "Reports.h"
 #include "ShipParser.h"
 
@@ -144,7 +145,7 @@ int RunOptimise(const OptimiseOptions& o) {
               << item->item << ", " << item->caseName << ", tier " << tier->label
               << "): " << Verdict(stack.fail) << "\n";
   }
-  std::cout.flush();
+  FlushStandardOutput();
   PrintWarnings(evaluated.warnings);
   const bool pass = evaluated.evaluated && !stack.fail;
   return found == 1 && pass ? kExitOk : kExitFail;

@@ -1,4 +1,8 @@
-// Writing the report files.
+// Writing the output files: a regular file (or the regular file a symbolic
+// link leads to) is replaced through a temporary file in its own folder and
+// one rename, keeping its mode; anything else (a device, a pipe) is written
+// directly; "-" is standard output. A write that fails leaves the old file
+// as it was.
 #pragma once
 
 #include <functional>
@@ -9,37 +13,39 @@
 
 namespace tavo_calc {
 
-// A report file that cannot be written.
+// An output that cannot be written, or an output path that may not be used.
 class OutputError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// Writes text to path through a temporary file beside it, so that a failed
-// write leaves no half-written file behind.
+// The name that stands for standard output.
+constexpr const char* kStandardOutput = "-";
+
+// An output named on the command line.
+struct OutputPath {
+  std::string option;  // "--json", "archive", ...
+  std::string path;
+};
+
+// Refuses an output that is one of the inputs or the same file as another
+// output, comparing the files themselves (device and inode, or the resolved
+// path of one not yet there), and more than one output on standard output.
+void CheckOutputPaths(const std::vector<std::string>& inputs, const std::vector<OutputPath>& outputs);
+
+// Writes text to path as described above.
 void WriteTextFile(const std::string& path, const std::string& text);
 
-// The report files of one command: each is written, as it is made, into a
-// temporary file beside its path; Commit renames them all into place. When
-// any write fails, or the set is destroyed before Commit, the temporary
-// files are removed and no report is left behind.
-class OutputFiles {
- public:
-  using Writer = std::function<void(std::ostream&)>;
+// Writes what writer puts into the stream as it makes it, with no more than
+// a buffer in memory, to path as a text would be.
+void WriteStreamedFile(const std::string& path, const std::function<void(std::ostream& out)>& writer);
 
-  OutputFiles() = default;
-  OutputFiles(const OutputFiles&) = delete;
-  OutputFiles& operator=(const OutputFiles&) = delete;
-  ~OutputFiles();
+// Writes a file that a writer makes by name (the library's archive): the
+// writer gets the name of a temporary file, which then replaces path as a
+// text would.
+void WriteFileWith(const std::string& path, const std::function<void(const std::string& temporary)>& writer);
 
-  // Writes the file's temporary now; nothing happens for an empty path.
-  void Write(const std::string& path, const Writer& writer);
-  void Commit();
-
- private:
-  void Discard();
-
-  std::vector<std::string> m_paths;
-};
+// Flushes standard output; a failure is an OutputError with its reason.
+void FlushStandardOutput();
 
 }  // namespace tavo_calc

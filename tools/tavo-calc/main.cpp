@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include "CommandSupport.h"
 #include "Commands.h"
 #include "ExitCodes.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
       "a bay "
       "was refused), 2 bad input, 3 a library error.",
       "tavo-calc"};
+  app.set_version_flag("--version", tavo_calc::VersionText(),
+                       "print the versions of tavo-calc and the library");
   app.require_subcommand(1);
   app.fallthrough(false);
 

@@ -102,9 +102,21 @@ void CheckBays() {
   Expect("nBayCount after ResetAll", GetShipDataW()->nBayCount, 0);
 }
 
+// The installed header and the loaded library carry the project version.
+void CheckVersion() {
+  Expect("TAVOCALCAPI_VERSION_STRING", std::string(TAVOCALCAPI_VERSION_STRING),
+         std::string(TAVO_EXPECTED_VERSION));
+  Expect("TavoGetVersion()", std::string(TavoGetVersion()), std::string(TAVO_EXPECTED_VERSION));
+  const std::string joined = std::to_string(TAVOCALCAPI_VERSION_MAJOR) + "." +
+                             std::to_string(TAVOCALCAPI_VERSION_MINOR) + "." +
+                             std::to_string(TAVOCALCAPI_VERSION_PATCH);
+  Expect("version macros", joined, std::string(TAVO_EXPECTED_VERSION));
+}
+
 }  // namespace
 
 int main() {
+  CheckVersion();
   CheckShip();
   CheckBays();
   if (g_failures != 0) {
