@@ -280,13 +280,14 @@ void BayPicture::DrawTier(const StackResult& stack, const TierResult& tier, std:
   std::string cls = loaded ? "tier" : "tier empty";
   if (fail) cls += " fail";
   const std::string text = Escaped(PositionText(m_bay, stack, tier));
-  out << "<rect class=\"" << cls << "\" id=\"" << StackId(m_bay, stack) << "-tier-" << tier.index
-      << "\" data-row=\"" << stack.index << "\" data-tier=\"" << tier.index << "\" data-label=\""
-      << Escaped(tier.label) << "\"";
+  out << "<rect class=\"" << cls << "\"";
   if (m_hooks) {
     out << " data-position=\"" << Escaped(PositionName(m_bay, stack, tier)) << "\" data-verdict=\""
         << PositionVerdict(m_bay, tier) << "\" aria-label=\"" << text << "\"";
     if (loaded) out << " tabindex=\"0\"";
+  } else {
+    out << " id=\"" << StackId(m_bay, stack) << "-tier-" << tier.index << "\" data-row=\"" << stack.index
+        << "\" data-tier=\"" << tier.index << "\" data-label=\"" << Escaped(tier.label) << "\"";
   }
   if (judged) out << " data-utilisation=\"" << Fixed(tier.utilisation, 4) << "\"";
   out << " x=\"" << Px(x) << "\" y=\"" << Px(y) << "\" width=\"" << Px(w) << "\" height=\"" << Px(h) << "\"";

@@ -32,6 +32,13 @@ std::string CsvReport(const ShipResult& result, const Provenance& run);
 // Each bay seen from aft, positions coloured by utilisation.
 std::string SvgReport(const ShipResult& result, const Provenance& run);
 
+// One self-contained HTML page: the run, the whole-ship verdict with the
+// failing bays and stacks linked, the ship in profile, and per bay its
+// picture with a tooltip on every position, its table and the detail of
+// every position; printable on A4 landscape, a page per bay.
+std::string HtmlReport(const ShipResult& result, const Provenance& run);
+void WriteHtmlReport(const ShipResult& result, const Provenance& run, std::ostream& out);
+
 // Formatting shared by the reports.
 std::string Fixed(double value, int decimals);
 std::string RuleEditionText(int edition);

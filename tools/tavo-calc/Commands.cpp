@@ -13,6 +13,7 @@
 #include "ModelBuilder.h"
 #include "Names.h"
 #include "Output.h"
+#include "Pdf.h"
 #include "Reports.h"
 #include "Sha256.h"
 #include "ShipParser.h"
@@ -29,6 +30,8 @@ std::vector<OutputPath> Outputs(const ReportOptions& options) {
   if (!options.summaryJsonFile.empty()) outputs.push_back({"--summary-json", options.summaryJsonFile});
   if (!options.csvFile.empty()) outputs.push_back({"--csv", options.csvFile});
   if (!options.svgFile.empty()) outputs.push_back({"--svg", options.svgFile});
+  if (!options.htmlFile.empty()) outputs.push_back({"--html", options.htmlFile});
+  if (!options.pdfFile.empty()) outputs.push_back({"--pdf", options.pdfFile});
   return outputs;
 }
 
@@ -53,6 +56,11 @@ int Report(const ShipResult& result, Provenance run, const ReportOptions& option
   }
   if (!options.csvFile.empty()) files.emplace_back(options.csvFile, CsvReport(result, run));
   if (!options.svgFile.empty()) files.emplace_back(options.svgFile, SvgReport(result, run));
+  std::string html;
+  if (!options.htmlFile.empty() || !options.pdfFile.empty()) html = HtmlReport(result, run);
+  if (!options.htmlFile.empty()) files.emplace_back(options.htmlFile, html);
+  // The PDF is printed first: it is the output most likely to fail.
+  if (!options.pdfFile.empty()) PrintToPdf(html, options.pdfFile);
   if (!options.jsonFile.empty()) {
     WriteStreamedFile(options.jsonFile, [&](std::ostream& out) { WriteJsonReport(result, run, out); });
   }

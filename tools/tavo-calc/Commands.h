@@ -14,6 +14,8 @@ struct ReportOptions {
   std::string summaryJsonFile;
   std::string csvFile;
   std::string svgFile;
+  std::string htmlFile;
+  std::string pdfFile;
   std::vector<std::string> bays;  // names or indices; empty: every bay
 };
 

@@ -22,6 +22,13 @@ void AddReportOptions(CLI::App& command, ReportOptions& options, bool baySelecti
       "to this JSON file");
   command.add_option("--csv", options.csvFile, "write one line per tier and item to this CSV file");
   command.add_option("--svg", options.svgFile, "draw each bay as seen from aft into this SVG file");
+  command.add_option(
+      "--html", options.htmlFile,
+      "write the report for a chief officer and an auditor: one self-contained HTML page with the "
+      "whole-ship verdict, the ship in profile and every bay's picture, table and detail");
+  command.add_option("--pdf", options.pdfFile,
+                     "print that report to this PDF file (A4 landscape, the summary and a page per bay) "
+                     "through a headless Chromium (chromium on PATH, or TAVO_CHROMIUM)");
   if (baySelection) {
     command.add_option("--bay", options.bays,
                        "evaluate only this bay (its name, or its index from 0); repeatable");
