@@ -72,8 +72,8 @@ const char* const kScript = R"js(
   "use strict";
   var tip = document.getElementById("tip");
   var shown = null;
+  function isPosition(e) { return e && e.getAttribute && e.hasAttribute("data-position"); }
   function show(target) {
-    if (!target || !target.getAttribute || !target.hasAttribute("data-position")) return;
     shown = target;
     tip.textContent = target.getAttribute("aria-label");
     tip.hidden = false;
@@ -84,15 +84,25 @@ const char* const kScript = R"js(
     tip.style.left = left + "px";
     tip.style.top = top + "px";
   }
-  function hide(target) {
-    if (target === shown) { tip.hidden = true; shown = null; }
+  function hide() { tip.hidden = true; shown = null; }
+  // The position under the pointer, also where a lashing rod crosses it.
+  function positionAt(e) {
+    if (isPosition(e.target)) return e.target;
+    if (!e.target.closest || !e.target.closest("svg.bay-picture")) return null;
+    var under = document.elementsFromPoint(e.clientX, e.clientY);
+    for (var i = 0; i < under.length; i++) if (isPosition(under[i])) return under[i];
+    return null;
   }
-  document.addEventListener("mouseover", function (e) { show(e.target); });
-  document.addEventListener("mouseout", function (e) { hide(e.target); });
-  document.addEventListener("focusin", function (e) { show(e.target); });
-  document.addEventListener("focusout", function (e) { hide(e.target); });
-  document.addEventListener("keydown", function (e) { if (e.key === "Escape") hide(shown); });
-  window.addEventListener("scroll", function () { hide(shown); }, { passive: true });
+  document.addEventListener("mousemove", function (e) {
+    var p = positionAt(e);
+    if (p && p !== shown) show(p);
+    else if (!p && shown && shown !== document.activeElement) hide();
+  });
+  document.addEventListener("focusin", function (e) { if (isPosition(e.target)) show(e.target); });
+  document.addEventListener("focusout", function (e) { if (e.target === shown) hide(); });
+  document.addEventListener("keydown", function (e) { if (e.key === "Escape") hide(); });
+  window.addEventListener("scroll", function () { if (shown && shown !== document.activeElement) hide(); },
+                          { passive: true });
 })();
 )js";
 
