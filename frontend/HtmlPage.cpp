@@ -139,7 +139,18 @@ void WriteVerdictBanner(const ShipVerdict& verdict, std::ostream& out) {
   const char* cls = verdict.outcome == ShipVerdict::Outcome::Pass   ? "pass"
                     : verdict.outcome == ShipVerdict::Outcome::Fail ? "fail"
                                                                     : "none";
-  out << "<div class=\"verdict " << cls << "\" id=\"verdict\"><strong>" << Escaped(verdict.Text())
+  // The failing stacks themselves are listed, linked, below the banner.
+  std::string text = verdict.Text();
+  if (verdict.outcome == ShipVerdict::Outcome::Fail) {
+    text = std::string("Whole ship: ") + verdict.Word() + ", " + std::to_string(verdict.failingStacks) +
+           " of " + std::to_string(verdict.loadedStacks) + " loaded stacks " +
+           (verdict.failingStacks == 1 ? "fails" : "fail") + ", in " +
+           std::to_string(verdict.failingBays.size()) + " of " + std::to_string(verdict.bays) + " bays";
+    if (!verdict.notEvaluatedBays.empty()) {
+      text += "; " + std::to_string(verdict.notEvaluatedBays.size()) + " bays not evaluated";
+    }
+  }
+  out << "<div class=\"verdict " << cls << "\" id=\"verdict\"><strong>" << Escaped(text)
       << "</strong></div>\n";
 }
 
