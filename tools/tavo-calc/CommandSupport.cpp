@@ -35,6 +35,32 @@ Provenance RunProvenance(std::vector<InputFile> inputs) {
   return MakeProvenance("tavo-calc", ToolVersion(), std::move(inputs));
 }
 
+void ReadArchiveModel(const std::string& archiveFile, int fileVersion, Session& session) {
+  session.Call([] { ResetAll(); });
+  try {
+    CFileArchive archive(archiveFile, CFileArchive::Mode::Load);
+    IProductInfo::Instance()->SetLoadingFileVersion(fileVersion);
+    session.Call([&] { TavoInterface::Ship::Read(&archive); });
+  } catch (const LibraryError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw InputError(archiveFile, e.what());
+  }
+  if (theShip().BayCount() == 0) {
+    throw InputError(archiveFile, "the archive holds no bay (not an archive of version " +
+                                      std::to_string(fileVersion) + "? see --file-version)");
+  }
+  // The stiffnesses are derived data: derive them from the stored rods.
+  for (std::size_t b = 0; b < theShip().BayCount(); ++b) {
+    Place place;
+    place.bay = static_cast<int>(b);
+    place.bayName = theShip().Bay(place.bay).GetInfo().szBayName;
+    session.SetPlace(place);
+    session.Call([&] { ApplyLashing(place.bay); });
+  }
+  session.SetPlace(Place{});
+}
+
 void PrintWarnings(const std::vector<Warning>& warnings) {
   for (const Warning& w : warnings) {
     std::cerr << "tavo-calc: warning: " << w.place.Describe() << ": " << w.text << "\n";

@@ -10,6 +10,10 @@
 
 namespace tavo_calc {
 
+// Replaces the model by the ship of an archive of the given file version and
+// derives the lashings' stiffnesses; bad input is an InputError.
+void ReadArchiveModel(const std::string& archiveFile, int fileVersion, Session& session);
+
 void PrintWarnings(const std::vector<Warning>& warnings);
 
 // The version of tavo-calc, and both versions on one line for --version.

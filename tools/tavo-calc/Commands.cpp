@@ -158,29 +158,7 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
   CheckOutputPaths({archiveFile}, Outputs(options));
   const InputFile input{archiveFile, Sha256Hex(ReadFileBytes(archiveFile))};
   Session session;
-  session.Call([] { ResetAll(); });
-  try {
-    CFileArchive archive(archiveFile, CFileArchive::Mode::Load);
-    IProductInfo::Instance()->SetLoadingFileVersion(fileVersion);
-    session.Call([&] { TavoInterface::Ship::Read(&archive); });
-  } catch (const LibraryError&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw InputError(archiveFile, e.what());
-  }
-  if (theShip().BayCount() == 0) {
-    throw InputError(archiveFile, "the archive holds no bay (not an archive of version " +
-                                      std::to_string(fileVersion) + "? see --file-version)");
-  }
-  // The stiffnesses are derived data: derive them from the stored rods.
-  for (std::size_t b = 0; b < theShip().BayCount(); ++b) {
-    Place place;
-    place.bay = static_cast<int>(b);
-    place.bayName = theShip().Bay(place.bay).GetInfo().szBayName;
-    session.SetPlace(place);
-    session.Call([&] { ApplyLashing(place.bay); });
-  }
-  session.SetPlace(Place{});
+  ReadArchiveModel(archiveFile, fileVersion, session);
   const std::vector<Warning> warnings = session.TakeWarnings();
   return Report(EvaluateModel(session, SelectBays(options.bays), nullptr), RunProvenance({input}), options,
                 warnings);

@@ -26,6 +26,17 @@ int RunSave(const std::string& shipFile, const std::string& archiveFile);
 int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions& options);
 int RunCatalogue();
 
+// Compares the evaluations of two inputs (description files or archives):
+// the text on standard output, JSON and HTML on request; exit status 1 when
+// B fails where A did not.
+struct DiffOptions {
+  std::string a;
+  std::string b;
+  std::string jsonFile;
+  std::string htmlFile;
+};
+int RunDiff(const DiffOptions& options);
+
 enum class Search { Lashed, Unlashed, Hold };
 
 struct OptimiseOptions {

@@ -120,6 +120,19 @@ int main(int argc, char** argv) {
   AddReportOptions(*load, loadOptions, true);
   load->callback([&] { run = [&] { return tavo_calc::RunLoad(archiveFile, fileVersion, loadOptions); }; });
 
+  tavo_calc::DiffOptions diffOptions;
+  CLI::App* diff = app.add_subcommand(
+      "diff",
+      "compare the evaluations of two load plans A and B (each a ship description or an archive): the stacks "
+      "that changed weight, utilisation or verdict, bay by bay, new failures first; exit status 1 when B "
+      "fails "
+      "where A did not");
+  diff->add_option("a", diffOptions.a, "the ship before: description (JSON) or archive")->required();
+  diff->add_option("b", diffOptions.b, "the ship after: description (JSON) or archive")->required();
+  diff->add_option("--json", diffOptions.jsonFile, "write the comparison to this JSON file");
+  diff->add_option("--html", diffOptions.htmlFile, "write the comparison to this self-contained HTML page");
+  diff->callback([&] { run = [&] { return tavo_calc::RunDiff(diffOptions); }; });
+
   CLI::App* catalogue = app.add_subcommand(
       "catalogue",
       "list the names a description file may use: container types, lashing equipment, service "
