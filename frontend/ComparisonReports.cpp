@@ -35,11 +35,14 @@ std::string ChangeText(const StackChange& c) {
 // The banner line of one side, short: the failing stacks are listed apart.
 std::string SideText(const ShipVerdict& v) {
   if (v.outcome != ShipVerdict::Outcome::Fail) return v.Text();
-  return std::string(v.Word()) + ", " + std::to_string(v.failingStacks) + " of " +
-         std::to_string(v.loadedStacks) + " loaded stacks " + (v.failingStacks == 1 ? "fails" : "fail") +
-         (v.notEvaluatedBays.empty()
-              ? std::string()
-              : "; " + std::to_string(v.notEvaluatedBays.size()) + " bays not evaluated");
+  std::string text = std::string(v.Word()) + ", " + std::to_string(v.failingStacks) + " of " +
+                     std::to_string(v.loadedStacks) + " loaded stacks " +
+                     (v.failingStacks == 1 ? "fails" : "fail");
+  if (!v.notEvaluatedBays.empty())
+    text += "; " + std::to_string(v.notEvaluatedBays.size()) + " bays not evaluated";
+  if (!v.noMotionBays.empty())
+    text += "; " + std::to_string(v.noMotionBays.size()) + " bays WITHOUT SHIP MOTION";
+  return text;
 }
 
 std::string Conclusion(const Comparison& c) {

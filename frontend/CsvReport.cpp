@@ -1,3 +1,4 @@
+#include <cmath>
 #include <sstream>
 
 #include "Reports.h"
@@ -13,6 +14,13 @@ std::string Quoted(const std::string& text) {
   return out + "\"";
 }
 
+// A label such as 09.82 or 05 as a text that a spreadsheet keeps as text
+// (="09.82"); other names as they are.
+std::string Label(const std::string& text) {
+  const bool numeric = !text.empty() && text.find_first_not_of("0123456789.-+eE ") == std::string::npos;
+  return numeric ? "=\"" + text + "\"" : text;
+}
+
 void Line(std::ostringstream& out, const std::vector<std::string>& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "," : "") << Quoted(cells[i]);
   out << "\n";
@@ -23,21 +31,34 @@ void Line(std::ostringstream& out, const std::vector<std::string>& cells) {
 std::string CsvReport(const ShipResult& result, const Provenance& run) {
   std::ostringstream out;
   for (const std::string& line : run.Lines()) out << "# " << line << "\n";
-  Line(out, {"bay", "location", "stack", "row_index", "tier", "tier_index", "container_type", "weight_t",
-             "wind", "basis", "item", "force_kN", "ratio", "load_case", "governs", "verdict"});
+  out << "# " << result.Verdict().Text() << "\n";
+  for (const BayResult& bay : result.bays) {
+    out << "# bay " << bay.name << " allowables: " << AllowablesText(bay) << "\n";
+  }
+  // verdict: the item's own (its ratio against 1); tier_verdict: the
+  // tier's. The unlashed items of a lashed stack are not what it is judged
+  // by: their verdict is NOT JUDGED.
+  Line(out,
+       {"bay", "location", "stack", "row_index", "tier", "tier_index", "container_type", "weight_t", "wind",
+        "basis", "item", "force_kN", "ratio", "load_case", "governs", "verdict", "tier_verdict"});
   for (const BayResult& bay : result.bays) {
     for (const StackResult& stack : bay.stacks) {
       for (const TierResult& tier : stack.tiers) {
         if (!tier.inStack) continue;
-        const std::string verdict = bay.evaluated ? Verdict(tier.fail) : "NOT EVALUATED";
+        const std::string tierVerdict = bay.evaluated ? Verdict(tier.fail) : "NOT EVALUATED";
         auto items = [&](Basis basis, const ItemValue* values, int count) {
+          const bool judged = stack.lashed == (basis != Basis::Unlashed);
           for (int i = 0; i < count; ++i) {
             const ItemValue& item = values[i];
             const bool governs = tier.basis == basis && tier.governing == i;
-            Line(out, {bay.name, bay.onDeck ? "deck" : "hold", stack.label, std::to_string(stack.index),
-                       tier.label, std::to_string(tier.index), tier.typeName, Fixed(tier.weight, 3),
-                       WindText(tier.wind), BasisName(basis), item.item, Fixed(item.force, 3),
-                       Fixed(item.ratio, 5), item.caseName, governs ? "1" : "0", verdict});
+            const std::string verdict = !bay.evaluated ? "NOT EVALUATED"
+                                        : !judged      ? "NOT JUDGED"
+                                                       : Verdict(!(std::fabs(item.ratio) <= 1.0));
+            Line(out, {Label(bay.name), bay.onDeck ? "deck" : "hold", Label(stack.label),
+                       std::to_string(stack.index), Label(tier.label), std::to_string(tier.index),
+                       tier.typeName, Fixed(tier.weight, 3), WindText(tier.wind), BasisName(basis), item.item,
+                       Fixed(item.force, 3), Fixed(item.ratio, 5), item.caseName, governs ? "1" : "0",
+                       verdict, tierVerdict});
           }
         };
         items(Basis::Unlashed, tier.unlashed.data(), kUnlashedItems);

@@ -6,10 +6,13 @@
 
 #include "Names.h"
 #include "Results.h"
+#include "ShipChecks.h"
 
 namespace tavo_calc {
 
 namespace {
+
+constexpr double kFortyFiveFootLength = 13.72;  // m, as the strength rules compare it
 
 // Where an item's force, ratio and governing load case live in a tier's
 // result record.
@@ -60,7 +63,8 @@ void ReadItems(const SQmOutputInfo& out, const std::array<ItemFields, N>& fields
     item.item = fields[i].name;
     item.ratio = (out.*fields[i].ratio)[static_cast<std::size_t>(nCases)];
     item.loadCase = out.*fields[i].loadCase;
-    item.caseName = LoadCaseName(edition, item.loadCase);
+    // A ratio of 0 has no governing case worth naming.
+    item.caseName = item.ratio == 0.0 ? "" : LoadCaseName(edition, item.loadCase);
     item.force = item.loadCase >= 0 && item.loadCase < nCases
                      ? (out.*fields[i].force)[static_cast<std::size_t>(item.loadCase)]
                      : 0.0;
@@ -261,6 +265,43 @@ LibraryError SingularSystem(int b, const Place& bayPlace, const std::string& wha
   return LibraryError(place, what + (tiers.empty() ? "" : " (lashed tiers " + tiers + ")"));
 }
 
+// A number that is not finite never reaches a report: it is an error naming
+// the bay, row and tier.
+void CheckFinite(const BayResult& bay, const Place& bayPlace) {
+  auto check = [&](double v, const std::string& what, int row, int tier) {
+    if (std::isfinite(v)) return;
+    Place place = bayPlace;
+    place.row = row;
+    place.tier = tier;
+    throw LibraryError(place,
+                       what + " is not a finite number (" + std::to_string(v) + "); nothing is reported");
+  };
+  check(bay.rollAngle, "the roll angle", -1, -1);
+  check(bay.rollPeriod, "the roll period", -1, -1);
+  check(bay.pitchAngle, "the pitch angle", -1, -1);
+  check(bay.pitchPeriod, "the pitch period", -1, -1);
+  check(bay.totalWeight, "the bay's total weight", -1, -1);
+  check(bay.meanUtilPercent, "the bay's mean utilisation", -1, -1);
+  for (const StackResult& stack : bay.stacks) {
+    for (const TierResult& tier : stack.tiers) {
+      if (!tier.inStack) continue;
+      const std::string where = " of tier " + tier.label;
+      auto items = [&](const ItemValue* values, int count, const std::string& basis) {
+        for (int i = 0; i < count; ++i) {
+          check(values[i].ratio, "the " + basis + values[i].item + " ratio" + where, stack.index, tier.index);
+          check(values[i].force, "the " + basis + values[i].item + " force" + where, stack.index, tier.index);
+        }
+      };
+      items(tier.unlashed.data(), kUnlashedItems, "");
+      if (stack.lashed) {
+        items(tier.end1.data(), kEndItems, "End1 ");
+        items(tier.end2.data(), kEndItems, "End2 ");
+      }
+      check(tier.utilisation, "the utilisation" + where, stack.index, tier.index);
+    }
+  }
+}
+
 BayResult EvaluateBay(int b, Session& session, const BayDesc* description) {
   const SQmShipInfo& ship = TavoInterface::Ship::GetInfo();
   Place place;
@@ -287,21 +328,32 @@ BayResult EvaluateBay(int b, Session& session, const BayDesc* description) {
   result.positionX = info.dBayPosX;
   result.gm = info.dGM;
   result.serviceRoute = info.nServiceRoute;
+  result.noMotion = info.nServiceRoute == ZeroMotionRoute();
   result.ruleEdition = ship.nRuleEdition;
   result.caseCount = CaseCount(ship.nRuleEdition);
   result.lashedBay = info.bUnlashed == 0;
   result.totalWeight = info.dTotalWeight;
   result.meanUtilPercent = info.dMeanUtilPercent;
-  result.rollAngle = info.dRollAngle;
-  result.rollPeriod = info.dRollPeriod;
-  result.pitchAngle = info.dPitchAngle;
-  result.pitchPeriod = info.dPitchPeriod;
+  // The motion the load cases used; the bay record may hold the roll values
+  // of the wind step instead.
+  const TavoInterface::Rule::Motion motion = TavoInterface::Rule::GetLoadCaseMotion(b);
+  result.rollAngle = motion.rollAngle;
+  result.rollPeriod = motion.rollPeriod;
+  result.pitchAngle = motion.pitchAngle;
+  result.pitchPeriod = motion.pitchPeriod;
   result.rollAxisZ = info.dRollAxisZ;
   result.baseZ = result.onDeck ? info.dDeckBaseZ : info.dHoldBaseZ;
   result.allowLashForce = info.nAllowLashForce;
   result.allowCornerLoad = info.nAllowCornerLoad;
   result.allowCornerLoadHigh = info.nAllowCornerLoadHigh;
   result.allowShearForce = info.nAllowShearForce;
+  for (std::size_t r = 0; r < bay.RowCount() && !result.has45Foot; ++r) {
+    const CTavoEntRow& row = bay.Row(static_cast<std::int64_t>(r));
+    for (std::size_t t = 0; t < row.TierCount(); ++t) {
+      const SQmTierInfo& tier = row.Tier(static_cast<std::int64_t>(t)).GetInfo();
+      if (tier.dWeight > 0.0 && tier.dConLength == kFortyFiveFootLength) result.has45Foot = true;
+    }
+  }
 
   const auto methods = Methods(description);
   double weight = 0.0;
@@ -328,6 +380,7 @@ BayResult EvaluateBay(int b, Session& session, const BayDesc* description) {
                                         ""});
     }
   }
+  CheckFinite(result, place);
   return result;
 }
 
@@ -381,6 +434,7 @@ ShipVerdict ShipResult::Verdict() const {
   verdict.bays = static_cast<int>(bays.size());
   for (const BayResult& bay : bays) {
     if (!bay.evaluated) verdict.notEvaluatedBays.push_back(bay.name);
+    if (bay.noMotion) verdict.noMotionBays.push_back(bay.name);
     bool bayFails = false;
     for (const StackResult& stack : bay.stacks) {
       if (!stack.GoverningTier()) continue;
@@ -421,11 +475,16 @@ std::string ShipVerdict::Text() const {
     return out;
   };
   const std::string bayCount = std::to_string(bays) + (bays == 1 ? " bay" : " bays");
+  const std::string noMotion =
+      noMotionBays.empty() ? "" : "; NO SHIP MOTION was applied in bays: " + list(noMotionBays);
   std::string text = std::string("Whole ship: ") + Word();
   if (outcome == Outcome::Pass) {
-    return text + ", all " + std::to_string(loadedStacks) + " loaded stacks in " + bayCount + " pass";
+    return text + ", all " + std::to_string(loadedStacks) + " loaded stacks in " + bayCount + " pass" +
+           noMotion;
   }
-  if (outcome == Outcome::NoLoadedStack) return text + ", no loaded stack in the " + bayCount + " evaluated";
+  if (outcome == Outcome::NoLoadedStack) {
+    return text + ", no loaded stack in the " + bayCount + " evaluated" + noMotion;
+  }
   text += ", " + std::to_string(failingStacks) + " of " + std::to_string(loadedStacks) + " loaded stacks " +
           (failingStacks == 1 ? "fails" : "fail");
   if (!failingBays.empty()) {
@@ -434,7 +493,7 @@ std::string ShipVerdict::Text() const {
     text += "; failing bays: " + list(failingBays) + "; failing stacks: " + list(stacks);
   }
   if (!notEvaluatedBays.empty()) text += "; bays not evaluated: " + list(notEvaluatedBays);
-  return text;
+  return text + noMotion;
 }
 
 ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description) {

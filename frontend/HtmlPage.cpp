@@ -149,6 +149,9 @@ void WriteVerdictBanner(const ShipVerdict& verdict, std::ostream& out) {
     if (!verdict.notEvaluatedBays.empty()) {
       text += "; " + std::to_string(verdict.notEvaluatedBays.size()) + " bays not evaluated";
     }
+    if (!verdict.noMotionBays.empty()) {
+      text += "; " + std::to_string(verdict.noMotionBays.size()) + " bays evaluated WITHOUT SHIP MOTION";
+    }
   }
   out << "<div class=\"verdict " << cls << "\" id=\"verdict\"><strong>" << Escaped(text)
       << "</strong></div>\n";

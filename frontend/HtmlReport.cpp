@@ -166,9 +166,12 @@ void WriteBay(const BayResult& bay, std::ostream& out) {
       << (bay.lashedBay ? "lashed" : "unlashed") << "; total weight " << Fixed(bay.totalWeight, 2)
       << " t, mean utilisation " << Fixed(bay.meanUtilPercent, 1) << " %; roll " << Fixed(bay.rollAngle, 2)
       << " deg, period " << Fixed(bay.rollPeriod, 2) << " s; pitch " << Fixed(bay.pitchAngle, 2)
-      << " deg, period " << Fixed(bay.pitchPeriod, 2) << " s; allowables: lashing " << bay.allowLashForce
-      << " kN, corner load " << bay.allowCornerLoad << "/" << bay.allowCornerLoadHigh << " kN, shear "
-      << bay.allowShearForce << " kN</p>\n";
+      << " deg, period " << Fixed(bay.pitchPeriod, 2)
+      << " s (the motion of the load cases); allowables: " << Escaped(AllowablesText(bay)) << "</p>\n";
+  if (bay.noMotion) {
+    out << "<p class=\"warnings\"><strong>No ship motion was applied to this bay: its service route has "
+           "none.</strong></p>\n";
+  }
   const BayPicture picture(bay, 0.0, true);
   out << "<div class=\"bay-body\">\n<div class=\"picture\"><svg class=\"bay-picture\" "
          "xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 "

@@ -307,10 +307,17 @@ ordered_json BayHead(const BayResult& bay, const CTavoEntBay& entity) {
   j["evaluated"] = bay.evaluated;
   j["solve_result"] = bay.solveResult;
   j["lashed"] = bay.lashedBay;
+  j["ship_motion_applied"] = !bay.noMotion;
   j["verdict"] = !bay.evaluated ? "NOT EVALUATED" : Verdict(bay.failingTiers > 0);
   j["failing_stacks"] = bay.failingStacks;
   j["failing_positions"] = bay.failingTiers;
   j["warnings"] = WarningsJson(bay.warnings);
+  // The motion of the load cases (the record's roll values may be those of
+  // the wind step).
+  j["load_case_motion"] = {{"roll_angle", bay.rollAngle},
+                           {"roll_period", bay.rollPeriod},
+                           {"pitch_angle", bay.pitchAngle},
+                           {"pitch_period", bay.pitchPeriod}};
   j["record"] = BayRecord(entity.GetInfo());
   return j;
 }
@@ -401,6 +408,8 @@ ordered_json WholeShipJson(const ShipVerdict& verdict) {
   for (const StackName& s : verdict.failing) failing.push_back({{"bay", s.bay}, {"stack", s.stack}});
   whole["failing"] = failing;
   whole["not_evaluated_bays"] = verdict.notEvaluatedBays;
+  whole["ship_motion_applied"] = verdict.noMotionBays.empty();
+  whole["no_motion_bays"] = verdict.noMotionBays;
   whole["text"] = verdict.Text();
   return whole;
 }

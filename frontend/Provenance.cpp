@@ -1,5 +1,7 @@
 #include "Provenance.h"
 
+#include <TavoCalcAPI/TavoCalcAPI.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -9,10 +11,6 @@
 
 #include "Names.h"
 #include "ShipParser.h"
-
-#ifndef TAVO_FRONTEND_LIBRARY_VERSION
-#error "TAVO_FRONTEND_LIBRARY_VERSION must be defined by the build"
-#endif
 
 namespace tavo_calc {
 
@@ -27,7 +25,7 @@ std::vector<std::string> Provenance::Lines() const {
   return lines;
 }
 
-std::string LibraryVersion() { return TAVO_FRONTEND_LIBRARY_VERSION; }
+std::string LibraryVersion() { return TavoGetVersion(); }
 
 std::string UtcDate() {
   std::time_t now = std::time(nullptr);

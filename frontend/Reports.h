@@ -44,5 +44,9 @@ std::string Fixed(double value, int decimals);
 std::string RuleEditionText(int edition);
 std::string WindText(int wind);
 const char* Verdict(bool fail);
+// Every allowable the bay's verdicts use, with units: "lashing 250 kN,
+// corner load 848 kN (lowest container 1100 kN), shear 150 kN, racking
+// 150 kN, lifting 250 kN".
+std::string AllowablesText(const BayResult& bay);
 
 }  // namespace tavo_calc

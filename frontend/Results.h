@@ -17,8 +17,8 @@ struct ItemValue {
   const char* item = "";
   double ratio = 0.0;
   int loadCase = 0;
-  std::string caseName;
-  double force = 0.0;  // kN, in the governing case
+  std::string caseName;  // empty for a ratio of 0
+  double force = 0.0;    // kN, in the governing case
 };
 
 constexpr int kUnlashedItems = 5;  // racking, shear, corner load bottom, corner load top, lifting
@@ -103,8 +103,10 @@ struct BayResult {
   int solveResult = 0;
   bool evaluated = true;   // false: Solve declined a bay that holds weight
   bool lashedBay = false;  // some corner of the bay is marked lashed
+  bool noMotion = false;   // the service route applies no ship motion
   double totalWeight = 0.0;
   double meanUtilPercent = 0.0;
+  // The ship motion the load cases used: degrees, s.
   double rollAngle = 0.0;
   double rollPeriod = 0.0;
   double pitchAngle = 0.0;
@@ -115,6 +117,7 @@ struct BayResult {
   int allowCornerLoad = 0;
   int allowCornerLoadHigh = 0;
   int allowShearForce = 0;
+  bool has45Foot = false;  // a 45-foot container is loaded: its own top corner-load allowables apply
   std::vector<StackResult> stacks;
   std::vector<Warning> warnings;
   int failingStacks = 0;
@@ -142,11 +145,13 @@ struct ShipVerdict {
   std::vector<std::string> failingBays;       // bays with a failing stack, in bay order
   std::vector<StackName> failing;             // the failing stacks, in bay and row order
   std::vector<std::string> notEvaluatedBays;  // bays the library refused
+  std::vector<std::string> noMotionBays;      // bays evaluated without ship motion
 
   // "PASS", "FAIL" or "NO VERDICT".
   const char* Word() const;
   // One line for the terminal, e.g. "Whole ship: FAIL, 1 of 58 loaded
-  // stacks fails; failing bays: 18 deck; failing stacks: 18 deck 09".
+  // stacks fails; failing bays: 18 deck; failing stacks: 18 deck 09"; it
+  // names the bays evaluated without ship motion.
   std::string Text() const;
 };
 

@@ -8,8 +8,10 @@
 #include <set>
 #include <sstream>
 
+#include "JsonInput.h"
 #include "Names.h"
 #include "Sha256.h"
+#include "ShipChecks.h"
 
 namespace tavo_calc {
 
@@ -30,12 +32,6 @@ std::string Describe(const json& v) {
   if (v.is_number()) return "the number " + v.dump();
   if (v.is_array()) return "a list";
   return "an object";
-}
-
-std::string Format(double v) {
-  std::ostringstream out;
-  out << v;
-  return out.str();
 }
 
 double NumberValue(const json& v, const std::string& path) {
@@ -61,16 +57,6 @@ bool BoolValue(const json& v, const std::string& path) {
 std::string StringValue(const json& v, const std::string& path) {
   if (!v.is_string()) throw InputError(path, "expected a text in quotes, found " + Describe(v));
   return v.get<std::string>();
-}
-
-double Positive(double v, const std::string& path) {
-  if (!(v > 0.0)) throw InputError(path, "must be greater than 0, found " + Format(v));
-  return v;
-}
-
-double NonNegative(double v, const std::string& path) {
-  if (!(v >= 0.0)) throw InputError(path, "must be 0 or more, found " + Format(v));
-  return v;
 }
 
 // A catalogue entry given by its index or by its name.
@@ -160,31 +146,19 @@ ShipDesc ParseShipObject(const Object& o) {
     ship.ruleEdition =
         CatalogueEntry(o.Get("rule_edition"), o.PathOf("rule_edition"), RuleEditionNames(), true);
   }
-  ship.length = Positive(o.Number("length"), o.PathOf("length"));
-  ship.breadth = Positive(o.Number("breadth"), o.PathOf("breadth"));
-  ship.depth = Positive(o.Number("depth"), o.PathOf("depth"));
-  ship.draught = Positive(o.Number("draught"), o.PathOf("draught"));
-  if (!(ship.draught < ship.depth)) {
-    throw InputError(o.PathOf("draught"), "must be less than the depth (" + Format(ship.depth) + " m)");
-  }
+  ship.length = o.Number("length");
+  ship.breadth = o.Number("breadth");
+  ship.depth = o.Number("depth");
+  ship.draught = o.Number("draught");
   ship.blockCoef = o.Number("block_coefficient");
-  if (!(ship.blockCoef > 0.0 && ship.blockCoef <= 1.0)) {
-    throw InputError(o.PathOf("block_coefficient"),
-                     "must lie above 0 and not above 1, found " + Format(ship.blockCoef));
-  }
   return ship;
 }
 
 void ParseAllowables(const Object& o, BayDesc& bay) {
-  auto allowable = [&](const char* key, int fallback) {
-    const int v = o.Int(key, fallback);
-    if (v <= 0) throw InputError(o.PathOf(key), "must be greater than 0 kN, found " + std::to_string(v));
-    return v;
-  };
-  bay.allowLashForce = allowable("lashing_force", 250);
-  bay.allowCornerLoad = allowable("corner_load", 848);
-  bay.allowCornerLoadHigh = allowable("corner_load_high", 1100);
-  bay.allowShearForce = allowable("shear_force", 150);
+  bay.allowLashForce = o.Int("lashing_force", 250);
+  bay.allowCornerLoad = o.Int("corner_load", 848);
+  bay.allowCornerLoadHigh = o.Int("corner_load_high", 1100);
+  bay.allowShearForce = o.Int("shear_force", 150);
 }
 
 constexpr int kDefaultContainerType = 14;  // a new tier's type in the library
@@ -212,13 +186,6 @@ TierDesc ParseTier(const json& v, const std::string& path, const std::optional<i
                               : (tier.weight == 0.0 ? defaultType.value_or(kDefaultContainerType)
                                                     : typeOrDefault(path));
     if (o.Has("wind")) tier.wind = CatalogueEntry(o.Get("wind"), o.PathOf("wind"), WindRatioNames(), true);
-  }
-  const std::string weightPath = v.is_number() ? path : Key(path, "weight");
-  NonNegative(tier.weight, weightPath);
-  if (tier.weight > kMaxContainerWeight) {
-    throw InputError(weightPath, "a container of " + Format(tier.weight) +
-                                     " t? Weights are in tonnes (at most " + Format(kMaxContainerWeight) +
-                                     ")");
   }
   return tier;
 }
@@ -249,18 +216,9 @@ constexpr int kNoEquipment = 6;
 
 void ParseRod(const json& v, const std::string& path, LashingDesc& lash) {
   const Object o(v, path, {"E", "area", "diameter"});
-  // The upper bounds catch values given in other units (E in N/mm², say).
-  auto value = [&](const char* key, double most, const char* unit) {
-    const double x = Positive(o.Number(key), o.PathOf(key));
-    if (x > most) {
-      throw InputError(o.PathOf(key),
-                       "at most " + Format(most) + " " + unit + " is accepted, found " + Format(x));
-    }
-    return x;
-  };
-  if (o.Has("E")) lash.rodE = value("E", kMaxRodModulus, "kN/mm²");
-  if (o.Has("area")) lash.rodArea = value("area", kMaxRodArea, "mm²");
-  if (o.Has("diameter")) lash.rodDiameter = value("diameter", kMaxRodDiameter, "mm");
+  if (o.Has("E")) lash.rodE = o.Number("E");
+  if (o.Has("area")) lash.rodArea = o.Number("area");
+  if (o.Has("diameter")) lash.rodDiameter = o.Number("diameter");
 }
 
 void ParseGeometry(const json& v, const std::string& path, LashingDesc& lash) {
@@ -279,18 +237,11 @@ void ParseGeometry(const json& v, const std::string& path, LashingDesc& lash) {
   }
   const Object o(v, path, {"upper_length", "upper_angle", "lower_length", "lower_angle"});
   lash.geometry = LashGeometry::Given;
-  auto angle = [&](const char* key) {
-    const double a = o.Number(key);
-    if (!(a > 0.0 && a < 90.0)) {
-      throw InputError(o.PathOf(key), "must lie between 0 and 90 degrees, found " + Format(a));
-    }
-    return a;
-  };
-  lash.upperLength = Positive(o.Number("upper_length"), o.PathOf("upper_length"));
-  lash.upperAngle = angle("upper_angle");
+  lash.upperLength = o.Number("upper_length");
+  lash.upperAngle = o.Number("upper_angle");
   if (lash.flagC) {
-    lash.lowerLength = Positive(o.Number("lower_length"), o.PathOf("lower_length"));
-    lash.lowerAngle = angle("lower_angle");
+    lash.lowerLength = o.Number("lower_length");
+    lash.lowerAngle = o.Number("lower_angle");
   } else if (o.Has("lower_length") || o.Has("lower_angle")) {
     throw InputError(path, "a lower lashing is given but flag C is not set");
   }
@@ -379,7 +330,7 @@ void AddLashing(const json& list, const std::string& listPath, bool ownList, con
 StackDesc ParseStack(const json& v, const std::string& path, const BayContext& bay) {
   const Object o(v, path, {"base_z", "bridge", "type", "tiers", "lashing"});
   StackDesc stack;
-  if (o.Has("base_z")) stack.baseZ = NonNegative(o.Number("base_z"), o.PathOf("base_z"));
+  if (o.Has("base_z")) stack.baseZ = o.Number("base_z");
   std::optional<int> type = bay.type;
   if (o.Has("type")) type = CatalogueEntry(o.Get("type"), o.PathOf("type"), ContainerTypeNames(), false);
   const json& tiers = o.Array("tiers");
@@ -393,9 +344,8 @@ StackDesc ParseStack(const json& v, const std::string& path, const BayContext& b
   }
   if (o.Has("bridge")) {
     const Object b(o.Get("bridge"), o.PathOf("bridge"), {"tier", "height"});
-    if (!bay.onDeck) throw InputError(b.Path(), "lashing bridges stand on deck; this is a hold bay");
-    stack.bridgeTier = ParseInt(b, "tier", 0, 1, bay.tiersPerStack);
-    stack.bridgeHeight = Positive(b.Number("height"), b.PathOf("height"));
+    stack.bridgeTier = b.Int("tier");
+    stack.bridgeHeight = b.Number("height");
   }
   if (o.Has("lashing")) {
     AddLashing(o.Get("lashing"), o.PathOf("lashing"), true, path, bay, stack);
@@ -405,7 +355,7 @@ StackDesc ParseStack(const json& v, const std::string& path, const BayContext& b
   return stack;
 }
 
-BayDesc ParseBay(const json& v, const std::string& path, const ShipDesc& ship) {
+BayDesc ParseBay(const json& v, const std::string& path) {
   const Object o(v, path,
                  {"name",
                   "number",
@@ -437,27 +387,21 @@ BayDesc ParseBay(const json& v, const std::string& path, const ShipDesc& ship) {
   }
   bay.onDeck = location == "deck";
   bay.positionX = o.Number("position");
-  if (bay.positionX < -0.2 * ship.length || bay.positionX > 1.2 * ship.length) {
-    throw InputError(o.PathOf("position"), Format(bay.positionX) + " m lies outside the ship (rule length " +
-                                               Format(ship.length) + " m, positions from its aft end)");
-  }
-  bay.gm = Positive(o.Number("gm"), o.PathOf("gm"));
+  bay.gm = o.Number("gm");
   bay.serviceRoute =
       CatalogueEntry(o.Get("service_route"), o.PathOf("service_route"), ServiceRouteNames(), false);
-  bay.bottomGap = NonNegative(o.Number("bottom_gap", 0.0), o.PathOf("bottom_gap"));
-  bay.tierGap = NonNegative(o.Number("tier_gap", 0.0), o.PathOf("tier_gap"));
-  bay.stackGap = NonNegative(o.Number("stack_gap", 0.0), o.PathOf("stack_gap"));
+  bay.bottomGap = o.Number("bottom_gap", 0.0);
+  bay.tierGap = o.Number("tier_gap", 0.0);
+  bay.stackGap = o.Number("stack_gap", 0.0);
   if (bay.onDeck) {
-    bay.deckBaseZ = NonNegative(o.Number("deck_base_z"), o.PathOf("deck_base_z"));
-    bay.holdBaseZ = NonNegative(o.Number("hold_base_z", 0.0), o.PathOf("hold_base_z"));
+    bay.deckBaseZ = o.Number("deck_base_z");
+    bay.holdBaseZ = o.Number("hold_base_z", 0.0);
   } else {
-    bay.holdBaseZ = NonNegative(o.Number("hold_base_z"), o.PathOf("hold_base_z"));
-    bay.deckBaseZ = NonNegative(o.Number("deck_base_z", 0.0), o.PathOf("deck_base_z"));
+    bay.holdBaseZ = o.Number("hold_base_z");
+    bay.deckBaseZ = o.Number("deck_base_z", 0.0);
   }
-  bay.maxLiftDisplacement =
-      NonNegative(o.Number("max_lift_displacement", 0.0), o.PathOf("max_lift_displacement"));
-  bay.lashSupportStiffness =
-      NonNegative(o.Number("lash_support_stiffness", 0.0), o.PathOf("lash_support_stiffness"));
+  bay.maxLiftDisplacement = o.Number("max_lift_displacement", 0.0);
+  bay.lashSupportStiffness = o.Number("lash_support_stiffness", 0.0);
   bay.secondStage = o.Bool("second_stage", true);
   if (o.Has("allowables")) {
     ParseAllowables(Object(o.Get("allowables"), o.PathOf("allowables"),
@@ -526,15 +470,7 @@ BayDesc ParseBay(const json& v, const std::string& path, const ShipDesc& ship) {
 }
 
 ShipDesc ParseShipText(const std::string& text) {
-  json root;
-  try {
-    root = json::parse(text);
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    const auto bracket = what.find("] ");
-    if (bracket != std::string::npos) what = what.substr(bracket + 2);
-    throw InputError("", "not valid JSON: " + what);
-  }
+  const json root = ParseJson(text);
   const Object top(root, "", {"format", "ship", "bays"});
   if (top.Has("format")) {
     const std::string format = StringValue(top.Get("format"), "format");
@@ -550,7 +486,7 @@ ShipDesc ParseShipText(const std::string& text) {
   if (bays.empty()) throw InputError("bays", "a ship needs at least one bay");
   std::set<std::string> names;
   for (std::size_t b = 0; b < bays.size(); ++b) {
-    ship.bays.push_back(ParseBay(bays[b], Index("bays", b), ship));
+    ship.bays.push_back(ParseBay(bays[b], Index("bays", b)));
     if (!names.insert(ship.bays.back().name).second) {
       throw InputError(Index("bays", b), "a second bay named \"" + ship.bays.back().name +
                                              "\" (bay names must differ; give \"name\")");
@@ -563,7 +499,9 @@ ShipDesc ParseShipText(const std::string& text) {
 
 ShipDesc ParseShip(const std::string& text, const std::string& sourceName) {
   try {
-    return ParseShipText(text);
+    ShipDesc ship = ParseShipText(text);
+    CheckShip(ship);
+    return ship;
   } catch (const InputError& e) {
     throw InputError(sourceName, e.what());
   }

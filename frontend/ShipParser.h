@@ -17,7 +17,8 @@ class InputError : public std::runtime_error {
       : std::runtime_error(path.empty() ? message : path + ": " + message) {}
 };
 
-// Parses and checks a description; sourceName names the text in syntax errors.
+// Parses a description and checks it (CheckShip); sourceName names the text
+// in every error.
 ShipDesc ParseShip(const std::string& text, const std::string& sourceName);
 
 // Reads the file and parses it; a file that cannot be read is an InputError.
@@ -30,11 +31,5 @@ constexpr const char* kShipFormatName = "tavo-calc ship 1";
 // Largest layouts accepted: rows per bay, positions per stack.
 constexpr int kMaxRows = 40;
 constexpr int kMaxTiers = 30;
-// Heaviest container accepted, t: catches weights given in kg.
-constexpr double kMaxContainerWeight = 100.0;
-// Largest rod data accepted: modulus kN/mm², area mm², diameter mm.
-constexpr double kMaxRodModulus = 1000.0;
-constexpr double kMaxRodArea = 20000.0;
-constexpr double kMaxRodDiameter = 150.0;
 
 }  // namespace tavo_calc

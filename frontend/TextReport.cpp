@@ -66,8 +66,12 @@ void WriteBayHeader(const BayResult& bay, std::ostream& out) {
       << ")\n";
   out << "  roll " << Fixed(bay.rollAngle, 2) << " deg, period " << Fixed(bay.rollPeriod, 2) << " s; pitch "
       << Fixed(bay.pitchAngle, 2) << " deg, period " << Fixed(bay.pitchPeriod, 2)
-      << " s; allowables: lashing " << bay.allowLashForce << " kN, corner load " << bay.allowCornerLoad << "/"
-      << bay.allowCornerLoadHigh << " kN, shear " << bay.allowShearForce << " kN\n";
+      << " s (the motion of the load cases)\n";
+  out << "  allowables: " << AllowablesText(bay) << "\n";
+  if (bay.noMotion) {
+    out << "  NO SHIP MOTION APPLIED: the service route " << NameOf(ServiceRouteNames(), bay.serviceRoute)
+        << " has no roll, pitch or heave; these results leave out the forces of the sea\n";
+  }
 }
 
 void WriteStackTable(const BayResult& bay, std::ostream& out) {
@@ -178,6 +182,17 @@ std::string RuleEditionText(int edition) {
 std::string WindText(int wind) { return NameOf(WindRatioNames(), wind); }
 
 const char* Verdict(bool fail) { return fail ? "FAIL" : "PASS"; }
+
+std::string AllowablesText(const BayResult& bay) {
+  // Racking and lifting have fixed allowables in the strength rules, as do
+  // the top corner loads of a 45-foot container between others.
+  std::string text = "lashing " + std::to_string(bay.allowLashForce) + " kN, corner load " +
+                     std::to_string(bay.allowCornerLoad) + " kN (lowest container " +
+                     std::to_string(bay.allowCornerLoadHigh) + " kN), shear " +
+                     std::to_string(bay.allowShearForce) + " kN, racking 150 kN, lifting 250 kN";
+  if (bay.has45Foot) text += ", 45-foot top corner load 269 or 404 kN (by the containers above and below)";
+  return text;
+}
 
 void WriteTables(const ShipResult& result, const Provenance& run, bool detail, std::ostream& out) {
   for (const std::string& line : run.Lines()) out << line << "\n";

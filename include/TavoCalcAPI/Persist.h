@@ -84,6 +84,11 @@ struct ReadPosition {
   int row = -1, rowCount = 0;
   int tier = -1, tierCount = 0;
   int corner = -1;  // 0..3 for a corner node, else -1
+  // Bay and row entries that the stream marks absent (presence byte 0,
+  // versions 9 to 14); the reader skips them. Our writer never writes one,
+  // so a count above 0 in a file of this library points to damage or to a
+  // wrong loading file version. Counted for every read, complete or not.
+  int absentBays = 0, absentRows = 0;
   // Readable and 1-based, e.g. "bay 2 of 4, row 5 of 9, tier 3 of 6"; for a
   // read that was not complete for another reason, that reason. Empty when
   // complete.
@@ -92,7 +97,10 @@ struct ReadPosition {
 
 // True only when the last read, of either kind, found every node, record and
 // item that the stream declared (for version 14 also the declared bay count
-// equals the bays read). False before any read, after ResetAll, and after a
+// equals the bays read). Bytes after the last item are not read, so a stream
+// read at a wrong loading file version can come out complete with a model
+// that makes no sense: check the content too (for versions 8 to 13, compare
+// the ship record's nBayCount with the bays read). False before any read, after ResetAll, and after a
 // read that read nothing (a null archive, a loading file version the reader
 // does not read, nBays <= 0).
 TAVO_API bool LastReadComplete();

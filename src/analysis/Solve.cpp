@@ -4,6 +4,7 @@
 #include <TavoCalcAPI/FlatApi.h>
 
 #include "analysis/Evaluation.h"
+#include "analysis/InputCheck.h"
 #include "analysis/LashingAnalysis.h"
 #include "analysis/SolveChecks.h"
 #include "rules/LoadCases.h"
@@ -11,6 +12,7 @@
 
 extern "C" int Solve(int bay) {
   using namespace TavoCalc;
+  const CheckedEntry checked(bay);
   CheckSolveParticulars(bay);
   CTavoEntBay& bayNode = theShip().Bay(bay);
   const int cases = TavoCatalog::CaseCount(theShip().GetInfo().nRuleEdition);

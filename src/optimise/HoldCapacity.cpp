@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/InputCheck.h"
 #include "analysis/SolveChecks.h"
 #include "geometry/Coordinates.h"
 #include "optimise/RowAccess.h"
@@ -98,6 +99,7 @@ namespace TavoOptStack {
 int FindMaxStackArrangementInHold(int bay, int row, int n, int mode,
                                   double (*arrTestWeight)[kHoldCapacityColumns], double& avg) {
   using namespace TavoCalc;
+  const CheckedEntry checked(bay, row);
   if (row == -1) {
     AfxMessageBox(L"Please Check Input Value", 0, 0);
     return 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "analysis/InputCheck.h"
 #include "optimise/RowAccess.h"
 
 namespace TavoOptStack {
@@ -58,6 +59,7 @@ bool LowerContainers(int bay, int row, int first, int last, Selected selected, b
 }  // namespace
 
 int FindOptimumWeightForInHoldCondtion(int bay, int row, double shortWeight, double longWeight) {
+  const TavoCalc::CheckedEntry checked(bay, row, {{"shortWeight", shortWeight}, {"longWeight", longWeight}});
   if (row == -1) {
     AfxMessageBox(L"Please Check Input Value", 0, 0);
     return 0;

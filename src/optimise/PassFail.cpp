@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "analysis/InputCheck.h"
 #include "optimise/RowAccess.h"
 
 namespace TavoCalc {
@@ -64,6 +65,7 @@ bool IsLashRatioWithin(int bay, int row) {
 namespace TavoOptStack {
 
 int IsSucess_UnLashedCondition(int bay, int row) {
+  const TavoCalc::CheckedEntry checked(bay, row);
   const int slot = TavoCalc::OptTotalSlot();
   return TavoCalc::EveryTierFromTop(
              bay, row,
@@ -80,6 +82,7 @@ int IsSucess_UnLashedCondition(int bay, int row) {
 }
 
 int IsSucess_LashedCondition(int bay, int row) {
+  const TavoCalc::CheckedEntry checked(bay, row);
   return TavoCalc::EveryTierFromTop(bay, row,
                                     [](const SQmOutputInfo& out) { return out.dMaxRatioLashed <= 1.0; })
              ? 1

@@ -6,6 +6,7 @@
 #include <TavoCalcAPI/Platform.h>
 
 #include "analysis/Evaluation.h"
+#include "analysis/InputCheck.h"
 #include "analysis/LashingAnalysis.h"
 #include "analysis/SolveChecks.h"
 #include "optimise/RowAccess.h"
@@ -107,6 +108,7 @@ namespace TavoOptStack {
 
 int SolveForEachRow(int bay, int row) {
   using namespace TavoCalc;
+  const CheckedEntry checked(bay, row);
   CheckAndResetRow(bay, row);
   if (!PrepareRow(bay, row)) return 0;
   SQmBayInfo& bayInfo = theShip().Bay(bay).Info();

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "analysis/InputCheck.h"
 #include "optimise/PassFail.h"
 #include "optimise/RowAccess.h"
 #include "optimise/SearchClock.h"
@@ -50,6 +51,8 @@ bool LowerUntilLashingPasses(int bay, int row, double minWeight) {
 }  // namespace
 
 int FindOptimumWeightForLashedCondtion(int bay, int row, double W0, double maxWeight, double minWeight) {
+  const TavoCalc::CheckedEntry checked(bay, row,
+                                       {{"W0", W0}, {"maxWeight", maxWeight}, {"minWeight", minWeight}});
   if (!IsSearchInputValid(row, maxWeight, minWeight)) return 0;
   const double t0 = SearchClockNow();
   const double t1 = SearchClockNow();
@@ -115,6 +118,8 @@ int FindOptimumWeightForLashedCondtion(int bay, int row, double W0, double maxWe
 }
 
 int FindOptimumWeightForUnLashedCondtion(int bay, int row, double W0, double maxWeight, double minWeight) {
+  const TavoCalc::CheckedEntry checked(bay, row,
+                                       {{"W0", W0}, {"maxWeight", maxWeight}, {"minWeight", minWeight}});
   if (!IsSearchInputValid(row, maxWeight, minWeight)) return 0;
   const double t0 = SearchClockNow();
   const double t1 = SearchClockNow();

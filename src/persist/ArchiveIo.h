@@ -42,6 +42,11 @@ class ArchiveReader {
   void EnterTierPart(const char* node, int corner = -1);
   // The place of the first short read; empty while the stream has not ended.
   const std::optional<Place>& EndPlace() const { return m_endPlace; }
+  // Entries marked absent so far.
+  void NoteAbsentBay() { ++m_absentBays; }
+  void NoteAbsentRow() { ++m_absentRows; }
+  int AbsentBays() const { return m_absentBays; }
+  int AbsentRows() const { return m_absentRows; }
 
   // Both return true when the whole number was read.
   bool Int32(int& field);
@@ -86,6 +91,8 @@ class ArchiveReader {
   std::optional<Place> m_endPlace;
   Tracker m_tracker;
   int m_version;
+  int m_absentBays = 0;
+  int m_absentRows = 0;
 };
 
 class ArchiveWriter {

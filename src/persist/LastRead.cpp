@@ -47,6 +47,8 @@ void FinishRead(const ArchiveReader& in, const std::string& inconsistency) {
   } else {
     Last() = ReadPosition{};
   }
+  Last().absentBays = in.AbsentBays();
+  Last().absentRows = in.AbsentRows();
 }
 
 void RecordUnreadArchive(const std::string& reason) { Last() = NotComplete(reason); }

@@ -32,7 +32,12 @@ void ReadShipNode(ArchiveReader& in, CTavoEntShip& ship) {
   const int count = in.Count();
   for (int i = 0; i < count && !in.Exhausted(); ++i) {
     in.EnterBay(i, count);
-    if (!EntryPresent(in) || in.Exhausted()) {
+    const bool present = EntryPresent(in);
+    if (in.Exhausted()) {
+      continue;
+    }
+    if (!present) {
+      in.NoteAbsentBay();
       continue;
     }
     auto bay = std::make_unique<CTavoEntBay>();
@@ -64,7 +69,12 @@ void ReadBayNode(ArchiveReader& in, CTavoEntBay& bay) {
   const int count = in.Count();
   for (int i = 0; i < count && !in.Exhausted(); ++i) {
     in.EnterRow(i, count);
-    if (!EntryPresent(in) || in.Exhausted()) {
+    const bool present = EntryPresent(in);
+    if (in.Exhausted()) {
+      continue;
+    }
+    if (!present) {
+      in.NoteAbsentRow();
       continue;
     }
     CTavoEntRow& row = bay.AppendRow();

@@ -29,6 +29,7 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
 
 TOOL = os.environ.get("TAVO_CALC", "tavo-calc")
 SOURCE = os.environ.get("TAVO_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -111,6 +112,10 @@ class Browser(unittest.TestCase):
     def script(self, code, *args):
         return self.driver.execute_script(code, *args)
 
+    def until(self, condition, what):
+        """Waits a little for what the page does in answer to an event."""
+        WebDriverWait(self.driver, 5, poll_frequency=0.05).until(lambda _: condition(), what)
+
     def test_loads_without_console_errors_or_network_requests(self):
         errors = [e for e in self.console if e["level"] in ("SEVERE", "ERROR")]
         self.assertEqual(errors, [])
@@ -159,27 +164,29 @@ class Browser(unittest.TestCase):
         self.assertTrue(all(m.startswith("18 deck/09/") for m in marked))
         # Following the link shows the stack.
         self.driver.find_element(By.CSS_SELECTOR, "#summary a[href='#%s']" % failing[0][1]).click()
-        self.assertTrue(self.script("var r = document.getElementById(arguments[0]).getBoundingClientRect();"
-                                    "return r.bottom > 0 && r.top < window.innerHeight;", failing[0][1]))
+        self.until(lambda: self.script("var r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                                       "return r.bottom > 0 && r.top < window.innerHeight;", failing[0][1]),
+                   "the stack in view")
 
     def test_hover_and_keyboard_focus_show_the_tooltip(self):
         tip = self.driver.find_element(By.ID, "tip")
         cell = self.driver.find_element(By.CSS_SELECTOR, "[data-position='18 deck/09/82']")
         self.script("arguments[0].scrollIntoView({block: 'center'})", cell)
         ActionChains(self.driver).move_to_element(cell).perform()
-        self.assertTrue(tip.is_displayed())
+        self.until(tip.is_displayed, "the tooltip on hover")
         # The bottom container of stack 09 weighs 26.0 t in the file.
         for part in ("stack 09", "tier 09.82", "40'x8'x9'6", "26.00 t", "utilisation", "FAIL"):
             self.assertIn(part, tip.text)
         # Off the picture the tooltip goes.
         info = self.driver.find_element(By.CSS_SELECTOR, "section.bay[data-bay='18 deck'] .bay-info")
         ActionChains(self.driver).move_to_element(info).perform()
-        self.assertFalse(tip.is_displayed())
+        self.until(lambda: not tip.is_displayed(), "no tooltip off the picture")
         # Keyboard: focus one position, the Tab key moves to the next.
         first = self.driver.find_element(By.CSS_SELECTOR, "[data-position='18 deck/09/84']")
         self.script("arguments[0].focus()", first)
-        self.assertIn("tier 09.84", tip.text)
+        self.until(lambda: "tier 09.84" in tip.text, "the tooltip on focus")
         ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.until(lambda: self.script("return document.activeElement !== arguments[0]", first), "the focus moved")
         focused = self.script("return document.activeElement.getAttribute('data-position')")
         self.assertTrue(focused and focused.startswith("18 deck/09/"), focused)
         self.assertTrue(tip.is_displayed())

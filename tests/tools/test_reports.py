@@ -11,6 +11,7 @@ import copy
 import csv
 import hashlib
 import json
+import math
 import os
 import re
 import tempfile
@@ -110,7 +111,8 @@ class Provenance(unittest.TestCase):
         lines = ["tavo-calc %s, TavoCalcAPI %s, 2027-01-15T08:00:00Z" % (version, version),
                  "input %s SHA-256 %s" % (FEEDER, digest), "rule edition Jul.01.2021 (6 load cases)"]
         self.assertTrue(p.stdout.startswith("".join(line + "\n" for line in lines)), p.stdout[:400])
-        self.assertEqual(csv_head, ["# " + line + "\n" for line in lines])
+        self.assertEqual(csv_head[:4], ["# " + line + "\n" for line in lines] +
+                         ["# Whole ship: PASS, all 42 loaded stacks in 4 bays pass\n"])
         for line in lines:
             self.assertIn(">%s</text>" % line, svg)
 
@@ -122,6 +124,117 @@ class Provenance(unittest.TestCase):
         date = re.match(r"tavo-calc \S+, TavoCalcAPI \S+, (\S+)\n", p.stdout).group(1)
         seconds = calendar.timegm(time.strptime(date, "%Y-%m-%dT%H:%M:%SZ"))
         self.assertTrue(int(before) <= seconds <= after, (before, date, after))
+
+
+class CsvAsASpreadsheetReadsIt(unittest.TestCase):
+    """Each item line carries its own verdict, labels stay text, a zero
+    names no load case, and the allowables are listed with units."""
+
+    def test_item_lines_labels_zeros_and_allowables(self):
+        with tempfile.TemporaryDirectory() as d:
+            out = os.path.join(d, "out.csv")
+            p = run("evaluate", POSTPANAMAX, "--detail", "--csv", out)
+            self.assertEqual(p.returncode, 1, p.stderr)
+            with open(out, newline="", encoding="utf-8") as f:
+                text = f.read()
+            raw = list(csv.DictReader(line for line in text.splitlines(True) if not line.startswith("#")))
+            lines = read_csv(out)
+        # Labels are written as formulas of text: ="09.82" stays 09.82.
+        self.assertTrue(all(r["tier"].startswith('="') and r["stack"].startswith('="') for r in raw))
+        self.assertTrue(all(re.fullmatch(r"\d\d\.\d\d", r["tier"]) for r in lines))
+        judged_pass_in_failing_tier = 0
+        for line in lines:
+            ratio = abs(float(line["ratio"]))
+            if line["verdict"] != "NOT JUDGED":
+                self.assertEqual(line["verdict"], "FAIL" if ratio > 1.0 else "PASS", line)
+                if line["tier_verdict"] == "FAIL" and ratio <= 1.0:
+                    judged_pass_in_failing_tier += 1
+            else:
+                self.assertEqual(line["basis"], "unlashed")
+            if ratio == 0.0:
+                self.assertEqual(line["load_case"], "", line)
+        self.assertGreater(judged_pass_in_failing_tier, 0)
+        self.assertTrue(any(float(line["ratio"]) == 0.0 for line in lines))
+        # The detail tables name no case for a zero either.
+        self.assertNotRegex(p.stdout, r" 0\.0 0\.000 [A-Z]")
+        allowables = ("allowables: lashing 250 kN, corner load 848 kN (lowest container 1100 kN), shear 150 kN, "
+                      "racking 150 kN, lifting 250 kN")
+        self.assertEqual(p.stdout.count("\n  " + allowables + "\n"), 4)
+        self.assertIn("# bay 18 deck " + allowables + "\n", text)
+
+
+class LoadCaseMotion(unittest.TestCase):
+    """The bay header prints the ship motion the load cases used, whatever
+    the wind step left in the bay record."""
+
+    def test_motion_of_the_2018_formulas_with_and_without_wind(self):
+        # Feeder, rule edition Jul.01.2021 (2018 formulas), B 27.3 m, L 161 m,
+        # GM 1.2 m, North Sea-Mediterranean Short Sea service: roll factor
+        # min(0.974, 1.056 - 0.0033 B), pitch factor 0.945.
+        ship = load(FEEDER)
+        bay = ship["bays"][1]
+        self.assertEqual((bay["name"], bay["service_route"]), ("22 deck", "North Sea-Mediterranean Short Sea service"))
+        b, length, gm = ship["ship"]["breadth"], ship["ship"]["length"], bay["gm"]
+        f = min(0.974, 1.056 - 0.0033 * b)
+        period = 2.3 * math.pi * 0.35 * b / math.sqrt(9.81 * gm)
+        v = f * 9000 * (1.25 - 0.025 * period) / (math.pi * (b + 75))
+        roll = 30.0 if v > 30 else max(v, 22 * f)
+        pitch_period = math.sqrt(2 * math.pi * length / 9.81)
+        pitch = 1350 * 0.945 * length ** -0.94 * (1 + (15 / math.sqrt(9.81 * length)) ** 1.6)
+        header = "  roll %.2f deg, period %.2f s; pitch %.2f deg, period %.2f s " % (roll, period, pitch, pitch_period)
+        with tempfile.TemporaryDirectory() as d:
+            for wind in ("auto", "given"):
+                bay["wind"] = wind
+                out = os.path.join(d, "out.json")
+                p = run("evaluate", write_ship(d, ship), "--json", out)
+                self.assertEqual(p.returncode, 0, p.stderr)
+                text = p.stdout[p.stdout.index("Bay 22 deck"):]
+                self.assertEqual(text.splitlines()[1][:len(header)], header, wind)
+                motion = load(out)["bays"][1]["load_case_motion"]
+                for key, value in (("roll_angle", roll), ("roll_period", period), ("pitch_angle", pitch),
+                                   ("pitch_period", pitch_period)):
+                    self.assertAlmostEqual(motion[key], value, places=9)
+
+
+class ZeroMotion(unittest.TestCase):
+    """The route "User-Defined" applies no ship motion: refused unless
+    --allow-zero-motion, and then every report says so."""
+
+    def test_refused_and_then_marked(self):
+        ship = load(FEEDER)
+        ship["bays"][1]["service_route"] = "User-Defined"
+        with tempfile.TemporaryDirectory() as d:
+            path, archive = write_ship(d, ship), os.path.join(d, "ship.tavo")
+            self.assertEqual(run("save", path, archive).returncode, 0)
+            for args in (["evaluate", path], ["check", path], ["load", archive],
+                         ["optimise", path, "--bay", "22 deck", "--row", "05", "--search", "lashed", "--target", "100",
+                          "--max", "25", "--min", "5"]):
+                with self.subTest(args=args):
+                    p = run(*args)
+                    self.assertEqual(p.returncode, 2, p.stdout[-300:])
+                    self.assertIn("bays[1].service_route: bay 22 deck: the service route \"User-Defined\" applies "
+                                  "no ship motion", p.stderr)
+                    self.assertIn("--allow-zero-motion", p.stderr)
+                    self.assertEqual(p.stdout, "")
+            paths = {k: os.path.join(d, "out." + k) for k in ("json", "csv", "svg")}
+            for command, source in (("evaluate", path), ("load", archive)):
+                p = run(command, source, "--allow-zero-motion", "--json", paths["json"], "--csv", paths["csv"],
+                        "--svg", paths["svg"])
+                self.assertEqual(p.returncode, 0, p.stderr)
+                self.assertIn("\n  NO SHIP MOTION APPLIED: the service route User-Defined has no roll, pitch or "
+                              "heave", p.stdout[p.stdout.index("Bay 22 deck"):p.stdout.index("Bay 30 deck")])
+                self.assertEqual(p.stdout.count("NO SHIP MOTION APPLIED"), 1)
+                line = "Whole ship: PASS, all 42 loaded stacks in 4 bays pass; NO SHIP MOTION was applied in bays: 22 deck"
+                self.assertTrue(p.stdout.endswith(line + "\n"))
+                report = load(paths["json"])
+                self.assertEqual([b["ship_motion_applied"] for b in report["bays"]], [True, False, True, True])
+                self.assertFalse(report["whole_ship"]["ship_motion_applied"])
+                self.assertEqual(report["whole_ship"]["no_motion_bays"], ["22 deck"])
+                self.assertEqual(report["bays"][1]["load_case_motion"]["roll_angle"], 0.0)
+                with open(paths["csv"], encoding="utf-8") as f:
+                    self.assertIn("# " + line + "\n", f.read())
+                with open(paths["svg"], encoding="utf-8") as f:
+                    self.assertIn(line, f.read())
 
 
 if __name__ == "__main__":

@@ -54,10 +54,17 @@ def without_inputs(stdout):
     return "".join(line for line in stdout.splitlines(True) if not line.startswith("input "))
 
 
+def spreadsheet_text(cell):
+    """A cell as a spreadsheet shows it: ="09.82" is the text 09.82."""
+    return cell[2:-1] if cell.startswith('="') and cell.endswith('"') else cell
+
+
 def read_csv(path):
-    """The item lines of a CSV report, the "#" lines naming the run left out."""
+    """The item lines of a CSV report as a spreadsheet shows them, the "#"
+    lines naming the run left out."""
     with open(path, newline="", encoding="utf-8") as f:
-        return list(csv.DictReader(line for line in f if not line.startswith("#")))
+        rows = csv.DictReader(line for line in f if not line.startswith("#"))
+        return [{k: spreadsheet_text(v) for k, v in row.items()} for row in rows]
 
 
 def load(path):
@@ -288,7 +295,8 @@ class ExampleShips(unittest.TestCase):
             for line in lines:
                 key = (line["bay"], line["tier"])
                 governing[key] = governing.get(key, 0) + int(line["governs"])
-                self.assertIn(line["verdict"], ("PASS", "FAIL"))
+                self.assertIn(line["verdict"], ("PASS", "FAIL", "NOT JUDGED"))
+                self.assertIn(line["tier_verdict"], ("PASS", "FAIL"))
             self.assertTrue(all(v == 1 for v in governing.values()))
             first = lines[0]
             self.assertEqual((first["bay"], first["stack"], first["tier"], first["item"]),
@@ -478,7 +486,7 @@ class BadInput(unittest.TestCase):
             (lambda s: deck(s)["stacks"][3]["lashing"][0].pop("rod"),
              "bays[0].stacks[3].lashing[0]: equipment \"User Input\" needs the rod's \"E\""),
             (lambda s: deck(s)["stacks"][3]["lashing"][0]["rod"].__setitem__("E", 206000.0),
-             "bays[0].stacks[3].lashing[0].rod.E: at most 1000 kN/mm² is accepted, found 206000"),
+             "bays[0].stacks[3].lashing[0].rod.E: must be at most 1000 kN/mm², found 206000 kN/mm²"),
             (lambda s: deck(s)["stacks"][3]["lashing"][0]["geometry"].__setitem__("upper_angle", 90),
              "bays[0].stacks[3].lashing[0].geometry.upper_angle: must lie between 0 and 90 degrees"),
             (lambda s: deck(s)["stacks"][2]["lashing"].append(
@@ -550,9 +558,9 @@ class LibraryMessages(unittest.TestCase):
             self.assertFalse(report["bays"][0]["evaluated"])
             self.assertEqual(report["verdict"], "FAIL")
 
-    def test_library_error_names_the_bay(self):
-        # An archive whose first bay has a GM of 0: the library refuses to
-        # solve it (exit status 3).
+    def test_archive_values_are_checked_like_a_file(self):
+        # An archive whose first bay has a GM of 0: refused like a
+        # description file with that GM (exit status 2), nothing written.
         with tempfile.TemporaryDirectory() as d:
             archive = os.path.join(d, "ship.tavo")
             self.assertEqual(run("save", FEEDER, archive).returncode, 0)
@@ -567,16 +575,15 @@ class LibraryMessages(unittest.TestCase):
             open(archive, "wb").write(bytes(data))
             svg = os.path.join(d, "out.svg")
             p = run("load", archive, "--svg", svg)
-            self.assertEqual(p.returncode, 3, p.stderr)
-            self.assertIn("tavo-calc: library error: bay 06 deck (index 0): bay dGM must be a finite number greater "
-                          "than 0", p.stderr)
+            self.assertEqual(p.returncode, 2, p.stderr)
+            self.assertIn("tavo-calc: error: %s: bays[0].gm: must be greater than 0, found 0 m" % archive, p.stderr)
             self.assertFalse(os.path.exists(svg))
+            self.assertEqual(p.stdout, "")
 
 
-    def test_a_ratio_that_is_not_a_number_fails(self):
-        # An archive whose rods have a modulus of 1e308: the rod forces come
-        # out as not-a-number; the position must fail, whatever the
-        # library's own maxima say.
+    def test_a_rod_modulus_out_of_range_is_refused(self):
+        # An archive whose rods have a modulus of 1e308 (the rod forces would
+        # come out as not-a-number): refused before anything is evaluated.
         base = BadInput.documented()
         with tempfile.TemporaryDirectory() as d:
             path, archive = self.write(d, base), os.path.join(d, "ship.tavo")
@@ -588,10 +595,10 @@ class LibraryMessages(unittest.TestCase):
             open(archive, "wb").write(data)
             out = os.path.join(d, "out.json")
             p = run("load", archive, "--json", out)
-            self.assertEqual(p.returncode, 1, p.stderr)
-            self.assertRegex(p.stdout, r"\n  02 +59\.00 .* NaN .* FAIL\n")
-            stack = load(out)["bays"][0]["stacks"][3]
-            self.assertEqual((stack["label"], stack["verdict"], stack["utilisation"]), ("02", "FAIL", None))
+            self.assertEqual(p.returncode, 2, p.stderr)
+            self.assertIn("bays[0].stacks[3].tiers[0].lashing[corner 0].rod.E: must be at most 1000 kN/mm², "
+                          "found 1e+308 kN/mm²", p.stderr)
+            self.assertFalse(os.path.exists(out))
 
 
 class Archives(unittest.TestCase):
@@ -617,7 +624,7 @@ class Archives(unittest.TestCase):
             open(short, "wb").write(open(archive, "rb").read()[:30])
             p = run("load", short)
             self.assertEqual(p.returncode, 2)
-            self.assertIn("the archive holds no bay", p.stderr)
+            self.assertIn("incomplete archive: it ends inside the ship record", p.stderr)
             p = run("load", os.path.join(d, "missing.tavo"))
             self.assertEqual(p.returncode, 2)
             self.assertIn("missing.tavo", p.stderr)
@@ -630,18 +637,51 @@ class Optimise(unittest.TestCase):
         return [float(m.group(2)) for m in re.finditer(r"\n  \d\d\.\d\d +\S+ +([0-9.]+) +([0-9.]+)", stdout)]
 
     def test_lashed_search_mends_the_failing_stack(self):
-        p = run("optimise", POSTPANAMAX, "--bay", "18 deck", "--row", "09", "--search", "lashed", "--target", "130",
-                "--max", "28", "--min", "8")
+        args = ["optimise", POSTPANAMAX, "--bay", "18 deck", "--row", "09", "--search", "lashed", "--target", "130",
+                "--max", "28", "--min", "8"]
+        p = run(*args)
         self.assertEqual(p.returncode, 0, p.stdout + p.stderr)
         after = self.weights(p.stdout)
         self.assertEqual(len(after), 5)
         self.assertTrue(all(8.0 <= w <= 28.0 and (2 * w) == int(2 * w) for w in after), after)
-        self.assertLessEqual(sum(after), 130.0)
+        self.assertLess(sum(after), 130.0)
         self.assertRegex(p.stdout, r"\n  total +121\.00 +%.2f\n" % sum(after))
-        self.assertIn("The search completed.", p.stdout)
+        self.assertIn("\nThe search reached %.1f t of the 130.0 t asked.\n" % sum(after), p.stdout)
+        self.assertIn("(uses --target, --max, --min)", p.stdout)
+        self.assertRegex(p.stdout, r"\n  centre of gravity of the stack \d+\.\d\d m above the base line\n")
         self.assertRegex(p.stdout, r"Stack 09 with these weights: utilisation 0\.\d+ .*: PASS")
+        # The library's raw report only with --verbose.
+        self.assertNotIn("library message", p.stdout)
+        self.assertNotRegex(p.stdout, r"\d\.\d{6}")
+        p = run(*args, "--verbose")
         self.assertIn("library message (bay 18 deck (index 0), row index 3):\n", p.stdout)
         self.assertIn("    PASS\n", p.stdout)
+
+    def test_refused_searches_and_no_result(self):
+        lashed = ["--search", "lashed", "--target", "100", "--max", "25", "--min", "5"]
+        hold = ["--search", "hold", "--short-weight", "25", "--long-weight", "28"]
+        cases = [
+            (["--bay", "34 deck", "--row", "00"] + hold, "the in-hold search needs a hold bay"),
+            (["--bay", "34 hold", "--row", "00"] + lashed, "the lashed search needs a deck bay"),
+            (["--bay", "34 hold", "--row", "00", "--search", "unlashed", "--target", "100", "--max", "25", "--min",
+              "5"], "the unlashed search needs a deck bay"),
+            (["--bay", "34 hold", "--row", "00"] + hold + ["--target", "100"],
+             "--target: the in-hold search does not use it (it uses --short-weight, --long-weight)"),
+            (["--bay", "18 deck", "--row", "09"] + lashed + ["--long-weight", "28"],
+             "--long-weight: the lashed search does not use it"),
+        ]
+        for args, message in cases:
+            with self.subTest(message=message):
+                p = run("optimise", POSTPANAMAX, *args)
+                self.assertEqual(p.returncode, 2, p.stdout)
+                self.assertIn(message, p.stderr)
+        # Every container at 8 t and no more: the search ends without a
+        # result, and there is no "after" table.
+        p = run("optimise", POSTPANAMAX, "--bay", "18 deck", "--row", "09", "--search", "lashed", "--target", "130",
+                "--max", "8", "--min", "8")
+        self.assertEqual(p.returncode, 1, p.stdout + p.stderr)
+        self.assertIn("The search stopped without a result", p.stdout)
+        self.assertNotIn("after t", p.stdout)
 
     def test_hold_search(self):
         p = run("optimise", POSTPANAMAX, "--bay", "34 hold", "--row", "00", "--search", "hold", "--short-weight", "25",

@@ -2,6 +2,7 @@
 
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,11 +12,13 @@
 #include "DemoShip.h"
 #include "ExitCodes.h"
 #include "ModelBuilder.h"
+#include "ModelReader.h"
 #include "Names.h"
 #include "Output.h"
 #include "Pdf.h"
 #include "Reports.h"
 #include "Sha256.h"
+#include "ShipChecks.h"
 #include "ShipParser.h"
 
 namespace tavo_calc {
@@ -47,9 +50,25 @@ bool ToStandardOutput(const ReportOptions& options) {
 // written as it is made, goes first, so that its failure leaves no other
 // report either. With a report on standard output the tables are left out
 // and the whole-ship verdict goes to standard error.
-int Report(const ShipResult& result, Provenance run, const ReportOptions& options,
-           const std::vector<Warning>& warnings) {
+int Report(ShipResult result, Provenance run, const ReportOptions& options,
+           const std::vector<Warning>& modelWarnings) {
   run.ruleEdition = result.ruleEdition;
+  // The warnings of a bay that was evaluated go with it into the reports.
+  std::vector<Warning> warnings;
+  std::vector<std::vector<Warning>> before(result.bays.size());
+  for (const Warning& w : modelWarnings) {
+    auto bay = std::find_if(result.bays.begin(), result.bays.end(),
+                            [&](const BayResult& b) { return b.index == w.place.bay; });
+    if (bay == result.bays.end()) {
+      warnings.push_back(w);
+    } else {
+      before[static_cast<std::size_t>(bay - result.bays.begin())].push_back(w);
+    }
+  }
+  for (std::size_t b = 0; b < result.bays.size(); ++b) {
+    std::vector<Warning>& own = result.bays[b].warnings;
+    own.insert(own.begin(), before[b].begin(), before[b].end());
+  }
   std::vector<std::pair<std::string, std::string>> files;
   if (!options.summaryJsonFile.empty()) {
     files.emplace_back(options.summaryJsonFile, SummaryJsonReport(result, run));
@@ -79,7 +98,8 @@ int Report(const ShipResult& result, Provenance run, const ReportOptions& option
 int EvaluateDescription(const ShipDesc& ship, const Provenance& run, const ReportOptions& options) {
   Session session;
   BuildModel(ship, session);
-  const std::vector<Warning> warnings = session.TakeWarnings();
+  std::vector<Warning> warnings = StowageWarnings(ship);
+  for (Warning& w : session.TakeWarnings()) warnings.push_back(std::move(w));
   const ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship);
   return Report(result, run, options, warnings);
 }
@@ -90,6 +110,7 @@ int RunEvaluate(const std::string& shipFile, const ReportOptions& options) {
   CheckOutputPaths({shipFile}, Outputs(options));
   InputFile input;
   const ShipDesc ship = ReadShipFile(shipFile, &input);
+  CheckMotion(ship, options.allowZeroMotion);
   return EvaluateDescription(ship, RunProvenance({input}), options);
 }
 
@@ -106,10 +127,12 @@ int RunDemo(ReportOptions options) {
   return status;
 }
 
-int RunCheck(const std::string& shipFile) {
+int RunCheck(const std::string& shipFile, bool allowZeroMotion) {
   const ShipDesc ship = ReadShipFile(shipFile);
+  CheckMotion(ship, allowZeroMotion);
   Session session;
   BuildModel(ship, session);
+  PrintWarnings(StowageWarnings(ship));
   PrintWarnings(session.TakeWarnings());
   std::size_t stacks = 0;
   std::size_t containers = 0;
@@ -158,8 +181,8 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
   CheckOutputPaths({archiveFile}, Outputs(options));
   const InputFile input{archiveFile, Sha256Hex(ReadFileBytes(archiveFile))};
   Session session;
-  ReadArchiveModel(archiveFile, fileVersion, session);
-  const std::vector<Warning> warnings = session.TakeWarnings();
+  const std::vector<Warning> warnings =
+      ReadArchiveModel(archiveFile, fileVersion, options.allowZeroMotion, session);
   return Report(EvaluateModel(session, SelectBays(options.bays), nullptr), RunProvenance({input}), options,
                 warnings);
 }

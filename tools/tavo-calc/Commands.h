@@ -17,10 +17,11 @@ struct ReportOptions {
   std::string htmlFile;
   std::string pdfFile;
   std::vector<std::string> bays;  // names or indices; empty: every bay
+  bool allowZeroMotion = false;   // evaluate bays on the route without ship motion
 };
 
 int RunEvaluate(const std::string& shipFile, const ReportOptions& options);
-int RunCheck(const std::string& shipFile);
+int RunCheck(const std::string& shipFile, bool allowZeroMotion);
 int RunDemo(ReportOptions options);
 int RunSave(const std::string& shipFile, const std::string& archiveFile);
 int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions& options);
@@ -34,6 +35,7 @@ struct DiffOptions {
   std::string b;
   std::string jsonFile;
   std::string htmlFile;
+  bool allowZeroMotion = false;
 };
 int RunDiff(const DiffOptions& options);
 
@@ -49,6 +51,9 @@ struct OptimiseOptions {
   double minWeight = 0.0;
   double shortWeight = 0.0;  // t, hold search
   double longWeight = 0.0;
+  bool allowZeroMotion = false;
+  bool verbose = false;            // show the library's raw messages
+  std::vector<std::string> given;  // the weight options on the command line
 };
 
 int RunOptimise(const OptimiseOptions& options);

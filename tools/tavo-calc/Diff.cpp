@@ -10,6 +10,7 @@
 #include "ModelBuilder.h"
 #include "Output.h"
 #include "Sha256.h"
+#include "ShipChecks.h"
 #include "ShipParser.h"
 
 namespace tavo_calc {
@@ -23,22 +24,24 @@ struct Side {
   std::vector<Warning> warnings;
 };
 
-Side EvaluateDescriptionFile(const std::string& path) {
+Side EvaluateDescriptionFile(const std::string& path, bool allowZeroMotion) {
   Side side;
   const ShipDesc ship = ReadShipFile(path, &side.input);
+  CheckMotion(ship, allowZeroMotion);
   Session session;
   BuildModel(ship, session);
-  side.warnings = session.TakeWarnings();
+  side.warnings = StowageWarnings(ship);
+  for (Warning& w : session.TakeWarnings()) side.warnings.push_back(std::move(w));
   side.result = EvaluateModel(session, SelectBays({}), &ship);
   return side;
 }
 
-Side EvaluateArchiveFile(const std::string& path) {
+Side EvaluateArchiveFile(const std::string& path, bool allowZeroMotion) {
   Side side;
   side.input = InputFile{path, Sha256Hex(ReadFileBytes(path))};
   Session session;
-  ReadArchiveModel(path, IProductInfo::Instance()->GetCurrentFileVersion(), session);
-  side.warnings = session.TakeWarnings();
+  side.warnings =
+      ReadArchiveModel(path, IProductInfo::Instance()->GetCurrentFileVersion(), allowZeroMotion, session);
   side.result = EvaluateModel(session, SelectBays({}), nullptr);
   return side;
 }
@@ -54,17 +57,17 @@ bool Anything(const std::string&) { return true; }
 // bytes; a ship from a vessel profile with its plan is one more entry here.
 struct InputKind {
   bool (*matches)(const std::string& bytes);
-  Side (*evaluate)(const std::string& path);
+  Side (*evaluate)(const std::string& path, bool allowZeroMotion);
 };
 const InputKind kInputKinds[] = {
     {IsDescription, EvaluateDescriptionFile},  // a ship description (JSON)
     {Anything, EvaluateArchiveFile},           // the library's archive, current version
 };
 
-Side Evaluate(const std::string& path) {
+Side Evaluate(const std::string& path, bool allowZeroMotion) {
   const std::string bytes = ReadFileBytes(path);
   for (const InputKind& kind : kInputKinds) {
-    if (kind.matches(bytes)) return kind.evaluate(path);
+    if (kind.matches(bytes)) return kind.evaluate(path, allowZeroMotion);
   }
   throw InputError(path, "neither a ship description nor an archive");
 }
@@ -76,8 +79,8 @@ int RunDiff(const DiffOptions& options) {
   if (!options.jsonFile.empty()) outputs.push_back({"--json", options.jsonFile});
   if (!options.htmlFile.empty()) outputs.push_back({"--html", options.htmlFile});
   CheckOutputPaths({options.a, options.b}, outputs);
-  const Side a = Evaluate(options.a);
-  const Side b = Evaluate(options.b);
+  const Side a = Evaluate(options.a, options.allowZeroMotion);
+  const Side b = Evaluate(options.b, options.allowZeroMotion);
   Provenance run = RunProvenance({a.input, b.input});
   if (a.result.ruleEdition == b.result.ruleEdition) run.ruleEdition = b.result.ruleEdition;
   const Comparison comparison = Compare(a.result, b.result);

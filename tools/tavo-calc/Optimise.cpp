@@ -1,7 +1,12 @@
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
 #include "CommandSupport.h"
 #include "Commands.h"
@@ -10,6 +15,7 @@
 #include "Names.h"
 #include "Output.h"
 #include "Reports.h"
+#include "ShipChecks.h"
 #include "ShipParser.h"
 
 namespace tavo_calc {
@@ -44,6 +50,40 @@ const char* SearchName(Search search) {
   return "";
 }
 
+// The options a search reads; any other weight option given is refused.
+std::vector<std::string> OptionsOf(Search search) {
+  if (search == Search::Hold) return {"--short-weight", "--long-weight"};
+  return {"--target", "--max", "--min"};
+}
+
+void CheckOptionsUsed(const OptimiseOptions& o) {
+  const std::vector<std::string> used = OptionsOf(o.search);
+  std::string list;
+  for (const std::string& u : used) list += (list.empty() ? "" : ", ") + u;
+  for (const std::string& given : o.given) {
+    if (std::find(used.begin(), used.end(), given) == used.end()) {
+      throw InputError(given, std::string("the ") + SearchName(o.search) +
+                                  " search does not use it (it uses " + list + ")");
+    }
+  }
+}
+
+// A lashed or unlashed search judges a deck stack, the in-hold search a
+// hold stack.
+void CheckBayKind(const OptimiseOptions& o, int bay) {
+  const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
+  const bool onDeck = info.bOnDeck != 0;
+  if (o.search == Search::Hold && onDeck) {
+    throw InputError("--search", "the in-hold search needs a hold bay; bay " + info.szBayName +
+                                     " is a deck bay (use --search lashed or unlashed)");
+  }
+  if (o.search != Search::Hold && !onDeck) {
+    throw InputError("--search", std::string("the ") + SearchName(o.search) +
+                                     " search needs a deck bay; bay " + info.szBayName +
+                                     " is a hold bay (use --search hold)");
+  }
+}
+
 std::vector<double> Weights(int bay, int row) {
   std::vector<double> weights;
   const CTavoEntRow& entity = theShip().Bay(bay).Row(row);
@@ -53,31 +93,58 @@ std::vector<double> Weights(int bay, int row) {
   return weights;
 }
 
-void PrintMessages(const std::vector<Warning>& messages) {
-  for (const Warning& m : messages) {
-    std::cout << "library message (" << m.place.Describe() << "):\n";
-    std::string line;
-    for (const char ch : m.raw + "\n") {
-      if (ch != '\n') {
-        line += ch;
-        continue;
-      }
-      std::cout << "    " << line << "\n";
-      line.clear();
+void PrintRaw(const Warning& m) {
+  std::cout << "library message (" << m.place.Describe() << "):\n";
+  std::string line;
+  for (const char ch : m.raw + "\n") {
+    if (ch != '\n') {
+      line += ch;
+      continue;
+    }
+    std::cout << "    " << line << "\n";
+    line.clear();
+  }
+}
+
+// What the library's weight report says beyond the weights: its verdict
+// and the height of the stack's centre of gravity.
+struct WeightReport {
+  bool found = false;
+  std::string verdict;
+  std::optional<double> coz;  // m above the base line
+};
+
+WeightReport ParseWeightReport(const std::string& raw) {
+  WeightReport report;
+  std::istringstream in(raw);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line == "PASS" || line == "FAIL") report.verdict = line;
+    if (line.rfind("Total weight - ", 0) == 0) report.found = true;
+    if (line.rfind("CoZ - ", 0) == 0) {
+      char* end = nullptr;
+      const double v = std::strtod(line.c_str() + 6, &end);
+      if (end != line.c_str() + 6 && std::isfinite(v)) report.coz = v;
     }
   }
+  return report;
 }
 
 }  // namespace
 
 int RunOptimise(const OptimiseOptions& o) {
+  CheckOptionsUsed(o);
   CheckWeights(o);
-  const ShipDesc ship = ReadShipFile(o.shipFile);
+  InputFile input;
+  const ShipDesc ship = ReadShipFile(o.shipFile, &input);
+  CheckMotion(ship, o.allowZeroMotion);
   Session session;
   BuildModel(ship, session);
+  PrintWarnings(StowageWarnings(ship));
   PrintWarnings(session.TakeWarnings());
   const int bay = FindBay(o.bay, "--bay");
   const int row = FindRow(bay, o.row);
+  CheckBayKind(o, bay);
   const CTavoEntRow& entity = theShip().Bay(bay).Row(row);
   std::string label = ToUtf8(entity.GetInfo().strRowLabel);
   if (!label.empty() && label.back() == '.') label.pop_back();
@@ -88,14 +155,17 @@ int RunOptimise(const OptimiseOptions& o) {
   place.row = row;
   session.SetPlace(place);
 
+  Provenance run = RunProvenance({input});
+  run.ruleEdition = ship.ruleEdition;
+  for (const std::string& line : run.Lines()) std::cout << line << "\n";
   std::cout << "Bay " << place.bayName << ", stack " << label << " (row index " << row
             << "): " << SearchName(o.search) << " weight search";
   if (o.search == Search::Hold) {
-    std::cout << ", short containers " << Fixed(o.shortWeight, 2) << " t, long containers "
-              << Fixed(o.longWeight, 2) << " t\n";
+    std::cout << " (uses --short-weight, --long-weight): containers shorter than 7 m "
+              << Fixed(o.shortWeight, 2) << " t, longer than 10 m " << Fixed(o.longWeight, 2) << " t\n";
   } else {
-    std::cout << ", target " << Fixed(o.target, 2) << " t, container weights " << Fixed(o.minWeight, 2)
-              << " to " << Fixed(o.maxWeight, 2) << " t\n";
+    std::cout << " (uses --target, --max, --min): target " << Fixed(o.target, 2) << " t, container weights "
+              << Fixed(o.minWeight, 2) << " to " << Fixed(o.maxWeight, 2) << " t\n";
   }
   const std::vector<double> before = Weights(bay, row);
   const int found = session.Call([&] {
@@ -110,7 +180,23 @@ int RunOptimise(const OptimiseOptions& o) {
     }
     return 0;
   });
-  PrintMessages(session.TakeWarnings());
+  // The weight report becomes the table below; other messages are shown as
+  // they are. --verbose shows the report's raw text as well.
+  WeightReport report;
+  for (const Warning& m : session.TakeWarnings()) {
+    const WeightReport parsed = ParseWeightReport(m.raw);
+    if (parsed.found) report = parsed;
+    if (o.verbose) {
+      PrintRaw(m);
+    } else if (!parsed.found) {
+      std::cout << "library message: " << m.text << "\n";
+    }
+  }
+  if (found != 1) {
+    std::cout << "The search stopped without a result: no weights to show.\n";
+    FlushStandardOutput();
+    return kExitFail;
+  }
   const std::vector<double> after = Weights(bay, row);
 
   std::printf("  %-7s %-14s %9s %9s\n", "tier", "type", "before t", "after t");
@@ -125,7 +211,22 @@ int RunOptimise(const OptimiseOptions& o) {
     totalAfter += after[t];
   }
   std::printf("  %-7s %-14s %9.2f %9.2f\n", "total", "", totalBefore, totalAfter);
-  std::cout << (found == 1 ? "The search completed." : "The search stopped without a result.") << "\n";
+  std::fflush(stdout);
+  if (report.coz) {
+    std::cout << "  centre of gravity of the stack " << Fixed(*report.coz, 2) << " m above the base line\n";
+  }
+  if (!report.verdict.empty()) std::cout << "  the search's own verdict: " << report.verdict << "\n";
+  if (o.search != Search::Hold) {
+    // The weights are whole half tonnes: compared to the hundredth.
+    if (totalAfter + 0.005 < o.target) {
+      std::cout << "The search reached " << Fixed(totalAfter, 1) << " t of the " << Fixed(o.target, 1)
+                << " t asked.\n";
+    } else {
+      std::cout << "The search reached the " << Fixed(o.target, 1) << " t asked.\n";
+    }
+  } else {
+    std::cout << "The search completed.\n";
+  }
   std::cout.flush();
 
   // The verdict on the weights found: the whole bay evaluated anew.
@@ -145,10 +246,11 @@ int RunOptimise(const OptimiseOptions& o) {
               << item->item << ", " << item->caseName << ", tier " << tier->label
               << "): " << Verdict(stack.fail) << "\n";
   }
+  if (evaluated.noMotion) std::cout << "NO SHIP MOTION was applied in bay " << evaluated.name << "\n";
   FlushStandardOutput();
   PrintWarnings(evaluated.warnings);
   const bool pass = evaluated.evaluated && !stack.fail;
-  return found == 1 && pass ? kExitOk : kExitFail;
+  return pass ? kExitOk : kExitFail;
 }
 
 }  // namespace tavo_calc

@@ -12,6 +12,10 @@ namespace {
 
 using tavo_calc::ReportOptions;
 
+constexpr const char* kZeroMotionHelp =
+    "evaluate bays on the service route \"User-Defined\", for which no ship motion is applied (the "
+    "reports say so); refused without this option";
+
 void AddReportOptions(CLI::App& command, ReportOptions& options, bool baySelection) {
   command.add_flag("--detail", options.detail,
                    "add per stack the table of every tier: forces, ratios and governing load cases");
@@ -32,6 +36,7 @@ void AddReportOptions(CLI::App& command, ReportOptions& options, bool baySelecti
   if (baySelection) {
     command.add_option("--bay", options.bays,
                        "evaluate only this bay (its name, or its index from 0); repeatable");
+    command.add_flag("--allow-zero-motion", options.allowZeroMotion, kZeroMotionHelp);
   }
 }
 
@@ -63,7 +68,9 @@ int main(int argc, char** argv) {
 
   CLI::App* check = app.add_subcommand("check", "check a ship description file without evaluating it");
   check->add_option("ship", shipFile, "ship description (JSON)")->required();
-  check->callback([&] { run = [&] { return tavo_calc::RunCheck(shipFile); }; });
+  bool checkZeroMotion = false;
+  check->add_flag("--allow-zero-motion", checkZeroMotion, kZeroMotionHelp);
+  check->callback([&] { run = [&] { return tavo_calc::RunCheck(shipFile, checkZeroMotion); }; });
 
   ReportOptions demoOptions;
   CLI::App* demo = app.add_subcommand(
@@ -88,18 +95,28 @@ int main(int argc, char** argv) {
       ->required();
   optimise
       ->add_option("--search", search,
-                   "lashed: a lashed deck stack; unlashed: an unlashed stack; hold: a hold stack")
+                   "lashed: a lashed deck stack; unlashed: an unlashed deck stack (both use --target, --max, "
+                   "--min); hold: a hold stack (uses --short-weight, --long-weight)")
       ->required()
       ->check(CLI::IsMember({"lashed", "unlashed", "hold"}));
-  optimise->add_option("--target", optimiseOptions.target, "lashed/unlashed: target stack weight, t");
-  optimise->add_option("--max", optimiseOptions.maxWeight, "lashed/unlashed: heaviest container, t");
-  optimise->add_option("--min", optimiseOptions.minWeight, "lashed/unlashed: lightest container, t");
-  optimise->add_option("--short-weight", optimiseOptions.shortWeight,
-                       "hold: weight of containers below 7 m, t");
-  optimise->add_option("--long-weight", optimiseOptions.longWeight,
-                       "hold: weight of containers above 10 m, t");
+  std::vector<CLI::Option*> weightOptions = {
+      optimise->add_option("--target", optimiseOptions.target,
+                           "used by the lashed and unlashed searches: target stack weight, t"),
+      optimise->add_option("--max", optimiseOptions.maxWeight,
+                           "used by the lashed and unlashed searches: heaviest container, t"),
+      optimise->add_option("--min", optimiseOptions.minWeight,
+                           "used by the lashed and unlashed searches: lightest container, t"),
+      optimise->add_option("--short-weight", optimiseOptions.shortWeight,
+                           "used by the hold search: weight of containers shorter than 7 m, t"),
+      optimise->add_option("--long-weight", optimiseOptions.longWeight,
+                           "used by the hold search: weight of containers longer than 10 m, t")};
+  optimise->add_flag("--verbose", optimiseOptions.verbose, "show the library's messages as they are");
+  optimise->add_flag("--allow-zero-motion", optimiseOptions.allowZeroMotion, kZeroMotionHelp);
   optimise->callback([&] {
     optimiseOptions.search = searches.at(search);
+    for (const CLI::Option* option : weightOptions) {
+      if (option->count() > 0) optimiseOptions.given.push_back(option->get_name());
+    }
     run = [&] { return tavo_calc::RunOptimise(optimiseOptions); };
   });
 
@@ -131,6 +148,7 @@ int main(int argc, char** argv) {
   diff->add_option("b", diffOptions.b, "the ship after: description (JSON) or archive")->required();
   diff->add_option("--json", diffOptions.jsonFile, "write the comparison to this JSON file");
   diff->add_option("--html", diffOptions.htmlFile, "write the comparison to this self-contained HTML page");
+  diff->add_flag("--allow-zero-motion", diffOptions.allowZeroMotion, kZeroMotionHelp);
   diff->callback([&] { run = [&] { return tavo_calc::RunDiff(diffOptions); }; });
 
   CLI::App* catalogue = app.add_subcommand(

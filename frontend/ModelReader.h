@@ -1,0 +1,19 @@
+// Reads the library's ship model back into a description, so that a ship
+// loaded from an archive passes the same checks (CheckShip) as a ship from a
+// description file before anything of it is evaluated.
+#pragma once
+
+#include "ShipDescription.h"
+
+namespace tavo_calc {
+
+// The ship the model holds. Every lashing comes out with its stored lengths
+// and angles (LashGeometry::Given). A container record whose dimensions
+// differ from its catalogue type is an InputError: nothing else in a
+// description could say so.
+ShipDesc DescribeModel();
+
+// The number of stacks of the model that hold a container.
+int LoadedStackCount();
+
+}  // namespace tavo_calc
