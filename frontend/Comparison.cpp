@@ -105,21 +105,11 @@ Comparison Compare(const ShipResult& a, const ShipResult& b) {
   return c;
 }
 
-std::vector<StackChange> Comparison::NewFailures() const {
+std::vector<StackChange> Comparison::Select(bool (StackChange::*which)() const) const {
   std::vector<StackChange> list;
   for (const BayComparison& bay : bays) {
     for (const StackChange& change : bay.changes) {
-      if (change.NewFailure()) list.push_back(change);
-    }
-  }
-  return list;
-}
-
-std::vector<StackChange> Comparison::Mended() const {
-  std::vector<StackChange> list;
-  for (const BayComparison& bay : bays) {
-    for (const StackChange& change : bay.changes) {
-      if (change.Mended()) list.push_back(change);
+      if ((change.*which)()) list.push_back(change);
     }
   }
   return list;

@@ -58,12 +58,15 @@ struct Comparison {
   ShipVerdict verdictB;
   std::vector<BayComparison> bays;  // in the order of B, then those only in A
 
-  std::vector<StackChange> NewFailures() const;
-  std::vector<StackChange> Mended() const;
+  std::vector<StackChange> NewFailures() const { return Select(&StackChange::NewFailure); }
+  std::vector<StackChange> Mended() const { return Select(&StackChange::Mended); }
   int ChangedStacks() const;
   // B fails somewhere A did not, or A's whole ship passes and B's does not:
   // the tool's exit status 1.
   bool NewFailureInB() const;
+
+ private:
+  std::vector<StackChange> Select(bool (StackChange::*which)() const) const;
 };
 
 // Smallest changes listed: the precision of the tables (0.01 t, 0.001).

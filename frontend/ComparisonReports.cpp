@@ -196,20 +196,16 @@ std::string ComparisonHtml(const Comparison& c, const Provenance& run) {
   out << "<div class=\"verdict " << cls << "\" id=\"verdict\"><strong>" << Escaped(Conclusion(c))
       << "</strong></div>\n<p>A: " << Escaped(SideText(c.verdictA))
       << "<br>B: " << Escaped(SideText(c.verdictB)) << "</p>\n";
-  const auto fresh = c.NewFailures();
-  out << "<h2>New failures in B (" << fresh.size() << ")</h2>\n";
-  if (fresh.empty()) {
-    out << "<p>None.</p>\n";
-  } else {
-    HtmlChangeRows(fresh, true, out);
-  }
-  const auto mended = c.Mended();
-  out << "<h2>Passing in B, failing in A (" << mended.size() << ")</h2>\n";
-  if (mended.empty()) {
-    out << "<p>None.</p>\n";
-  } else {
-    HtmlChangeRows(mended, true, out);
-  }
+  const auto list = [&](const char* title, const std::vector<StackChange>& changes) {
+    out << "<h2>" << title << " (" << changes.size() << ")</h2>\n";
+    if (changes.empty()) {
+      out << "<p>None.</p>\n";
+    } else {
+      HtmlChangeRows(changes, true, out);
+    }
+  };
+  list("New failures in B", c.NewFailures());
+  list("Passing in B, failing in A", c.Mended());
   out << "</header>\n<main>\n";
   for (std::size_t i = 0; i < c.bays.size(); ++i) {
     const BayComparison& bay = c.bays[i];

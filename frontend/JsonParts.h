@@ -13,6 +13,10 @@ namespace tavo_calc {
 // force; null outside the stack.
 nlohmann::ordered_json GoverningJson(const TierResult& tier);
 
+// A stack's utilisation, governing tier and item and verdict ("EMPTY" for
+// an empty stack), added to its object.
+void AddStackVerdict(const StackResult& stack, bool evaluated, nlohmann::ordered_json& j);
+
 // The library's messages about a bay: place and text.
 nlohmann::ordered_json WarningsJson(const std::vector<Warning>& warnings);
 

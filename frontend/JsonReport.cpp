@@ -281,14 +281,7 @@ ordered_json StackJson(const StackResult& stack, const CTavoEntRow& row, int nCa
   j["index"] = stack.index;
   j["label"] = stack.label;
   j["lashed"] = stack.lashed;
-  if (const TierResult* tier = stack.GoverningTier()) {
-    j["utilisation"] = stack.utilisation;
-    j["governing_tier"] = tier->label;
-    j["governing"] = GoverningJson(*tier);
-    j["verdict"] = evaluated ? Verdict(stack.fail) : "NOT EVALUATED";
-  } else {
-    j["verdict"] = "EMPTY";
-  }
+  AddStackVerdict(stack, evaluated, j);
   j["record"] = RowRecord(row.GetInfo());
   ordered_json tiers = ordered_json::array();
   for (const TierResult& tier : stack.tiers) {
@@ -367,6 +360,17 @@ ordered_json WarningsJson(const std::vector<Warning>& list) {
     warnings.push_back(item);
   }
   return warnings;
+}
+
+void AddStackVerdict(const StackResult& stack, bool evaluated, ordered_json& j) {
+  if (const TierResult* tier = stack.GoverningTier()) {
+    j["utilisation"] = stack.utilisation;
+    j["governing_tier"] = tier->label;
+    j["governing"] = GoverningJson(*tier);
+    j["verdict"] = evaluated ? Verdict(stack.fail) : "NOT EVALUATED";
+  } else {
+    j["verdict"] = "EMPTY";
+  }
 }
 
 ordered_json GoverningJson(const TierResult& tier) {

@@ -17,14 +17,7 @@ ordered_json StackSummary(const StackResult& stack, bool evaluated) {
   j["weight"] = stack.weight;
   j["max_ratio_unlashed"] = stack.maxUnlashed;
   j["max_ratio_lashed"] = stack.maxLashed;
-  if (const TierResult* tier = stack.GoverningTier()) {
-    j["utilisation"] = stack.utilisation;
-    j["governing_tier"] = tier->label;
-    j["governing"] = GoverningJson(*tier);
-    j["verdict"] = evaluated ? Verdict(stack.fail) : "NOT EVALUATED";
-  } else {
-    j["verdict"] = "EMPTY";
-  }
+  AddStackVerdict(stack, evaluated, j);
   return j;
 }
 
