@@ -32,19 +32,6 @@ std::string ChangeText(const StackChange& c) {
   return "bay " + c.bay + " stack " + c.stack + ": " + StateText(c.a) + " -> " + StateText(c.b);
 }
 
-// The banner line of one side, short: the failing stacks are listed apart.
-std::string SideText(const ShipVerdict& v) {
-  if (v.outcome != ShipVerdict::Outcome::Fail) return v.Text();
-  std::string text = std::string(v.Word()) + ", " + std::to_string(v.failingStacks) + " of " +
-                     std::to_string(v.loadedStacks) + " loaded stacks " +
-                     (v.failingStacks == 1 ? "fails" : "fail");
-  if (!v.notEvaluatedBays.empty())
-    text += "; " + std::to_string(v.notEvaluatedBays.size()) + " bays not evaluated";
-  if (!v.noMotionBays.empty())
-    text += "; " + std::to_string(v.noMotionBays.size()) + " bays WITHOUT SHIP MOTION";
-  return text;
-}
-
 std::string Conclusion(const Comparison& c) {
   const std::size_t fresh = c.NewFailures().size();
   const std::size_t mended = c.Mended().size();
@@ -126,8 +113,8 @@ void HtmlChangeRows(const std::vector<StackChange>& changes, bool withBay, std::
 
 void WriteComparisonText(const Comparison& c, const Provenance& run, std::ostream& out) {
   for (const std::string& line : run.Lines()) out << line << "\n";
-  out << "A: " << (c.shipA.empty() ? "(no name)" : c.shipA) << ": " << SideText(c.verdictA) << "\n";
-  out << "B: " << (c.shipB.empty() ? "(no name)" : c.shipB) << ": " << SideText(c.verdictB) << "\n";
+  out << "A: " << (c.shipA.empty() ? "(no name)" : c.shipA) << ": " << ShortVerdictText(c.verdictA) << "\n";
+  out << "B: " << (c.shipB.empty() ? "(no name)" : c.shipB) << ": " << ShortVerdictText(c.verdictB) << "\n";
   const auto fresh = c.NewFailures();
   out << "\nNew failures in B (" << fresh.size() << ")" << (fresh.empty() ? ": none" : ":") << "\n";
   for (const StackChange& change : fresh) out << "  " << ChangeText(change) << "\n";
@@ -194,8 +181,8 @@ std::string ComparisonHtml(const Comparison& c, const Provenance& run) {
   out << "</table>\n";
   const char* cls = c.NewFailureInB() ? "fail" : "pass";
   out << "<div class=\"verdict " << cls << "\" id=\"verdict\"><strong>" << Escaped(Conclusion(c))
-      << "</strong></div>\n<p>A: " << Escaped(SideText(c.verdictA))
-      << "<br>B: " << Escaped(SideText(c.verdictB)) << "</p>\n";
+      << "</strong></div>\n<p>A: " << Escaped(ShortVerdictText(c.verdictA))
+      << "<br>B: " << Escaped(ShortVerdictText(c.verdictB)) << "</p>\n";
   const auto list = [&](const char* title, const std::vector<StackChange>& changes) {
     out << "<h2>" << title << " (" << changes.size() << ")</h2>\n";
     if (changes.empty()) {

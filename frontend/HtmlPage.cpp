@@ -140,21 +140,31 @@ void WriteVerdictBanner(const ShipVerdict& verdict, std::ostream& out) {
                     : verdict.outcome == ShipVerdict::Outcome::Fail ? "fail"
                                                                     : "none";
   // The failing stacks themselves are listed, linked, below the banner.
-  std::string text = verdict.Text();
-  if (verdict.outcome == ShipVerdict::Outcome::Fail) {
-    text = std::string("Whole ship: ") + verdict.Word() + ", " + std::to_string(verdict.failingStacks) +
-           " of " + std::to_string(verdict.loadedStacks) + " loaded stacks " +
-           (verdict.failingStacks == 1 ? "fails" : "fail") + ", in " +
-           std::to_string(verdict.failingBays.size()) + " of " + std::to_string(verdict.bays) + " bays";
-    if (!verdict.notEvaluatedBays.empty()) {
-      text += "; " + std::to_string(verdict.notEvaluatedBays.size()) + " bays not evaluated";
-    }
-    if (!verdict.noMotionBays.empty()) {
-      text += "; " + std::to_string(verdict.noMotionBays.size()) + " bays evaluated WITHOUT SHIP MOTION";
-    }
-  }
-  out << "<div class=\"verdict " << cls << "\" id=\"verdict\"><strong>" << Escaped(text)
+  out << "<div class=\"verdict " << cls << "\" id=\"verdict\"><strong>" << Escaped(ShortVerdictText(verdict))
       << "</strong></div>\n";
+}
+
+std::string ShortVerdictText(const ShipVerdict& verdict) {
+  if (verdict.outcome != ShipVerdict::Outcome::Fail) return verdict.Text();
+  const auto count = [](std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  std::string text = std::string("Whole ship: ") + verdict.Word();
+  if (verdict.failingStacks > 0) {
+    text += ", " + std::to_string(verdict.failingStacks) + " of " +
+            count(static_cast<std::size_t>(verdict.loadedStacks), "loaded stack", "loaded stacks") +
+            (verdict.failingStacks == 1 ? " fails" : " fail") + " in " +
+            std::to_string(verdict.failingBays.size()) + " of " +
+            count(static_cast<std::size_t>(verdict.bays), "bay", "bays");
+  }
+  if (!verdict.notEvaluatedBays.empty()) {
+    text += (verdict.failingStacks > 0 ? "; " : ", ") +
+            count(verdict.notEvaluatedBays.size(), "bay", "bays") + " not evaluated (refused by the library)";
+  }
+  if (!verdict.noMotionBays.empty()) {
+    text += "; " + count(verdict.noMotionBays.size(), "bay", "bays") + " evaluated WITHOUT SHIP MOTION";
+  }
+  return text;
 }
 
 std::string ServiceRoutesText(const ShipResult& result) {

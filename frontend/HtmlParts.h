@@ -27,6 +27,10 @@ void WriteProvenanceRows(const Provenance& run, std::ostream& out);
 // section (#bay-INDEX).
 void WriteShipProfile(const ShipResult& result, std::ostream& out);
 
+// The whole-ship verdict on one line, without the list of failing stacks
+// (the reports list them apart).
+std::string ShortVerdictText(const ShipVerdict& verdict);
+
 // The whole-ship verdict as a banner.
 void WriteVerdictBanner(const ShipVerdict& verdict, std::ostream& out);
 
