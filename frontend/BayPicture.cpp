@@ -195,6 +195,7 @@ void BayPicture::DrawTitle(std::ostream& out) const {
   } else {
     status << "all stacks PASS";
   }
+  if (m_bay.noMotion) status << ", NO SHIP MOTION APPLIED";
   out << "<text class=\"title\" x=\"" << Px(kMargin) << "\" y=\"" << Px(m_top + 22) << "\">Bay "
       << Escaped(m_bay.name) << ", " << (m_bay.onDeck ? "deck" : "hold")
       << " bay, seen from aft: " << Escaped(status.str()) << "</text>\n";

@@ -29,9 +29,10 @@ std::string SvgReport(const ShipResult& result, const Provenance& run) {
   std::vector<std::string> foot = {result.Verdict().Text()};
   for (const std::string& line : run.Lines()) foot.push_back(line);
   body << "<g class=\"provenance\">\n";
-  for (const std::string& line : foot) {
+  for (std::size_t i = 0; i < foot.size(); ++i) {
     top += 16.0;
-    body << "<text x=\"" << Px(kMargin) << "\" y=\"" << Px(top) << "\">" << Escaped(line) << "</text>\n";
+    body << "<text x=\"" << Px(kMargin) << "\" y=\"" << Px(top) << "\""
+         << (i == 0 ? " font-weight=\"bold\"" : "") << ">" << Escaped(foot[i]) << "</text>\n";
   }
   body << "</g>\n";
   top += kMargin;

@@ -13,7 +13,8 @@ import struct
 import tempfile
 import unittest
 
-from test_tavo_calc import FEEDER, POSTPANAMAX, BadInput, load, run
+import test_tavo_calc
+from test_tavo_calc import FEEDER, POSTPANAMAX, load, run
 
 
 def write_ship(d, ship, name="ship.json"):
@@ -90,7 +91,7 @@ class Plausibility(unittest.TestCase):
     the limit and its unit."""
 
     def test_limits(self):
-        base = BadInput.documented()  # L 161 m, B 27.3 m, D 14.2 m; deck bay 0, hold bay 1
+        base = test_tavo_calc.BadInput.documented()  # L 161 m, B 27.3 m, D 14.2 m; deck bay 0, hold bay 1
         deck = lambda s: s["bays"][0]
         cases = [
             (lambda s: s["ship"].__setitem__("length", 120000), "ship.length: must be at most 500 m, found 120000 m"),

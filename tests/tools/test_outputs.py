@@ -105,11 +105,12 @@ class OutputFiles(unittest.TestCase):
         fifo = self.path("fifo")
         os.mkfifo(fifo)
         received = []
-        reader = threading.Thread(target=lambda: received.append(read(fifo)))
+        reader = threading.Thread(target=lambda: received.append(read(fifo)), daemon=True)
         reader.start()
         p = run("evaluate", FEEDER, "--json", fifo)
         reader.join(60)
         self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertEqual(len(received), 1, "nothing came through the pipe")
         self.assertTrue(stat.S_ISFIFO(os.stat(fifo).st_mode))
         self.assertEqual(json.loads(received[0])["verdict"], "PASS")
 
@@ -118,9 +119,19 @@ class OutputFiles(unittest.TestCase):
         self.assertEqual(p.returncode, 0, p.stderr)
         self.assertEqual(json.loads(p.stdout)["verdict"], "PASS")  # the tables stay out of it
         self.assertIn("Whole ship: PASS", p.stderr)
-        p = run("evaluate", FEEDER, "--json", "-", "--csv", "-")
-        self.assertEqual(p.returncode, 2)
-        self.assertIn("--csv: only one output may go to standard output", p.stderr)
+        # /dev/stdout is standard output too (here a pipe): written directly.
+        p = run("evaluate", FEEDER, "--json", "/dev/stdout")
+        self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertEqual(json.loads(p.stdout)["verdict"], "PASS")
+        for second in ("-", "/dev/stdout"):
+            p = run("evaluate", FEEDER, "--json", "-", "--csv", second)
+            self.assertEqual(p.returncode, 2)
+            self.assertIn("--csv: only one output may go to standard output", p.stderr)
+        # The archive of save as well.
+        p = subprocess.run([TOOL, "save", FEEDER, "-"], capture_output=True, timeout=300)
+        self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertGreater(len(p.stdout), 1000)
+        self.assertIn(b"written in the library's archive format", p.stderr)
 
 
 class OutputPaths(unittest.TestCase):

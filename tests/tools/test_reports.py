@@ -234,7 +234,9 @@ class ZeroMotion(unittest.TestCase):
                 with open(paths["csv"], encoding="utf-8") as f:
                     self.assertIn("# " + line + "\n", f.read())
                 with open(paths["svg"], encoding="utf-8") as f:
-                    self.assertIn(line, f.read())
+                    svg = f.read()
+                self.assertIn(line, svg)
+                self.assertIn("Bay 22 deck, deck bay, seen from aft: all stacks PASS, NO SHIP MOTION APPLIED", svg)
 
 
 if __name__ == "__main__":

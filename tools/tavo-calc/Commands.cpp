@@ -40,7 +40,7 @@ std::vector<OutputPath> Outputs(const ReportOptions& options) {
 
 bool ToStandardOutput(const ReportOptions& options) {
   for (const OutputPath& out : Outputs(options)) {
-    if (out.path == kStandardOutput) return true;
+    if (IsStandardOutput(out.path)) return true;
   }
   return false;
 }
@@ -148,6 +148,10 @@ int RunCheck(const std::string& shipFile, bool allowZeroMotion) {
   }
   std::cout << shipFile << ": valid; " << ship.bays.size() << " bays, " << stacks << " stacks, " << containers
             << " containers, " << Fixed(weight, 1) << " t\n";
+  for (const BayDesc& bay : ship.bays) {
+    if (bay.serviceRoute == ZeroMotionRoute())
+      std::cout << "bay " << bay.name << ": NO SHIP MOTION will be applied\n";
+  }
   FlushStandardOutput();
   return kExitOk;
 }
@@ -170,7 +174,7 @@ int RunSave(const std::string& shipFile, const std::string& archiveFile) {
     }
   });
   // The archive itself may have gone to standard output.
-  std::ostream& out = archiveFile == kStandardOutput ? std::cerr : std::cout;
+  std::ostream& out = IsStandardOutput(archiveFile) ? std::cerr : std::cout;
   out << archiveFile << ": " << ship.bays.size() << " bays written in the library's archive format, version "
       << IProductInfo::Instance()->GetCurrentFileVersion() << "\n";
   FlushStandardOutput();

@@ -211,12 +211,20 @@ Identity IdentityOf(const std::string& path) {
 
 }  // namespace
 
+bool IsStandardOutput(const std::string& path) {
+  if (path == kStandardOutput) return true;
+  struct stat st {};
+  if (fstat(STDOUT_FILENO, &st) != 0) return false;
+  const Identity id = IdentityOf(path);
+  return id.exists && id.device == st.st_dev && id.inode == st.st_ino;
+}
+
 void CheckOutputPaths(const std::vector<std::string>& inputs, const std::vector<OutputPath>& outputs) {
   int onStandardOutput = 0;
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     const OutputPath& out = outputs[i];
     if (out.path.empty()) throw OutputError(out.option + ": an empty file name");
-    if (out.path == kStandardOutput && ++onStandardOutput > 1) {
+    if (IsStandardOutput(out.path) && ++onStandardOutput > 1) {
       throw OutputError(out.option + ": only one output may go to standard output (\"-\")");
     }
     const Identity id = IdentityOf(out.path);
@@ -235,33 +243,31 @@ void CheckOutputPaths(const std::vector<std::string>& inputs, const std::vector<
   }
 }
 
-void WriteTextFile(const std::string& path, const std::string& text) {
-  if (path == kStandardOutput) return WriteStandardOutput(text);
-  const std::string target = FollowLinks(path);
+// A path that names something other than a regular file, following links
+// the way opening it does (/dev/stdout leads to a pipe or a terminal).
+bool NotRegular(const std::string& path) {
   struct stat st {};
-  if (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return WriteDirectly(path, text);
-  Replace(path, target, [&](int fd, const std::string&) { WriteAll(fd, text, path); });
+  return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+void WriteTextFile(const std::string& path, const std::string& text) {
+  if (IsStandardOutput(path)) return WriteStandardOutput(text);
+  if (NotRegular(path)) return WriteDirectly(path, text);
+  Replace(path, FollowLinks(path), [&](int fd, const std::string&) { WriteAll(fd, text, path); });
 }
 
 void WriteStreamedFile(const std::string& path, const std::function<void(std::ostream& out)>& writer) {
-  if (path == kStandardOutput) {
+  if (IsStandardOutput(path)) {
     std::cout.flush();
     return WriteStream(STDOUT_FILENO, "standard output", writer);
   }
-  const std::string target = FollowLinks(path);
-  struct stat st {};
-  if (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    return WriteDirectly(path, [&](int fd) { WriteStream(fd, path, writer); });
-  }
-  Replace(path, target, [&](int fd, const std::string&) { WriteStream(fd, path, writer); });
+  if (NotRegular(path)) return WriteDirectly(path, [&](int fd) { WriteStream(fd, path, writer); });
+  Replace(path, FollowLinks(path), [&](int fd, const std::string&) { WriteStream(fd, path, writer); });
 }
 
 void WriteFileWith(const std::string& path, const std::function<void(const std::string& temporary)>& writer) {
-  const std::string target = FollowLinks(path);
-  struct stat st {};
-  const bool regular = !(path == kStandardOutput || (stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)));
-  if (regular) {
-    Replace(path, target, [&](int, const std::string& temporary) { writer(temporary); });
+  if (!IsStandardOutput(path) && !NotRegular(path)) {
+    Replace(path, FollowLinks(path), [&](int, const std::string& temporary) { writer(temporary); });
     return;
   }
   // Made in the temporary folder, then copied.

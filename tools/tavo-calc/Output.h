@@ -22,6 +22,10 @@ class OutputError : public std::runtime_error {
 // The name that stands for standard output.
 constexpr const char* kStandardOutput = "-";
 
+// "-", or a path to the file that standard output already is (/dev/stdout,
+// or the file the shell redirected it to): written as standard output.
+bool IsStandardOutput(const std::string& path);
+
 // An output named on the command line.
 struct OutputPath {
   std::string option;  // "--json", "archive", ...

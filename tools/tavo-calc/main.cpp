@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
       "forces "
       "and utilisations of the rule edition's load cases, from a ship description file (see "
       "docs/ship-format.md).\n\nExit status: 0 every position passes, 1 a position fails its allowables (or "
-      "a bay "
-      "was refused), 2 bad input, 3 a library error.",
+      "a bay was refused, or nothing loaded was evaluated), 2 bad input or an output that cannot be written, "
+      "3 a library error. An output named - goes to standard output.",
       "tavo-calc"};
   app.set_version_flag("--version", tavo_calc::VersionText(),
                        "print the versions of tavo-calc and the library");
