@@ -54,6 +54,7 @@ table.detail td:nth-child(-n+2),table.detail td:nth-child(4){text-align:left}
  #tip,details,.screen-only{display:none!important}
  a{color:inherit;text-decoration:none}
  header.summary{break-after:page}
+ h2{break-after:avoid}tr{break-inside:avoid}
  svg.profile{width:100%;max-height:70mm}
  table.bays,table.provenance{font-size:7.5pt}th,td{padding:1px 4px}
  section.bay{break-before:page;break-inside:avoid;border-top:none;margin:0;padding:0;content-visibility:visible}

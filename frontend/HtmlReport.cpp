@@ -34,6 +34,17 @@ void WriteSummary(const ShipResult& result, const Provenance& run, const ShipVer
   WriteProvenanceRows(run, out);
   out << "</table>\n";
   WriteVerdictBanner(verdict, out);
+  out << "<h2>The ship in profile</h2>\n<p class=\"bay-info\">Bays along the length, bow to the right, deck "
+         "bays above the deck line and hold bays below; colour: the highest utilisation of the bay's stacks "
+         "(";
+  int count = 0;
+  const ColourBand* bands = ColourBands(count);
+  for (int i = 0; i < count; ++i) {
+    out << "<span class=\"swatch\" style=\"background:" << bands[i].colour << "\"></span>" << bands[i].text
+        << (i + 1 < count ? ", " : "");
+  }
+  out << ").</p>\n";
+  WriteShipProfile(result, out);
   if (!verdict.failing.empty() || !verdict.notEvaluatedBays.empty()) {
     out << "<h2>Failing stacks</h2>\n<ul class=\"failing\">\n";
     for (const BayResult& bay : result.bays) {
@@ -52,17 +63,6 @@ void WriteSummary(const ShipResult& result, const Provenance& run, const ShipVer
     }
     out << "</ul>\n";
   }
-  out << "<h2>The ship in profile</h2>\n<p class=\"bay-info\">Bays along the length, bow to the right, deck "
-         "bays above the deck line and hold bays below; colour: the highest utilisation of the bay's stacks "
-         "(";
-  int count = 0;
-  const ColourBand* bands = ColourBands(count);
-  for (int i = 0; i < count; ++i) {
-    out << "<span class=\"swatch\" style=\"background:" << bands[i].colour << "\"></span>" << bands[i].text
-        << (i + 1 < count ? ", " : "");
-  }
-  out << ").</p>\n";
-  WriteShipProfile(result, out);
   out << "<h2>Bays</h2>\n<table class=\"bays\">\n<tr><th>bay</th><th>location</th><th>position m</th>"
          "<th>weight t</th><th>mean util %</th><th>highest util</th><th>failing "
          "stacks</th><th>verdict</th></tr>\n";
