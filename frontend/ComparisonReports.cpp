@@ -177,7 +177,7 @@ std::string ComparisonHtml(const Comparison& c, const Provenance& run) {
          "evaluations</h1>\n"
       << "<table class=\"provenance\">\n<tr><th>Ship A</th><td>" << Escaped(c.shipA)
       << "</td></tr>\n<tr><th>Ship B</th><td>" << Escaped(c.shipB) << "</td></tr>\n";
-  WriteProvenanceRows(run, out);
+  WriteProvenanceRows(run, out, {"Input A", "Input B"});
   out << "</table>\n";
   const char* cls = c.NewFailureInB() ? "fail" : "pass";
   out << "<div class=\"verdict " << cls << "\" id=\"verdict\"><strong>" << Escaped(Conclusion(c))

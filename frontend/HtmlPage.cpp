@@ -123,12 +123,14 @@ void WriteHtmlFoot(std::ostream& out) {
       << "</script>\n</body>\n</html>\n";
 }
 
-void WriteProvenanceRows(const Provenance& run, std::ostream& out) {
+void WriteProvenanceRows(const Provenance& run, std::ostream& out,
+                         const std::vector<std::string>& inputNames) {
   out << "<tr><th>Tool</th><td>" << Escaped(run.tool + " " + run.toolVersion) << "</td></tr>\n"
       << "<tr><th>Library</th><td>TavoCalcAPI " << Escaped(run.libraryVersion) << "</td></tr>\n";
-  for (const InputFile& input : run.inputs) {
-    out << "<tr><th>Input file</th><td>" << Escaped(input.path) << "<br>SHA-256 " << Escaped(input.sha256)
-        << "</td></tr>\n";
+  for (std::size_t i = 0; i < run.inputs.size(); ++i) {
+    const InputFile& input = run.inputs[i];
+    out << "<tr><th>" << Escaped(i < inputNames.size() ? inputNames[i] : "Input file") << "</th><td>"
+        << Escaped(input.path) << "<br>SHA-256 " << Escaped(input.sha256) << "</td></tr>\n";
   }
   if (run.ruleEdition >= 0) {
     out << "<tr><th>Rule edition</th><td>" << Escaped(RuleEditionText(run.ruleEdition)) << "</td></tr>\n";

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "Provenance.h"
 #include "Results.h"
@@ -18,8 +19,10 @@ void WriteHtmlHead(const std::string& title, std::ostream& out);
 void WriteHtmlFoot(std::ostream& out);
 
 // A table of the run: tool and library versions, the input files with their
-// SHA-256, the rule edition and the date.
-void WriteProvenanceRows(const Provenance& run, std::ostream& out);
+// SHA-256 (headed by inputNames where given, "Input file" otherwise), the
+// rule edition and the date.
+void WriteProvenanceRows(const Provenance& run, std::ostream& out,
+                         const std::vector<std::string>& inputNames = {});
 
 // The ship in profile, bow to the right: each evaluated bay at its position
 // along the length, deck bays above the deck line and hold bays below,
