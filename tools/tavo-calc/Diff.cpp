@@ -46,9 +46,11 @@ Side EvaluateArchiveFile(const std::string& path, bool allowZeroMotion) {
   return side;
 }
 
+// A JSON text holds no NUL byte; the archive begins with the ship's name in
+// UTF-16, which does (also for a name that begins with a brace).
 bool IsDescription(const std::string& bytes) {
   const auto first = bytes.find_first_not_of(" \t\r\n");
-  return first != std::string::npos && bytes[first] == '{';
+  return first != std::string::npos && bytes[first] == '{' && bytes.find('\0') == std::string::npos;
 }
 
 bool Anything(const std::string&) { return true; }
