@@ -70,6 +70,13 @@ TAVO_API void ApplyLashing(int bay);
 TAVO_API void ApplyWindEffect(int bay);
 // Evaluates the bay: accelerations, forces and utilisations of every tier in
 // every load case. Returns 1 when it has computed, 0 when it has not.
+// Raises CInvalidArgException before any change for a bad bay index, for
+// particulars it cannot work with (ship length or breadth, bay GM not a
+// finite number greater than 0, an allowable not greater than 0, a negative
+// rule edition), and when model data the evaluation reads are not finite or
+// a loaded tier's weight is negative; the message names bay, row, tier (and
+// corner) and the field, e.g. "bay 2 row 5 tier 3: dWeight must be a finite
+// number of at least 0 t (is nan)". README lists the fields checked.
 TAVO_API int Solve(int bay);
 
 }  // extern "C"

@@ -4,7 +4,14 @@
 // report box.
 //
 // Bay and row are 0-based indices. An index outside its array raises
-// CInvalidArgException. The searches rewrite the dWeight of the row's tiers
+// CInvalidArgException. Every function below (except the report box) checks
+// the bay as the caller gave it before it changes anything, as Solve does:
+// model data that the evaluation reads and that are not finite, or a negative
+// weight of a loaded tier, raise CInvalidArgException naming bay, row, tier
+// and field; so do weight arguments of a search that are not finite numbers
+// of at least 0 t. Row -1 keeps the searches' own message. The per-row
+// calculations and tests a search calls while it works check nothing more.
+// The searches rewrite the dWeight of the row's tiers
 // and leave the weights they found in the model; they talk to the user only
 // through message boxes (AfxMessageBox, see Platform.h).
 #pragma once

@@ -20,7 +20,7 @@ namespace Output {
 // Force and acceleration arrays read by Return_Value and Return_LashingValue.
 // The numeric values are part of the interface.
 enum E_SPECTRUM_TYPE : std::int32_t {
-  SPEC_WEIGHT = 0,  // the tier's container weight (index ignored)
+  SPEC_WEIGHT = 0,  // the tier's container weight (at every slot 0..24)
   SPEC_ACC_X = 1,
   SPEC_ACC_Y = 2,
   SPEC_ACC_Z = 3,

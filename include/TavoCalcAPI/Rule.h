@@ -30,8 +30,10 @@ struct Motion {
 // GM and service route. Computed from the ship and bay records on every call;
 // changes nothing in the model (the roll values that the wind step leaves in
 // the bay record may differ: from edition 1 on, the wind step takes the 2015
-// roll period). Raises CInvalidArgException for a bay index outside the ship
-// or a negative rule edition.
+// roll period). A service route outside 0..12 (13 "User-Defined") gives roll
+// and pitch angles of 0; for a GM or ship length that Solve refuses the
+// values mean nothing (they may be 0 or not finite). Raises CInvalidArgException for a bay index outside
+// the ship or a negative rule edition.
 TAVO_API Motion GetLoadCaseMotion(int bayIndex);
 }  // namespace Rule
 }  // namespace TavoInterface

@@ -37,81 +37,92 @@ namespace TavoCalc {
 
 namespace {
 
-// Depth of the checked entries being run.
-int g_entryDepth = 0;
+// Depth of the checked entries being run on this thread.
+thread_local int g_entryDepth = 0;
 
-[[noreturn]] void Fail(const std::string& where, const char* field, const char* requirement, double value) {
+// Where a field lives: "ship ", "bay 2 row 5 tier 3 corner 1: ", "bay 2 row 5
+// tier 3: centre point ", as far as the indices given (-1: none). The text
+// is made only for a message, so that the check of a valid bay stays cheap.
+struct Place {
+  bool ship = false;
+  int bay = -1;
+  std::int64_t row = -1;
+  std::int64_t tier = -1;
+  int corner = -1;
+  const char* part = "";
+
+  std::string Text() const {
+    if (ship) return "ship ";
+    if (bay < 0) return "";
+    std::string text = "bay " + std::to_string(bay);
+    if (row >= 0) text += " row " + std::to_string(row);
+    if (tier >= 0) text += " tier " + std::to_string(tier);
+    if (corner >= 0) text += " corner " + std::to_string(corner);
+    return text + ": " + part;
+  }
+};
+
+[[noreturn]] void Fail(const Place& where, const char* field, const char* requirement, double value) {
   std::ostringstream text;
-  text << where << field << " must be " << requirement << " (is " << value << ")";
+  text << where.Text() << field << " must be " << requirement << " (is " << value << ")";
   AfxThrowInvalidArgException(text.str());
 }
 
-void RequireFinite(const std::string& where, const char* field, double value) {
-  if (!std::isfinite(value)) Fail(where, field, "a finite number", value);
+// A field and its value.
+struct Field {
+  const char* name;
+  double value;
+};
+
+void RequireFinite(const Place& where, std::initializer_list<Field> fields) {
+  for (const Field& f : fields)
+    if (!std::isfinite(f.value)) Fail(where, f.name, "a finite number", f.value);
 }
 
-void RequireWeight(const std::string& where, const char* field, double value) {
+void RequireWeight(const Place& where, const char* field, double value) {
   if (!(std::isfinite(value) && value >= 0.0)) Fail(where, field, "a finite number of at least 0 t", value);
-}
-
-std::string BayPlace(int bay) { return "bay " + std::to_string(bay) + ": "; }
-
-std::string RowPlace(int bay, std::int64_t row) {
-  return "bay " + std::to_string(bay) + " row " + std::to_string(row) + ": ";
-}
-
-std::string TierPlace(int bay, std::int64_t row, std::int64_t tier) {
-  return "bay " + std::to_string(bay) + " row " + std::to_string(row) + " tier " + std::to_string(tier) +
-         ": ";
-}
-
-std::string CornerPlace(int bay, std::int64_t row, std::int64_t tier, int corner) {
-  return "bay " + std::to_string(bay) + " row " + std::to_string(row) + " tier " + std::to_string(tier) +
-         " corner " + std::to_string(corner) + ": ";
 }
 
 bool IsLoaded(const SQmTierInfo& tier) { return tier.dWeight != 0.0; }
 
 // The fields the stack sums read of every tier between the lowest and the
 // highest loaded tier.
-void CheckStackTier(const std::string& where, const SQmTierInfo& tier) {
-  RequireFinite(where, "dConWidth", tier.dConWidth);
-  RequireFinite(where, "dConHeight", tier.dConHeight);
-  RequireFinite(where, "dGapBelowTier", tier.dGapBelowTier);
-  RequireFinite(where, "dRackStiffness1", tier.dRackStiffness1);
-  RequireFinite(where, "dRackStiffness2", tier.dRackStiffness2);
+void CheckStackTier(const Place& where, const SQmTierInfo& tier) {
+  RequireFinite(where, {{"dConWidth", tier.dConWidth},
+                        {"dConHeight", tier.dConHeight},
+                        {"dGapBelowTier", tier.dGapBelowTier},
+                        {"dRackStiffness1", tier.dRackStiffness1},
+                        {"dRackStiffness2", tier.dRackStiffness2}});
 }
 
-void CheckPoint(const std::string& where, const SQmPointInfo& point) {
-  RequireFinite(where, "dX", point.dX);
-  RequireFinite(where, "dY", point.dY);
-  RequireFinite(where, "dZ", point.dZ);
+void CheckPoint(const Place& where, const SQmPointInfo& point) {
+  RequireFinite(where, {{"dX", point.dX}, {"dY", point.dY}, {"dZ", point.dZ}});
 }
 
-void CheckLashing(const std::string& where, const SQmLashInfo& lash) {
-  RequireFinite(where, "dRodE", lash.dRodE);
-  RequireFinite(where, "dRodArea", lash.dRodArea);
-  RequireFinite(where, "dRodDiameter", lash.dRodDiameter);
-  RequireFinite(where, "dUpperLength", lash.dUpperLength);
-  RequireFinite(where, "dLowerLength", lash.dLowerLength);
-  RequireFinite(where, "dUpperAngle", lash.dUpperAngle);
-  RequireFinite(where, "dLowerAngle", lash.dLowerAngle);
-  RequireFinite(where, "dKhUpper", lash.dKhUpper);
-  RequireFinite(where, "dKhLower", lash.dKhLower);
+void CheckLashing(const Place& where, const SQmLashInfo& lash) {
+  RequireFinite(where, {{"dRodE", lash.dRodE},
+                        {"dRodArea", lash.dRodArea},
+                        {"dRodDiameter", lash.dRodDiameter},
+                        {"dUpperLength", lash.dUpperLength},
+                        {"dLowerLength", lash.dLowerLength},
+                        {"dUpperAngle", lash.dUpperAngle},
+                        {"dLowerAngle", lash.dLowerAngle},
+                        {"dKhUpper", lash.dKhUpper},
+                        {"dKhLower", lash.dKhLower}});
 }
 
 void CheckLoadedTier(int bay, std::int64_t r, std::int64_t t, const CTavoEntTier& node) {
   const SQmTierInfo& tier = node.GetInfo();
-  const std::string where = TierPlace(bay, r, t);
+  const Place where{false, bay, r, t};
   RequireWeight(where, "dWeight", tier.dWeight);
-  RequireFinite(where, "dCenterX", tier.dCenterX);
-  RequireFinite(where, "dCenterY", tier.dCenterY);
-  RequireFinite(where, "dCenterZ", tier.dCenterZ);
-  RequireFinite(where, "dConLength", tier.dConLength);
+  RequireFinite(where, {{"dCenterX", tier.dCenterX},
+                        {"dCenterY", tier.dCenterY},
+                        {"dCenterZ", tier.dCenterZ},
+                        {"dConLength", tier.dConLength}});
   CheckStackTier(where, tier);
-  for (int c = 0; c < 4; ++c) CheckPoint(CornerPlace(bay, r, t, c), node.Corner(c).GetPointInfo());
-  CheckPoint(TierPlace(bay, r, t) + "centre point ", node.Center().GetPointInfo());
-  for (int c = 0; c < 2; ++c) CheckLashing(CornerPlace(bay, r, t, c), node.Corner(c).GetLashInfo());
+  for (int c = 0; c < 4; ++c) CheckPoint({false, bay, r, t, c}, node.Corner(c).GetPointInfo());
+  CheckPoint({false, bay, r, t, -1, "centre point "}, node.Center().GetPointInfo());
+  for (int c = 0; c < 2; ++c) CheckLashing({false, bay, r, t, c}, node.Corner(c).GetLashInfo());
 }
 
 void CheckRow(int bay, std::int64_t r, const CTavoEntRow& row) {
@@ -124,13 +135,13 @@ void CheckRow(int bay, std::int64_t r, const CTavoEntRow& row) {
     last = t;
   }
   if (first < 0) return;
-  RequireFinite(RowPlace(bay, r), "dBaseZ", row.GetInfo().dBaseZ);
+  RequireFinite({false, bay, r}, {{"dBaseZ", row.GetInfo().dBaseZ}});
   for (std::int64_t t = first; t <= last; ++t) {
     const CTavoEntTier& node = row.Tier(t);
     if (IsLoaded(node.GetInfo())) {
       CheckLoadedTier(bay, r, t, node);
     } else {
-      CheckStackTier(TierPlace(bay, r, t), node.GetInfo());
+      CheckStackTier({false, bay, r, t}, node.GetInfo());
     }
   }
 }
@@ -140,19 +151,15 @@ void CheckRow(int bay, std::int64_t r, const CTavoEntRow& row) {
 void CheckBayInput(int bay) {
   const CTavoEntBay& node = theShip().Bay(bay);
   const SQmShipInfo& ship = theShip().GetInfo();
-  RequireFinite("ship ", "dDepth", ship.dDepth);
-  RequireFinite("ship ", "dDraught", ship.dDraught);
-  RequireFinite("ship ", "dBlockCoef", ship.dBlockCoef);
+  RequireFinite(Place{true},
+                {{"dDepth", ship.dDepth}, {"dDraught", ship.dDraught}, {"dBlockCoef", ship.dBlockCoef}});
   const SQmBayInfo& info = node.GetInfo();
-  const std::string where = BayPlace(bay);
-  RequireFinite(where, "dRefX", info.dRefX);
-  RequireFinite(where, "dRollAxisZ", info.dRollAxisZ);
-  if (info.bOnDeck != 0) {
-    RequireFinite(where, "dDeckBaseZ", info.dDeckBaseZ);
-  } else {
-    RequireFinite(where, "dHoldBaseZ", info.dHoldBaseZ);
-  }
-  RequireFinite(where, "dLashSupportStiffness", info.dLashSupportStiffness);
+  const bool onDeck = info.bOnDeck != 0;
+  RequireFinite(Place{false, bay},
+                {{"dRefX", info.dRefX},
+                 {"dRollAxisZ", info.dRollAxisZ},
+                 {onDeck ? "dDeckBaseZ" : "dHoldBaseZ", onDeck ? info.dDeckBaseZ : info.dHoldBaseZ},
+                 {"dLashSupportStiffness", info.dLashSupportStiffness}});
   const auto rows = static_cast<std::int64_t>(node.RowCount());
   for (std::int64_t r = 0; r < rows; ++r) CheckRow(bay, r, node.Row(r));
 }
@@ -165,7 +172,7 @@ CheckedEntry::CheckedEntry(int bay) {
 CheckedEntry::CheckedEntry(int bay, int row, std::initializer_list<WeightArgument> weights) {
   if (g_entryDepth == 0 && row != -1) {
     theShip().Bay(bay).Row(row);  // raises for a bad index
-    for (const WeightArgument& weight : weights) RequireWeight("", weight.name, weight.value);
+    for (const WeightArgument& weight : weights) RequireWeight({}, weight.name, weight.value);
     CheckBayInput(bay);
   }
   ++g_entryDepth;

@@ -50,31 +50,25 @@ void ArchiveReader::EnterShip() {
   m_place.node = "ship";
 }
 
+// Each level names itself after the levels below it are cleared.
 void ArchiveReader::EnterBay(int index, int count) {
-  m_place.node = "bay";
   m_place.bay = index;
   m_place.bayCount = count;
-  m_place.row = -1;
-  m_place.rowCount = 0;
-  m_place.tier = -1;
-  m_place.tierCount = 0;
-  m_place.corner = -1;
+  EnterRow(-1, 0);
+  m_place.node = "bay";
 }
 
 void ArchiveReader::EnterRow(int index, int count) {
-  m_place.node = "row";
   m_place.row = index;
   m_place.rowCount = count;
-  m_place.tier = -1;
-  m_place.tierCount = 0;
-  m_place.corner = -1;
+  EnterTier(-1, 0);
+  m_place.node = "row";
 }
 
 void ArchiveReader::EnterTier(int index, int count) {
-  m_place.node = "tier";
   m_place.tier = index;
   m_place.tierCount = count;
-  m_place.corner = -1;
+  EnterTierPart("tier");
 }
 
 void ArchiveReader::EnterTierPart(const char* node, int corner) {

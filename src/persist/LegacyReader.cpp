@@ -320,17 +320,17 @@ void ReadLowVersionData(int nBays, CArchive* ar) {
     in.EnterBay(i, nBays);
     TavoCalc::ReadLegacyBay(in);
   }
+  TavoCalc::DeriveLegacyLashing(firstBay);
+  // The old layout holds no ship record. The bay count follows the bays the
+  // ship now holds, as after every operation that creates bays, so that the
+  // model written next holds every bay read.
+  theShip().Info().nBayCount = static_cast<int>(theShip().BayCount());
   // The old layouts are versions 0 to 7; a stream of another version read
   // this way is read as version 7 and cannot count as complete.
   FinishRead(in, version >= 0 && version <= kLastLegacyVersion
                      ? std::string()
                      : "file version " + std::to_string(version) +
                            " is not an old layout (Ship::ReadLowVersionData reads versions 0 to 7)");
-  TavoCalc::DeriveLegacyLashing(firstBay);
-  // The old layout holds no ship record. The bay count follows the bays the
-  // ship now holds, as after every operation that creates bays, so that the
-  // model written next holds every bay read.
-  theShip().Info().nBayCount = static_cast<int>(theShip().BayCount());
 }
 
 }  // namespace Ship
