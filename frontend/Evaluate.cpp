@@ -419,6 +419,17 @@ const TierResult* StackResult::GoverningTier() const {
   return governingTier >= 0 ? &tiers[static_cast<std::size_t>(governingTier)] : nullptr;
 }
 
+const StackResult* BayResult::HighestStack() const {
+  const StackResult* highest = nullptr;
+  for (const StackResult& stack : stacks) {
+    if (!stack.GoverningTier()) continue;
+    if (highest && std::isnan(highest->utilisation)) break;
+    if (!highest || std::isnan(stack.utilisation) || stack.utilisation > highest->utilisation)
+      highest = &stack;
+  }
+  return highest;
+}
+
 ShipVerdict ShipResult::Verdict() const {
   ShipVerdict verdict;
   verdict.bays = static_cast<int>(bays.size());

@@ -1,7 +1,9 @@
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "JsonParts.h"
 #include "Names.h"
 #include "Reports.h"
 
@@ -256,18 +258,6 @@ ordered_json OutputRecord(const SQmOutputInfo& out, int nCases) {
   return j;
 }
 
-ordered_json Governing(const TierResult& tier) {
-  const ItemValue* item = tier.Governing();
-  if (!item) return nullptr;
-  ordered_json j;
-  j["basis"] = BasisName(tier.basis);
-  j["item"] = item->item;
-  j["ratio"] = item->ratio;
-  j["load_case"] = item->caseName;
-  j["force"] = item->force;
-  return j;
-}
-
 ordered_json TierJson(const TierResult& tier, const CTavoEntTier& entity, int nCases, bool evaluated) {
   ordered_json j;
   j["index"] = tier.index;
@@ -275,7 +265,7 @@ ordered_json TierJson(const TierResult& tier, const CTavoEntTier& entity, int nC
   j["in_stack"] = tier.inStack;
   if (tier.inStack) {
     j["utilisation"] = tier.utilisation;
-    j["governing"] = Governing(tier);
+    j["governing"] = GoverningJson(tier);
     j["verdict"] = PositionVerdict(tier, evaluated);
   }
   j["record"] = TierRecord(entity.GetInfo());
@@ -291,12 +281,7 @@ ordered_json StackJson(const StackResult& stack, const CTavoEntRow& row, int nCa
   j["index"] = stack.index;
   j["label"] = stack.label;
   j["lashed"] = stack.lashed;
-  if (const TierResult* tier = stack.GoverningTier()) {
-    j["utilisation"] = stack.utilisation;
-    j["governing_tier"] = tier->label;
-    j["governing"] = Governing(*tier);
-  }
-  j["verdict"] = StackVerdict(stack, evaluated);
+  AddStackVerdict(stack, evaluated, j);
   j["record"] = RowRecord(row.GetInfo());
   ordered_json tiers = ordered_json::array();
   for (const TierResult& tier : stack.tiers) {
@@ -306,8 +291,8 @@ ordered_json StackJson(const StackResult& stack, const CTavoEntRow& row, int nCa
   return j;
 }
 
-ordered_json BayJson(const BayResult& bay) {
-  const CTavoEntBay& entity = theShip().Bay(bay.index);
+// The bay without its stacks: the stacks are written one at a time.
+ordered_json BayHead(const BayResult& bay, const CTavoEntBay& entity) {
   ordered_json j;
   j["index"] = bay.index;
   j["name"] = bay.name;
@@ -319,14 +304,7 @@ ordered_json BayJson(const BayResult& bay) {
   j["verdict"] = !bay.evaluated ? "NOT EVALUATED" : Verdict(bay.failingTiers > 0);
   j["failing_stacks"] = bay.failingStacks;
   j["failing_positions"] = bay.failingTiers;
-  ordered_json warnings = ordered_json::array();
-  for (const Warning& w : bay.warnings) {
-    ordered_json item;
-    item["place"] = w.place.Describe();
-    item["text"] = w.text;
-    warnings.push_back(item);
-  }
-  j["warnings"] = warnings;
+  j["warnings"] = WarningsJson(bay.warnings);
   // The motion of the load cases (the record's roll values may be those of
   // the wind step).
   j["load_case_motion"] = {{"roll_angle", bay.rollAngle},
@@ -334,11 +312,83 @@ ordered_json BayJson(const BayResult& bay) {
                            {"pitch_angle", bay.pitchAngle},
                            {"pitch_period", bay.pitchPeriod}};
   j["record"] = BayRecord(entity.GetInfo());
-  ordered_json stacks = ordered_json::array();
-  for (const StackResult& stack : bay.stacks) {
-    stacks.push_back(StackJson(stack, entity.Row(stack.index), bay.caseCount, bay.evaluated));
+  return j;
+}
+
+// Writes value as dump(1) would inside a document, at the given depth: every
+// line after the first indented by depth blanks (a JSON text holds no raw
+// line break inside a string). An object is left open, without its closing
+// brace, when open is set.
+void WriteAtDepth(std::ostream& out, const ordered_json& value, int depth, bool open) {
+  std::string text = value.dump(1);
+  if (open) text.erase(text.size() - 2);  // "\n}"
+  const std::string indent(static_cast<std::size_t>(depth), ' ');
+  std::size_t from = 0;
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
+    out.write(text.data() + from, static_cast<std::streamsize>(at + 1 - from));
+    out << indent;
+    from = at + 1;
   }
-  j["stacks"] = stacks;
+  out.write(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+}
+
+// Writes the members of an array one at a time, each made by make(i), at
+// depth + 1 inside an array whose opening bracket has been written.
+template <typename Make>
+void WriteArray(std::ostream& out, std::size_t count, int depth, Make make) {
+  if (count == 0) {
+    out << "[]";
+    return;
+  }
+  const std::string inner(static_cast<std::size_t>(depth + 1), ' ');
+  out << "[";
+  for (std::size_t i = 0; i < count; ++i) {
+    out << (i == 0 ? "\n" : ",\n") << inner;
+    WriteAtDepth(out, make(i), depth + 1, false);
+  }
+  out << "\n" << std::string(static_cast<std::size_t>(depth), ' ') << "]";
+}
+
+}  // namespace
+
+const char* StackVerdict(const StackResult& stack, bool bayEvaluated) {
+  if (!stack.GoverningTier()) return "EMPTY";
+  return bayEvaluated ? Verdict(stack.fail) : "NOT EVALUATED";
+}
+
+const char* PositionVerdict(const TierResult& tier, bool bayEvaluated) {
+  return bayEvaluated ? Verdict(tier.fail) : "NOT EVALUATED";
+}
+
+ordered_json WarningsJson(const std::vector<Warning>& list) {
+  ordered_json warnings = ordered_json::array();
+  for (const Warning& w : list) {
+    ordered_json item;
+    item["place"] = w.place.Describe();
+    item["text"] = w.text;
+    warnings.push_back(item);
+  }
+  return warnings;
+}
+
+void AddStackVerdict(const StackResult& stack, bool evaluated, ordered_json& j) {
+  if (const TierResult* tier = stack.GoverningTier()) {
+    j["utilisation"] = stack.utilisation;
+    j["governing_tier"] = tier->label;
+    j["governing"] = GoverningJson(*tier);
+  }
+  j["verdict"] = StackVerdict(stack, evaluated);
+}
+
+ordered_json GoverningJson(const TierResult& tier) {
+  const ItemValue* item = tier.Governing();
+  if (!item) return nullptr;
+  ordered_json j;
+  j["basis"] = BasisName(tier.basis);
+  j["item"] = item->item;
+  j["ratio"] = item->ratio;
+  j["load_case"] = item->caseName;
+  j["force"] = item->force;
   return j;
 }
 
@@ -358,18 +408,24 @@ ordered_json ProvenanceJson(const Provenance& run) {
   return j;
 }
 
-}  // namespace
-
-const char* StackVerdict(const StackResult& stack, bool bayEvaluated) {
-  if (!stack.GoverningTier()) return "EMPTY";
-  return bayEvaluated ? Verdict(stack.fail) : "NOT EVALUATED";
+ordered_json WholeShipJson(const ShipVerdict& verdict) {
+  ordered_json whole;
+  whole["verdict"] = verdict.Word();
+  whole["bays"] = verdict.bays;
+  whole["loaded_stacks"] = verdict.loadedStacks;
+  whole["failing_stacks"] = verdict.failingStacks;
+  whole["failing_bays"] = verdict.failingBays;
+  ordered_json failing = ordered_json::array();
+  for (const StackName& s : verdict.failing) failing.push_back({{"bay", s.bay}, {"stack", s.stack}});
+  whole["failing"] = failing;
+  whole["not_evaluated_bays"] = verdict.notEvaluatedBays;
+  whole["ship_motion_applied"] = verdict.noMotionBays.empty();
+  whole["no_motion_bays"] = verdict.noMotionBays;
+  whole["text"] = verdict.Text();
+  return whole;
 }
 
-const char* PositionVerdict(const TierResult& tier, bool bayEvaluated) {
-  return bayEvaluated ? Verdict(tier.fail) : "NOT EVALUATED";
-}
-
-std::string JsonReport(const ShipResult& result, const Provenance& run) {
+ordered_json ShipHead(const ShipResult& result, const Provenance& run) {
   ordered_json j;
   j["format"] = "tavo-calc results 1";
   j["provenance"] = ProvenanceJson(run);
@@ -390,24 +446,41 @@ std::string JsonReport(const ShipResult& result, const Provenance& run) {
   j["ship"] = ship;
   const ShipVerdict verdict = result.Verdict();
   j["verdict"] = verdict.Word();
-  ordered_json whole;
-  whole["verdict"] = verdict.Word();
-  whole["bays"] = verdict.bays;
-  whole["loaded_stacks"] = verdict.loadedStacks;
-  whole["failing_stacks"] = verdict.failingStacks;
-  whole["failing_bays"] = verdict.failingBays;
-  ordered_json failing = ordered_json::array();
-  for (const StackName& s : verdict.failing) failing.push_back({{"bay", s.bay}, {"stack", s.stack}});
-  whole["failing"] = failing;
-  whole["not_evaluated_bays"] = verdict.notEvaluatedBays;
-  whole["ship_motion_applied"] = verdict.noMotionBays.empty();
-  whole["no_motion_bays"] = verdict.noMotionBays;
-  whole["text"] = verdict.Text();
-  j["whole_ship"] = whole;
-  ordered_json bays = ordered_json::array();
-  for (const BayResult& bay : result.bays) bays.push_back(BayJson(bay));
-  j["bays"] = bays;
-  return j.dump(1) + "\n";
+  j["whole_ship"] = WholeShipJson(verdict);
+  return j;
+}
+
+// The document is written bay by bay and stack by stack, so that no more
+// than one stack's records are held as JSON at a time; the text is the same
+// as that of the whole document dumped at once.
+void WriteJsonReport(const ShipResult& result, const Provenance& run, std::ostream& out) {
+  WriteAtDepth(out, ShipHead(result, run), 0, true);
+  out << ",\n \"bays\": ";
+  if (result.bays.empty()) {
+    out << "[]";
+  } else {
+    out << "[";
+    for (std::size_t b = 0; b < result.bays.size(); ++b) {
+      const BayResult& bay = result.bays[b];
+      const CTavoEntBay& entity = theShip().Bay(bay.index);
+      out << (b == 0 ? "\n  " : ",\n  ");
+      WriteAtDepth(out, BayHead(bay, entity), 2, true);
+      out << ",\n   \"stacks\": ";
+      WriteArray(out, bay.stacks.size(), 3, [&](std::size_t s) {
+        const StackResult& stack = bay.stacks[s];
+        return StackJson(stack, entity.Row(stack.index), bay.caseCount, bay.evaluated);
+      });
+      out << "\n  }";
+    }
+    out << "\n ]";
+  }
+  out << "\n}\n";
+}
+
+std::string JsonReport(const ShipResult& result, const Provenance& run) {
+  std::ostringstream out;
+  WriteJsonReport(result, run, out);
+  return out.str();
 }
 
 }  // namespace tavo_calc

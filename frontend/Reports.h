@@ -17,8 +17,14 @@ namespace tavo_calc {
 // per-tier tables of forces and ratios.
 void WriteTables(const ShipResult& result, const Provenance& run, bool detail, std::ostream& out);
 
-// Every result record of the evaluated bays, with the tool's verdicts.
+// Every result record of the evaluated bays, with the tool's verdicts: the
+// whole text, or written to out as it is made (memory for one stack).
 std::string JsonReport(const ShipResult& result, const Provenance& run);
+void WriteJsonReport(const ShipResult& result, const Provenance& run, std::ostream& out);
+
+// The verdicts and figures of the ship, its bays and stacks, without the
+// per-tier records and per-case arrays.
+std::string SummaryJsonReport(const ShipResult& result, const Provenance& run);
 
 // The verdicts as the JSON report gives them. Stack: "PASS", "FAIL",
 // "EMPTY", or "NOT EVALUATED" when Solve declined its bay. Position (of a tier
@@ -32,6 +38,13 @@ std::string CsvReport(const ShipResult& result, const Provenance& run);
 
 // Each bay seen from aft, positions coloured by utilisation.
 std::string SvgReport(const ShipResult& result, const Provenance& run);
+
+// One self-contained HTML page: the run, the whole-ship verdict with the
+// failing bays and stacks linked, the ship in profile, and per bay its
+// picture with a tooltip on every position, its table and the detail of
+// every position; printable on A4 landscape, a page per bay.
+std::string HtmlReport(const ShipResult& result, const Provenance& run);
+void WriteHtmlReport(const ShipResult& result, const Provenance& run, std::ostream& out);
 
 // Formatting shared by the reports.
 std::string Fixed(double value, int decimals);

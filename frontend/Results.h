@@ -122,6 +122,10 @@ struct BayResult {
   std::vector<Warning> warnings;
   int failingStacks = 0;
   int failingTiers = 0;
+
+  // The loaded stack of the highest utilisation (one that is not a number
+  // wins); null when no stack is loaded.
+  const StackResult* HighestStack() const;
 };
 
 // A failing stack named for the reports: its bay's name and its label.

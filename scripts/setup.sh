@@ -6,7 +6,12 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
+  # The Python package: its binding, NumPy, pandas, Dask and pytest.
   pybind11-dev python3-pybind11 python3-numpy python3-pandas python3-dask python3-distributed python3-pytest
+  # The browser tests of the HTML report: headless Chromium driven through
+  # WebDriver, its PDF rendered to pictures; SVG to PNG for looking at the
+  # pictures.
+  chromium chromium-driver python3-selenium poppler-utils librsvg2-bin
 )
 
 # The sanitizer and libFuzzer runtimes of the clang that is (or will be)

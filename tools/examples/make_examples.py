@@ -238,11 +238,71 @@ def ultralarge():
     }
 
 
+def megamax():
+    """A whole ship: 24 deck bays of 24 stacks and 24 hold bays of 22 stacks,
+    12 720 containers in all.
+
+    The deck stacks are laden twelve high, beyond what their lashing holds:
+    every one of them fails, more so towards the ends of the ship, where the
+    upper tiers are heavier. The hold stacks pass. The example of a
+    whole-ship report with many failures.
+    """
+    w = Weights(24000)
+    common = {
+        "gm": 3.2,
+        "service_route": "Asia-Europe service",
+        "stack_gap": 25,
+        "allowables": {"lashing_force": 250, "corner_load": 848, "corner_load_high": 1100, "shear_force": 150},
+    }
+    deck_heights = [10, 11] + [12] * 20 + [11, 10]
+    hold_heights = [9, 10, 11, 11, 11] + [12] * 12 + [11, 11, 11, 10, 9]
+    bays = []
+    for k in range(24):
+        number = 2 + 4 * k
+        position = round(370.0 - 14.0 * k, 1)
+        # 0 at midships, 1 at the ends: heavier upper tiers there.
+        end = abs(k - 11.5) / 11.5
+        top = 4.0 + 6.0 * end
+        deck = dict(name="%02d deck" % number, number=number, location="deck", position=position, **common)
+        if k % 3 == 0:
+            # No lashing bridge: short rods from the hatch cover.
+            deck.update({"deck_base_z": 35.5, "tier_gap": 30, "type": "40'x8'x9'6",
+                         "lashing": [lash(0, SHORT, ["A", "C"])],
+                         "stacks": [{"tiers": w.stack(h, 20.0, top)} for h in deck_heights]})
+        else:
+            deck.update({
+                "deck_base_z": 35.5,
+                "tier_gap": 0,
+                "type": "40'x8'x9'6",
+                "lashing": [lash(2, SHORT, ["A", "C"], "bridge"), lash(3, LONG, ["A"], "bridge")],
+                "stacks": [{"bridge": {"tier": 2, "height": 5800}, "tiers": w.stack(h, 21.0, top)}
+                           for h in deck_heights],
+            })
+        hold = dict(name="%02d hold" % number, number=number, location="hold", position=position, **common)
+        hold.update({"hold_base_z": 2.4, "type": "40'x8'x8'6",
+                     "stacks": [{"tiers": w.stack(h, 26.0, 12.0)} for h in hold_heights]})
+        bays += [deck, hold]
+    return {
+        "format": "tavo-calc ship 1",
+        "ship": {
+            "name": "OCEAN SOVEREIGN (example, 24 000 TEU)",
+            "rule_edition": "Jul.01.2021",
+            "length": 400.0,
+            "breadth": 61.5,
+            "depth": 33.2,
+            "draught": 16.0,
+            "block_coefficient": 0.68,
+        },
+        "bays": bays,
+    }
+
+
 def main():
     ships = {
         "feeder-1700.json": feeder(),
         "postpanamax-8500.json": postpanamax(),
         "ultra-large-20000.json": ultralarge(),
+        "megamax-24000.json": megamax(),
     }
     for name, ship in ships.items():
         path = os.path.join(OUT, name)

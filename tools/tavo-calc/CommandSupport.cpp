@@ -4,7 +4,9 @@
 
 #include <iostream>
 
+#include "ModelReader.h"
 #include "Names.h"
+#include "ShipChecks.h"
 #include "ShipParser.h"
 
 namespace tavo_calc {
@@ -33,6 +35,50 @@ std::string VersionText() {
 
 Provenance RunProvenance(std::vector<InputFile> inputs) {
   return MakeProvenance("tavo-calc", ToolVersion(), std::move(inputs));
+}
+
+std::vector<Warning> ReadArchiveModel(const std::string& archiveFile, int fileVersion, bool allowZeroMotion,
+                                      Session& session) {
+  session.Call([] { ResetAll(); });
+  std::string failure;
+  try {
+    CFileArchive archive(archiveFile, CFileArchive::Mode::Load);
+    IProductInfo::Instance()->SetLoadingFileVersion(fileVersion);
+    TavoInterface::Ship::Read(&archive);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  const std::string version = " (read as an archive of version " + std::to_string(fileVersion) +
+                              ": is that its version? see --file-version); nothing was evaluated";
+  const TavoInterface::Ship::ReadPosition read = TavoInterface::Ship::LastReadPosition();
+  if (!read.complete) {
+    throw InputError(archiveFile, (read.truncated ? "incomplete archive: it ends inside " + read.where
+                                                  : "inconsistent archive: " + read.where) +
+                                      (failure.empty() ? "" : " (" + failure + ")") + version);
+  }
+  if (!failure.empty()) throw InputError(archiveFile, "cannot read the archive: " + failure + version);
+  // Everything read passes the checks of a description file.
+  ShipDesc ship;
+  try {
+    ship = DescribeModel();
+    if (LoadedStackCount() == 0) throw InputError("", "the archive holds no loaded stack");
+    CheckShip(ship);
+    CheckMotion(ship, allowZeroMotion);
+  } catch (const InputError& e) {
+    throw InputError(archiveFile, e.what() + version);
+  }
+  std::vector<Warning> warnings = StowageWarnings(ship);
+  // The stiffnesses are derived data: derive them from the stored rods.
+  for (std::size_t b = 0; b < theShip().BayCount(); ++b) {
+    Place place;
+    place.bay = static_cast<int>(b);
+    place.bayName = theShip().Bay(place.bay).GetInfo().szBayName;
+    session.SetPlace(place);
+    session.Call([&] { ApplyLashing(place.bay); });
+  }
+  session.SetPlace(Place{});
+  for (Warning& w : session.TakeWarnings()) warnings.push_back(std::move(w));
+  return warnings;
 }
 
 void PrintWarnings(const std::vector<Warning>& warnings) {

@@ -10,6 +10,13 @@
 
 namespace tavo_calc {
 
+// Replaces the model by the ship of an archive of the given file version,
+// checks what was read as a description is checked and derives the lashings'
+// stiffnesses; bad, incomplete or inconsistent input is an InputError. The
+// warnings on the stowage and the library's messages come back.
+std::vector<Warning> ReadArchiveModel(const std::string& archiveFile, int fileVersion, bool allowZeroMotion,
+                                      Session& session);
+
 void PrintWarnings(const std::vector<Warning>& warnings);
 
 // The version of tavo-calc, and both versions on one line for --version.

@@ -15,6 +15,7 @@
 #include "ModelReader.h"
 #include "Names.h"
 #include "Output.h"
+#include "Pdf.h"
 #include "Reports.h"
 #include "Sha256.h"
 #include "ShipChecks.h"
@@ -29,8 +30,11 @@ constexpr const char* kDemoPicture = "tavo-calc-demo.svg";
 std::vector<OutputPath> Outputs(const ReportOptions& options) {
   std::vector<OutputPath> outputs;
   if (!options.jsonFile.empty()) outputs.push_back({"--json", options.jsonFile});
+  if (!options.summaryJsonFile.empty()) outputs.push_back({"--summary-json", options.summaryJsonFile});
   if (!options.csvFile.empty()) outputs.push_back({"--csv", options.csvFile});
   if (!options.svgFile.empty()) outputs.push_back({"--svg", options.svgFile});
+  if (!options.htmlFile.empty()) outputs.push_back({"--html", options.htmlFile});
+  if (!options.pdfFile.empty()) outputs.push_back({"--pdf", options.pdfFile});
   return outputs;
 }
 
@@ -41,10 +45,11 @@ bool ToStandardOutput(const ReportOptions& options) {
   return false;
 }
 
-// Writes the report files and prints the tables; the files are all made
-// before any is written, so that an error leaves none behind. With a report
-// on standard output the tables are left out and the whole-ship verdict goes
-// to standard error.
+// Writes the report files and prints the tables. The reports are all made
+// before any is written, so that an error leaves none behind; the full JSON,
+// written as it is made, goes first, so that its failure leaves no other
+// report either. With a report on standard output the tables are left out
+// and the whole-ship verdict goes to standard error.
 int Report(ShipResult result, Provenance run, const ReportOptions& options,
            const std::vector<Warning>& modelWarnings) {
   run.ruleEdition = result.ruleEdition;
@@ -65,9 +70,19 @@ int Report(ShipResult result, Provenance run, const ReportOptions& options,
     own.insert(own.begin(), before[b].begin(), before[b].end());
   }
   std::vector<std::pair<std::string, std::string>> files;
-  if (!options.jsonFile.empty()) files.emplace_back(options.jsonFile, JsonReport(result, run));
+  if (!options.summaryJsonFile.empty()) {
+    files.emplace_back(options.summaryJsonFile, SummaryJsonReport(result, run));
+  }
   if (!options.csvFile.empty()) files.emplace_back(options.csvFile, CsvReport(result, run));
   if (!options.svgFile.empty()) files.emplace_back(options.svgFile, SvgReport(result, run));
+  std::string html;
+  if (!options.htmlFile.empty() || !options.pdfFile.empty()) html = HtmlReport(result, run);
+  if (!options.htmlFile.empty()) files.emplace_back(options.htmlFile, html);
+  // The PDF is printed first: it is the output most likely to fail.
+  if (!options.pdfFile.empty()) PrintToPdf(html, options.pdfFile);
+  if (!options.jsonFile.empty()) {
+    WriteStreamedFile(options.jsonFile, [&](std::ostream& out) { WriteJsonReport(result, run, out); });
+  }
   for (const auto& [path, text] : files) WriteTextFile(path, text);
   if (ToStandardOutput(options)) {
     std::cerr << result.Verdict().Text() << "\n";
@@ -170,45 +185,8 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
   CheckOutputPaths({archiveFile}, Outputs(options));
   const InputFile input{archiveFile, Sha256Hex(ReadFileBytes(archiveFile))};
   Session session;
-  session.Call([] { ResetAll(); });
-  std::string failure;
-  try {
-    CFileArchive archive(archiveFile, CFileArchive::Mode::Load);
-    IProductInfo::Instance()->SetLoadingFileVersion(fileVersion);
-    TavoInterface::Ship::Read(&archive);
-  } catch (const std::exception& e) {
-    failure = e.what();
-  }
-  const std::string version = " (read as an archive of version " + std::to_string(fileVersion) +
-                              ": is that its version? see --file-version); nothing was evaluated";
-  const TavoInterface::Ship::ReadPosition read = TavoInterface::Ship::LastReadPosition();
-  if (!read.complete) {
-    throw InputError(archiveFile, (read.truncated ? "incomplete archive: it ends inside " + read.where
-                                                  : "inconsistent archive: " + read.where) +
-                                      (failure.empty() ? "" : " (" + failure + ")") + version);
-  }
-  if (!failure.empty()) throw InputError(archiveFile, "cannot read the archive: " + failure + version);
-  // Everything read passes the checks of a description file.
-  ShipDesc ship;
-  try {
-    ship = DescribeModel();
-    if (LoadedStackCount() == 0) throw InputError("", "the archive holds no loaded stack");
-    CheckShip(ship);
-    CheckMotion(ship, options.allowZeroMotion);
-  } catch (const InputError& e) {
-    throw InputError(archiveFile, e.what() + version);
-  }
-  std::vector<Warning> warnings = StowageWarnings(ship);
-  // The stiffnesses are derived data: derive them from the stored rods.
-  for (std::size_t b = 0; b < theShip().BayCount(); ++b) {
-    Place place;
-    place.bay = static_cast<int>(b);
-    place.bayName = theShip().Bay(place.bay).GetInfo().szBayName;
-    session.SetPlace(place);
-    session.Call([&] { ApplyLashing(place.bay); });
-  }
-  session.SetPlace(Place{});
-  for (Warning& w : session.TakeWarnings()) warnings.push_back(std::move(w));
+  const std::vector<Warning> warnings =
+      ReadArchiveModel(archiveFile, fileVersion, options.allowZeroMotion, session);
   return Report(EvaluateModel(session, SelectBays(options.bays), nullptr), RunProvenance({input}), options,
                 warnings);
 }

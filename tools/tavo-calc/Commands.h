@@ -11,8 +11,11 @@ namespace tavo_calc {
 struct ReportOptions {
   bool detail = false;
   std::string jsonFile;
+  std::string summaryJsonFile;
   std::string csvFile;
   std::string svgFile;
+  std::string htmlFile;
+  std::string pdfFile;
   std::vector<std::string> bays;  // names or indices; empty: every bay
   bool allowZeroMotion = false;   // evaluate bays on the route without ship motion
 };
@@ -23,6 +26,18 @@ int RunDemo(ReportOptions options);
 int RunSave(const std::string& shipFile, const std::string& archiveFile);
 int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions& options);
 int RunCatalogue();
+
+// Compares the evaluations of two inputs (description files or archives):
+// the text on standard output, JSON and HTML on request; exit status 1 when
+// B fails where A did not.
+struct DiffOptions {
+  std::string a;
+  std::string b;
+  std::string jsonFile;
+  std::string htmlFile;
+  bool allowZeroMotion = false;
+};
+int RunDiff(const DiffOptions& options);
 
 enum class Search { Lashed, Unlashed, Hold };
 

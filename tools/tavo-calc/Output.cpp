@@ -61,18 +61,66 @@ void WriteAll(int fd, const std::string& text, const std::string& path) {
   }
 }
 
+// A stream buffer that writes through to a file descriptor in blocks; a
+// failed write throws.
+class DescriptorBuffer : public std::streambuf {
+ public:
+  DescriptorBuffer(int fd, std::string path) : m_fd(fd), m_path(std::move(path)), m_block(1 << 16) {
+    setp(m_block.data(), m_block.data() + m_block.size());
+  }
+
+  void Drain() {
+    WriteAll(m_fd, std::string(pbase(), pptr()), m_path);
+    setp(m_block.data(), m_block.data() + m_block.size());
+  }
+
+ protected:
+  int_type overflow(int_type ch) override {
+    Drain();
+    if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(ch);
+      pbump(1);
+    }
+    return traits_type::not_eof(ch);
+  }
+
+ private:
+  int m_fd;
+  std::string m_path;
+  std::vector<char> m_block;
+};
+
+// Runs writer on a stream over fd; its failures come out as exceptions.
+void WriteStream(int fd, const std::string& path, const std::function<void(std::ostream& out)>& writer) {
+  DescriptorBuffer buffer(fd, path);
+  std::ostream out(&buffer);
+  out.exceptions(std::ios::badbit);
+  try {
+    writer(out);
+  } catch (const std::ios::failure&) {
+    // A write error of the buffer itself comes out as that error; this is
+    // a stream that failed otherwise.
+    Fail(path, "cannot write the file", EIO);
+  }
+  buffer.Drain();
+}
+
 // A file that is not a regular file: opened without creating or truncating
 // it, written, closed.
-void WriteDirectly(const std::string& path, const std::string& text) {
+void WriteDirectly(const std::string& path, const std::function<void(int fd)>& fill) {
   const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) Fail(path, "cannot open for writing", errno);
   try {
-    WriteAll(fd, text, path);
+    fill(fd);
   } catch (...) {
     close(fd);
     throw;
   }
   if (close(fd) != 0) Fail(path, "cannot write the file", errno);
+}
+
+void WriteDirectly(const std::string& path, const std::string& text) {
+  WriteDirectly(path, [&](int fd) { WriteAll(fd, text, path); });
 }
 
 void WriteStandardOutput(const std::string& text) {
@@ -206,6 +254,15 @@ void WriteTextFile(const std::string& path, const std::string& text) {
   if (IsStandardOutput(path)) return WriteStandardOutput(text);
   if (NotRegular(path)) return WriteDirectly(path, text);
   Replace(path, FollowLinks(path), [&](int fd, const std::string&) { WriteAll(fd, text, path); });
+}
+
+void WriteStreamedFile(const std::string& path, const std::function<void(std::ostream& out)>& writer) {
+  if (IsStandardOutput(path)) {
+    std::cout.flush();
+    return WriteStream(STDOUT_FILENO, "standard output", writer);
+  }
+  if (NotRegular(path)) return WriteDirectly(path, [&](int fd) { WriteStream(fd, path, writer); });
+  Replace(path, FollowLinks(path), [&](int fd, const std::string&) { WriteStream(fd, path, writer); });
 }
 
 void WriteFileWith(const std::string& path, const std::function<void(const std::string& temporary)>& writer) {

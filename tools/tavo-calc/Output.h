@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ void CheckOutputPaths(const std::vector<std::string>& inputs, const std::vector<
 
 // Writes text to path as described above.
 void WriteTextFile(const std::string& path, const std::string& text);
+
+// Writes what writer puts into the stream as it makes it, with no more than
+// a buffer in memory, to path as a text would be.
+void WriteStreamedFile(const std::string& path, const std::function<void(std::ostream& out)>& writer);
 
 // Writes a file that a writer makes by name (the library's archive): the
 // writer gets the name of a temporary file, which then replaces path as a

@@ -20,8 +20,19 @@ void AddReportOptions(CLI::App& command, ReportOptions& options, bool baySelecti
   command.add_flag("--detail", options.detail,
                    "add per stack the table of every tier: forces, ratios and governing load cases");
   command.add_option("--json", options.jsonFile, "write every result record to this JSON file");
+  command.add_option(
+      "--summary-json", options.summaryJsonFile,
+      "write the verdicts and the figures of every bay and stack, without the per-tier records, "
+      "to this JSON file");
   command.add_option("--csv", options.csvFile, "write one line per tier and item to this CSV file");
   command.add_option("--svg", options.svgFile, "draw each bay as seen from aft into this SVG file");
+  command.add_option(
+      "--html", options.htmlFile,
+      "write the report for a chief officer and an auditor: one self-contained HTML page with the "
+      "whole-ship verdict, the ship in profile and every bay's picture, table and detail");
+  command.add_option("--pdf", options.pdfFile,
+                     "print that report to this PDF file (A4 landscape, the summary and a page per bay) "
+                     "through a headless Chromium (chromium on PATH, or TAVO_CHROMIUM)");
   if (baySelection) {
     command.add_option("--bay", options.bays,
                        "evaluate only this bay (its name, or its index from 0); repeatable");
@@ -125,6 +136,20 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(8, 14));
   AddReportOptions(*load, loadOptions, true);
   load->callback([&] { run = [&] { return tavo_calc::RunLoad(archiveFile, fileVersion, loadOptions); }; });
+
+  tavo_calc::DiffOptions diffOptions;
+  CLI::App* diff = app.add_subcommand(
+      "diff",
+      "compare the evaluations of two load plans A and B (each a ship description or an archive): the stacks "
+      "that changed weight, utilisation or verdict, bay by bay, new failures first; exit status 1 when B "
+      "fails "
+      "where A did not");
+  diff->add_option("a", diffOptions.a, "the ship before: description (JSON) or archive")->required();
+  diff->add_option("b", diffOptions.b, "the ship after: description (JSON) or archive")->required();
+  diff->add_option("--json", diffOptions.jsonFile, "write the comparison to this JSON file");
+  diff->add_option("--html", diffOptions.htmlFile, "write the comparison to this self-contained HTML page");
+  diff->add_flag("--allow-zero-motion", diffOptions.allowZeroMotion, kZeroMotionHelp);
+  diff->callback([&] { run = [&] { return tavo_calc::RunDiff(diffOptions); }; });
 
   CLI::App* catalogue = app.add_subcommand(
       "catalogue",
