@@ -20,14 +20,15 @@ flat_names=(
   SetShipData GetShipData GetShipDataW ResetAll AddBayData GetBayData GetBayDataW
   ReleaseShipData ReleaseBayData SetStackData GetStackData GetStackDataW
   SetLashData GetLashData GetLashDataW GetOutput GetOutputW
-  CreateStack AdjustZposOfStack ApplyLashing ApplyWindEffect Solve
-  TavoSetMessageHandler
+  CreateStack AdjustZposOfStack ApplyLashing ApplyWindEffect Solve SolveShip
+  TavoSetMessageHandler TavoMessageBay
 )
 # Of those, the ones that must be exported.
 required_names=(
   SetShipData GetShipData GetShipDataW ResetAll AddBayData GetBayData GetBayDataW
   ReleaseShipData ReleaseBayData SetStackData GetStackData GetStackDataW
   SetLashData GetLashData GetLashDataW GetOutput GetOutputW TavoSetMessageHandler
+  SolveShip TavoMessageBay
 )
 # Names the linker itself defines.
 linker_names=(_init _fini _edata _end __bss_start)

@@ -14,4 +14,5 @@
 #include <TavoCalcAPI/Platform.h>
 #include <TavoCalcAPI/Records.h>
 #include <TavoCalcAPI/Rule.h>
+#include <TavoCalcAPI/Threads.h>
 #include <TavoCalcAPI/Wind.h>
