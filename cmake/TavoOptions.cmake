@@ -20,3 +20,9 @@ endif()
 if(TAVO_TSAN AND (TAVO_SANITIZE OR TAVO_FUZZ))
   message(FATAL_ERROR "TAVO_TSAN cannot be combined with TAVO_SANITIZE or TAVO_FUZZ")
 endif()
+if(TAVO_TSAN AND TAVO_CASE_CLONES)
+  # The resolver that picks a clone runs while the program is loaded, before
+  # the ThreadSanitizer runtime has started, and would crash in its hooks.
+  message(STATUS "TAVO_TSAN: the load-case loops are built in their baseline versions only")
+  set(TAVO_CASE_CLONES OFF CACHE BOOL "" FORCE)
+endif()
