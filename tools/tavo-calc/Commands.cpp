@@ -39,7 +39,7 @@ int EvaluateDescription(const ShipDesc& ship, const ReportOptions& options) {
   Session session;
   BuildModel(ship, session);
   const std::vector<Warning> warnings = session.TakeWarnings();
-  const ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship);
+  const ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship, options.threads);
   return Report(result, options, warnings);
 }
 
@@ -132,7 +132,8 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
   }
   session.SetPlace(Place{});
   const std::vector<Warning> warnings = session.TakeWarnings();
-  return Report(EvaluateModel(session, SelectBays(options.bays), nullptr), options, warnings);
+  return Report(EvaluateModel(session, SelectBays(options.bays), nullptr, options.threads), options,
+                warnings);
 }
 
 int RunCatalogue() {

@@ -14,6 +14,7 @@ struct ReportOptions {
   std::string csvFile;
   std::string svgFile;
   std::vector<std::string> bays;  // names or indices; empty: every bay
+  int threads = 0;                // evaluation threads; 0: every core
 };
 
 int RunEvaluate(const std::string& shipFile, const ReportOptions& options);

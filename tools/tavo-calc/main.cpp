@@ -17,6 +17,12 @@ void AddReportOptions(CLI::App& command, ReportOptions& options, bool baySelecti
   command.add_option("--json", options.jsonFile, "write every result record to this JSON file");
   command.add_option("--csv", options.csvFile, "write one line per tier and item to this CSV file");
   command.add_option("--svg", options.svgFile, "draw each bay as seen from aft into this SVG file");
+  command
+      .add_option("--threads", options.threads,
+                  "evaluate the bays on up to N threads at once (0: every core); the results do not depend "
+                  "on it")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   if (baySelection) {
     command.add_option("--bay", options.bays,
                        "evaluate only this bay (its name, or its index from 0); repeatable");
