@@ -2,8 +2,8 @@
 // clock, for two ships of 50 bays and about 12 000 positions:
 //   uniform: 50 lashed deck bays of 24 rows x 10 tiers of 40-foot containers,
 //            24 load cases ("Jul.01.2018"), 12 000 positions;
-//   mixed:   25 lashed deck bays and 25 hold bays whose widths follow the hull
-//            (narrow at the ends), 24 load cases.
+//   mixed:   25 lashed deck bays of 11 tiers and 25 hold bays of 12 tiers whose
+//            widths follow the hull (narrow at the ends), 24 load cases.
 // The serial figure (Solve of each bay in turn) is the 1-thread reference.
 #include <TavoCalcAPI/TavoCalcAPI.h>
 #include <benchmark/benchmark.h>
@@ -70,18 +70,16 @@ void BuildUniformShip() {
   for (int b = 0; b < kBays; ++b) AddBay(true, 24, 10, 20.0 + 6.5 * b, b);
 }
 
-// Deck and hold bay of each of 25 bay positions; the rows fall from 24 on
-// deck (22 in the hold) amidships to 16 (12) at the ends.
+// Deck and hold bay of each of 25 bay positions; the rows fall from 26 on
+// deck (22 in the hold) amidships to 18 (14) at the ends.
 void BuildMixedShip() {
   NewShip();
   const double pi = 3.141592653589793;
   for (int i = 0; i < kBays / 2; ++i) {
-    const double fullness = std::sin(pi * (i + 0.5) / (kBays / 2));
-    const int deckRows = 16 + 2 * static_cast<int>(std::lround(4.0 * fullness));
-    const int holdRows = 12 + 2 * static_cast<int>(std::lround(5.0 * fullness));
+    const int fuller = 2 * static_cast<int>(std::lround(4.0 * std::sin(pi * (i + 0.5) / (kBays / 2))));
     const double x = 20.0 + 13.0 * i;
-    AddBay(true, deckRows, 10, x, 2 * i);
-    AddBay(false, holdRows, 11, x, 2 * i + 1);
+    AddBay(true, 18 + fuller, 11, x, 2 * i);
+    AddBay(false, 14 + fuller, 12, x, 2 * i + 1);
   }
 }
 
@@ -105,27 +103,28 @@ void BM_SolveShip(benchmark::State& state, void (*build)(), const char* ship) {
   Label(state, ship);
 }
 
-BENCHMARK_CAPTURE(BM_SolveEachBayInTurn, uniform, &BuildUniformShip, "uniform")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_SolveShip, uniform, &BuildUniformShip, "uniform")
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_SolveEachBayInTurn, mixed, &BuildMixedShip, "mixed")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(BM_SolveShip, mixed, &BuildMixedShip, "mixed")
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+struct Ship {
+  const char* name;
+  void (*build)();
+};
+
+const bool kRegistered = [] {
+  for (const Ship ship : {Ship{"uniform", &BuildUniformShip}, Ship{"mixed", &BuildMixedShip}}) {
+    benchmark::RegisterBenchmark((std::string("BM_SolveEachBayInTurn/") + ship.name).c_str(),
+                                 BM_SolveEachBayInTurn, ship.build, ship.name)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark((std::string("BM_SolveShip/") + ship.name).c_str(), BM_SolveShip, ship.build,
+                                 ship.name)
+        ->ArgName("threads")
+        ->Arg(1)
+        ->Arg(2)
+        ->Arg(4)
+        ->Arg(8)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  return true;
+}();
 
 }  // namespace

@@ -52,7 +52,8 @@
 // on the thread of that call, during the call; the messages of one call come
 // in the order the call shows them, those of calls on different threads in
 // the order the threads show them. A handler may itself show messages or
-// call TavoSetMessageHandler on its own thread.
+// call TavoSetMessageHandler on its own thread; it must not wait for another
+// thread that may show a message (that thread waits for the handler).
 //
 // The weight searches stop after 60 seconds of CPU time of the thread that
 // runs them, however many other threads the process runs.
