@@ -34,7 +34,8 @@ required_names=(
 linker_names=(_init _fini _edata _end __bss_start)
 
 # Scopes of the standard library and of the compiler's runtime.
-std_scopes=" std __cxx11 __gnu_cxx __detail __ops __debug chrono __cxxabiv1 "
+# (exception_ptr: its members are emitted out of line in unoptimised builds.)
+std_scopes=" std __cxx11 __gnu_cxx __detail __ops __debug chrono __cxxabiv1 exception_ptr "
 
 # Names declared by the public headers.
 public=" $(
