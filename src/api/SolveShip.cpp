@@ -27,8 +27,8 @@ struct BayRun {
   std::vector<TavoCalc::HeldMessage> messages;
 };
 
-// A rough measure of the work of a bay: its positions, the lashed deck bays
-// weighing more. It only orders the bays among the threads (the largest
+// A rough measure of the work of a bay: its positions, those of deck bays
+// (lashed) counting twice. It only orders the bays among the threads (the largest
 // first, so that no thread takes a large bay last); results do not depend on
 // it.
 std::size_t Work(const CTavoEntBay& bay) {
@@ -36,7 +36,7 @@ std::size_t Work(const CTavoEntBay& bay) {
   for (std::size_t r = 0; r < bay.RowCount(); ++r) {
     positions += bay.Row(static_cast<std::int64_t>(r)).TierCount();
   }
-  return bay.GetInfo().bOnDeck != 0 ? 3 * positions : positions;
+  return bay.GetInfo().bOnDeck != 0 ? 2 * positions : positions;
 }
 
 void CheckBays(const std::vector<int>& bays, int threads) {
