@@ -14,7 +14,13 @@
 //      IsSucess_LashedCondition, FindOptimumWeightForLashedCondtion,
 //      FindOptimumWeightForUnLashedCondtion, FindOptimumWeightForInHoldCondtion,
 //      FindMaxStackArrangementInHold, AfxMessageBoxforWeight_PassFail;
-//      ApplyLashing; ApplyWindEffect;
+//      ApplyLashing; ApplyWindEffect; AdjustZposOfStack;
+//      TavoInterface::Bay::SetLashingBridgeData, Row::SetContainerProp,
+//      Tier::GetWindType and the lashing geometry of Lash that takes a bay
+//      (CalcLengthUsingConGeometry, CalcAngleUsingConGeometry,
+//      CalcLengthUsingLashingBridge, CalcAngleUsingLashingBridge,
+//      GetUppLashingAngle, GetLowLashingAngle, GetKLforUppLashing,
+//      GetKLforLowLashing);
 //      TavoInterface::Output::Return_Value, Return_LashingValue, Return_Safety,
 //      Return_LashingSafety;
 //      the accessors of that bay's own records: GetBayData, GetBayDataW,
@@ -27,7 +33,8 @@
 //      references they hand out.
 //    On the SAME bay, bay calls must not overlap: one thread at a time works
 //    on a bay (calls that only read it - the Get accessors, the result queries,
-//    IsSucess_... - may overlap one another while no call writes the bay).
+//    IsSucess_..., GetWindType, the lashing geometry - may overlap one another
+//    while no call writes the bay).
 //
 // 2. Calls that run alone. No other call of the library may overlap them:
 //    everything that adds, removes or re-creates bays, rows or tiers

@@ -33,11 +33,19 @@ void Put(Outcome& out, const T& value) {
 }
 
 // The calls a host makes on bay b, by the bay's kind (b % 4, see
-// ManyBayShip.h).
+// ManyBayShip.h); each leaves its returns and the weights of row 0.
 Outcome WorkOnBay(int b) {
   Outcome out;
   switch (b % 4) {
     case 0: {
+      // The host lays out one rod again, places a stack anew and reads a
+      // wind exposure before evaluating.
+      TavoTestSupport::LashCorner(b, 2, 1, 0, {0, 0, 1, 0, 0});
+      TavoInterface::Bay::SetLashingBridgeData(static_cast<unsigned int>(b));
+      AdjustZposOfStack(b, 3, TavoInterface::Bay::GetRowInfo(static_cast<unsigned int>(b), 3).dBaseZ + 0.25);
+      WindType::Enum wind = WindType::Enum{};
+      TavoInterface::Tier::GetWindType(b, 0, 4, wind);
+      Put(out, wind);
       ApplyLashing(b);
       ApplyWindEffect(b);
       Put(out, Solve(b));
