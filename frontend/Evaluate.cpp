@@ -1,8 +1,11 @@
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "Names.h"
 #include "Results.h"
@@ -303,23 +306,35 @@ void CheckFinite(const BayResult& bay, const Place& bayPlace) {
   }
 }
 
-BayResult EvaluateBay(int b, Session& session, const BayDesc* description) {
-  const SQmShipInfo& ship = TavoInterface::Ship::GetInfo();
+Place BayPlace(int b) {
   Place place;
   place.bay = b;
   place.bayName = theShip().Bay(b).GetInfo().szBayName;
-  session.SetPlace(place);
+  return place;
+}
 
-  BayResult result;
-  result.index = b;
+// The exception the evaluation of bay b raised, as the error of that bay.
+[[noreturn]] void RaiseBayError(int b, const std::exception_ptr& failure, Session& session) {
+  const Place place = BayPlace(b);
   try {
-    result.solveResult = Solve(b);
+    std::rethrow_exception(failure);
   } catch (const CNumericException& e) {
     throw SingularSystem(b, place, e.what(), session);
   } catch (const std::exception& e) {
     throw LibraryError(place, e.what(), KindOf(e));
   }
-  result.warnings = session.TakeWarnings();
+}
+
+// Reads the results of bay b, which Solve has evaluated with the return
+// solveResult and the messages warnings.
+BayResult ReadBay(int b, int solveResult, std::vector<Warning> warnings, const BayDesc* description) {
+  const SQmShipInfo& ship = TavoInterface::Ship::GetInfo();
+  const Place place = BayPlace(b);
+
+  BayResult result;
+  result.index = b;
+  result.solveResult = solveResult;
+  result.warnings = std::move(warnings);
 
   const CTavoEntBay& bay = theShip().Bay(b);
   const SQmBayInfo& info = bay.GetInfo();
@@ -497,7 +512,8 @@ std::string ShipVerdict::Text() const {
   return text + noMotion;
 }
 
-ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description) {
+ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description,
+                         int threads) {
   const SQmShipInfo& ship = TavoInterface::Ship::GetInfo();
   ShipResult result;
   result.name = ship.szShipName;
@@ -507,13 +523,38 @@ ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const S
   result.depth = ship.dDepth;
   result.draught = ship.dDraught;
   result.blockCoef = ship.dBlockCoef;
+
+  // Every bay evaluated once, on the threads; the library hands the messages
+  // over bay by bay in the order of the list, each naming its bay.
+  std::vector<int> distinct;
   for (const int b : bays) {
+    if (std::find(distinct.begin(), distinct.end(), b) == distinct.end()) distinct.push_back(b);
+  }
+  session.SetPlace(Place{});
+  std::vector<int> returns;
+  std::exception_ptr failure;
+  try {
+    TavoInterface::Ship::SolveBays(distinct, threads, returns);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure && returns.empty()) session.Call([&] { std::rethrow_exception(failure); });
+  std::vector<Warning> warnings = session.TakeWarnings();
+
+  for (const int b : bays) {
+    const auto i =
+        static_cast<std::size_t>(std::find(distinct.begin(), distinct.end(), b) - distinct.begin());
+    if (returns[i] == -1) RaiseBayError(b, failure, session);  // the first bay that raised
+    std::vector<Warning> own;
+    for (const Warning& warning : warnings) {
+      if (warning.place.bay == b) own.push_back(warning);
+    }
     const BayDesc* bay = description && b < static_cast<int>(description->bays.size())
                              ? &description->bays[static_cast<std::size_t>(b)]
                              : nullptr;
-    result.bays.push_back(EvaluateBay(b, session, bay));
+    result.bays.push_back(ReadBay(b, returns[i], std::move(own), bay));
   }
-  session.SetPlace(Place{});
+  if (failure) session.Call([&] { std::rethrow_exception(failure); });  // raised outside the bays
   return result;
 }
 

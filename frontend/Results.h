@@ -170,9 +170,11 @@ struct ShipResult {
   bool AnyFailure() const;
 };
 
-// Solves the bays (all, or the indices given) of the model and reads their
-// results. The description, when there is one, tells the picture how each
-// lashing was laid out.
-ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description);
+// Solves the bays (all, or the indices given) of the model on up to `threads`
+// threads (0: every core of the machine) and reads their results; each bay's
+// messages stay with that bay. The description, when there is one, tells the
+// picture how each lashing was laid out.
+ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description,
+                         int threads = 0);
 
 }  // namespace tavo_calc

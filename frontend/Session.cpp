@@ -39,7 +39,14 @@ std::vector<Warning> Session::TakeWarnings() {
 void Session::OnMessage(const wchar_t* text, unsigned int /*type*/, void* user) {
   auto* self = static_cast<Session*>(user);
   const std::string raw = ToUtf8(text);
-  self->m_warnings.push_back(Warning{self->m_place, TidyMessage(raw), raw});
+  Place place = self->m_place;
+  const int bay = TavoMessageBay();  // a message of a bay evaluated on the threads
+  if (bay >= 0) {
+    place = Place{};
+    place.bay = bay;
+    place.bayName = theShip().Bay(bay).GetInfo().szBayName;
+  }
+  self->m_warnings.push_back(Warning{place, TidyMessage(raw), raw});
 }
 
 std::string TidyMessage(const std::string& text) {

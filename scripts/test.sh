@@ -2,7 +2,9 @@
 # Builds and runs every test: the GoogleTest suite, the installation test and
 # the exported-symbol check through CTest, in a normal build (build/release)
 # and in an AddressSanitizer + UndefinedBehaviorSanitizer build (build/asan);
-# then the fuzz targets, when there are any, for TAVO_FUZZ_SECONDS each.
+# the tests of calls on several threads (CTest label "threads") in a
+# ThreadSanitizer build (build/tsan); then the fuzz targets, when there are
+# any, for TAVO_FUZZ_SECONDS each.
 # TAVO_JOBS sets the parallelism (default: the number of processors).
 set -euo pipefail
 
@@ -14,13 +16,16 @@ jobs=${TAVO_JOBS:-$(nproc)}
 passed=0
 failed=0
 
+# configure_build_test DIR [CMAKE ARGS...]; ctest_args (an array) selects
+# the tests to run.
+ctest_args=()
 configure_build_test() {
   local dir=$1
   shift
   echo "=== $dir"
   cmake -S . -B "$dir" -G Ninja "$@"
   cmake --build "$dir" -j"$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j"$jobs" | tee "$dir/ctest.log"
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" "${ctest_args[@]}" | tee "$dir/ctest.log"
   # "100% tests passed, 0 tests failed out of 57"
   local summary
   summary=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$dir/ctest.log" | tail -1)
@@ -43,6 +48,16 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # processor has AVX2; this one runs the baseline versions.
 configure_build_test build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVO_SANITIZE=ON -DTAVO_BUILD_BENCH=OFF \
   -DTAVO_CASE_CLONES=OFF
+
+# --- ThreadSanitizer ------------------------------------------------------------
+# Only the threading tests are built and run here: concurrent bay calls on
+# different bays, the searches of different bays, SolveShip on a ship of many
+# bays. A report of a data race fails the test.
+export TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1}
+ctest_args=(-L threads)
+configure_build_test build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DTAVO_TSAN=ON \
+  -DTAVO_BUILD_BENCH=OFF -DTAVO_BUILD_TOOLS=OFF -DTAVO_BUILD_EXAMPLES=OFF -DTAVO_CASE_CLONES=OFF
+ctest_args=()
 
 # --- Fuzz targets ------------------------------------------------------------
 # Every fuzz/*.cpp is a libFuzzer target, built with clang in build/fuzz and run

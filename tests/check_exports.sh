@@ -20,20 +20,22 @@ flat_names=(
   SetShipData GetShipData GetShipDataW ResetAll AddBayData GetBayData GetBayDataW
   ReleaseShipData ReleaseBayData SetStackData GetStackData GetStackDataW
   SetLashData GetLashData GetLashDataW GetOutput GetOutputW
-  CreateStack AdjustZposOfStack ApplyLashing ApplyWindEffect Solve
-  TavoSetMessageHandler TavoGetVersion
+  CreateStack AdjustZposOfStack ApplyLashing ApplyWindEffect Solve SolveShip
+  TavoSetMessageHandler TavoMessageBay TavoGetVersion
 )
 # Of those, the ones that must be exported.
 required_names=(
   SetShipData GetShipData GetShipDataW ResetAll AddBayData GetBayData GetBayDataW
   ReleaseShipData ReleaseBayData SetStackData GetStackData GetStackDataW
   SetLashData GetLashData GetLashDataW GetOutput GetOutputW TavoSetMessageHandler TavoGetVersion
+  SolveShip TavoMessageBay
 )
 # Names the linker itself defines.
 linker_names=(_init _fini _edata _end __bss_start)
 
 # Scopes of the standard library and of the compiler's runtime.
-std_scopes=" std __cxx11 __gnu_cxx __detail __ops __debug chrono __cxxabiv1 "
+# (exception_ptr: its members are emitted out of line in unoptimised builds.)
+std_scopes=" std __cxx11 __gnu_cxx __detail __ops __debug chrono __cxxabiv1 exception_ptr "
 
 # Names declared by the public headers.
 public=" $(

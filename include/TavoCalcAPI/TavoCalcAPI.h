@@ -15,4 +15,5 @@
 #include <TavoCalcAPI/Records.h>
 #include <TavoCalcAPI/Rule.h>
 #include <TavoCalcAPI/Version.h>
+#include <TavoCalcAPI/Threads.h>
 #include <TavoCalcAPI/Wind.h>

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <iostream>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,9 @@ DoubleMatrix::DoubleMatrix(int rows, int columns) : m_rows(rows), m_columns(colu
 }
 
 void NumericFatalError(std::string message) {
+  // Bays solved on several threads at once: the three lines stay together.
+  static std::mutex linesMutex;
+  const std::lock_guard<std::mutex> lock(linesMutex);
   std::cerr << "Numerical Recipes run-time error..." << std::endl;
   std::cerr << message << std::endl;
   std::cerr << "...now exiting to system..." << std::endl;

@@ -2,28 +2,36 @@
 
 #include <TavoCalcAPI/Platform.h>
 
+#include <atomic>
 #include <ctime>
 
 namespace TavoCalc {
 
 namespace {
 
-SearchClockFn& CurrentClock() {
-  static SearchClockFn clock = &ProcessClockSeconds;
+// Read by searches on several threads at once.
+std::atomic<SearchClockFn>& CurrentClock() {
+  static std::atomic<SearchClockFn> clock{&ThreadClockSeconds};
   return clock;
 }
 
 }  // namespace
 
-double ProcessClockSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
-
-SearchClockFn SetSearchClock(SearchClockFn clock) {
-  const SearchClockFn previous = CurrentClock();
-  CurrentClock() = clock != nullptr ? clock : &ProcessClockSeconds;
-  return previous;
+double ThreadClockSeconds() {
+  // The searches of different bays may run on different threads at the same
+  // time: each is bounded by the time of its own thread, not of the process.
+  timespec now{};
+  if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0) {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+  }
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-double SearchClockNow() { return CurrentClock()(); }
+SearchClockFn SetSearchClock(SearchClockFn clock) {
+  return CurrentClock().exchange(clock != nullptr ? clock : &ThreadClockSeconds);
+}
+
+double SearchClockNow() { return CurrentClock().load()(); }
 
 void ShowTimeLimitMessage() {
   AfxMessageBox(

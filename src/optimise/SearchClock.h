@@ -6,10 +6,11 @@ namespace TavoCalc {
 // A clock reading in seconds.
 using SearchClockFn = double (*)();
 
-// The process clock in seconds: clock() / CLOCKS_PER_SEC.
-double ProcessClockSeconds();
+// The CPU time of the calling thread in seconds.
+double ThreadClockSeconds();
 // Replaces the clock the searches read (tests use this to reach the time
-// limit at once); null restores the process clock. Returns the clock that
+// limit at once); null restores the thread clock. Safe to call while
+// searches run on other threads. Returns the clock that
 // was in use.
 SearchClockFn SetSearchClock(SearchClockFn clock);
 // The current reading of the searches' clock, s.

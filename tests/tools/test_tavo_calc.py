@@ -558,6 +558,35 @@ class LibraryMessages(unittest.TestCase):
             self.assertFalse(report["bays"][0]["evaluated"])
             self.assertEqual(report["verdict"], "FAIL")
 
+    def test_threads_keep_the_results_and_the_messages_of_each_bay_in_bay_order(self):
+        # Two refused bays, the second one larger: whatever the number of
+        # threads, the warnings come bay by bay in bay order and the results
+        # are the same to the last digit.
+        ship = load(FEEDER)
+        long_rods = {"tiers": [None, 18.0, 12.0],
+                     "lashing": [{"tier": 1, "kind": 2, "flags": ["A"]}, {"tier": 2, "kind": 2, "flags": ["A"]}]}
+        ship["bays"][0]["stacks"][4] = dict(long_rods)
+        ship["bays"][2]["stacks"][4] = dict(long_rods)
+        with tempfile.TemporaryDirectory() as d:
+            path = self.write(d, ship)
+            runs = {}
+            for threads in ("1", "2", "0"):
+                json_path = os.path.join(d, f"out{threads}.json")
+                p = run("evaluate", path, "--threads", threads, "--json", json_path)
+                self.assertEqual(p.returncode, 1, p.stderr)
+                runs[threads] = (p.stdout, p.stderr, open(json_path, encoding="utf-8").read())
+            self.assertEqual(runs["1"], runs["2"])
+            self.assertEqual(runs["1"], runs["0"])
+            stderr = runs["1"][1]
+            first = stderr.index("warning: bay 06 deck (index 0): Short(1 tier) lashing")
+            first_row = stderr.index("warning: bay 06 deck (index 0), row index 4: stack")
+            second = stderr.index("warning: bay 30 deck (index 2): Short(1 tier) lashing")
+            self.assertLess(first, first_row)
+            self.assertLess(first_row, second)
+            self.assertEqual(stderr.count("Short(1 tier) lashing"), 2)
+        p = run("evaluate", FEEDER, "--threads", "-1")
+        self.assertEqual(p.returncode, 2)
+
     def test_archive_values_are_checked_like_a_file(self):
         # An archive whose first bay has a GM of 0: refused like a
         # description file with that GM (exit status 2), nothing written.

@@ -100,7 +100,7 @@ int EvaluateDescription(const ShipDesc& ship, const Provenance& run, const Repor
   BuildModel(ship, session);
   std::vector<Warning> warnings = StowageWarnings(ship);
   for (Warning& w : session.TakeWarnings()) warnings.push_back(std::move(w));
-  const ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship);
+  const ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship, options.threads);
   return Report(result, run, options, warnings);
 }
 
@@ -187,7 +187,7 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
   Session session;
   const std::vector<Warning> warnings =
       ReadArchiveModel(archiveFile, fileVersion, options.allowZeroMotion, session);
-  return Report(EvaluateModel(session, SelectBays(options.bays), nullptr), RunProvenance({input}), options,
+  return Report(EvaluateModel(session, SelectBays(options.bays), nullptr, options.threads), RunProvenance({input}), options,
                 warnings);
 }
 

@@ -18,6 +18,7 @@ struct ReportOptions {
   std::string pdfFile;
   std::vector<std::string> bays;  // names or indices; empty: every bay
   bool allowZeroMotion = false;   // evaluate bays on the route without ship motion
+  int threads = 0;                // evaluation threads; 0: every core
 };
 
 int RunEvaluate(const std::string& shipFile, const ReportOptions& options);

@@ -33,6 +33,12 @@ void AddReportOptions(CLI::App& command, ReportOptions& options, bool baySelecti
   command.add_option("--pdf", options.pdfFile,
                      "print that report to this PDF file (A4 landscape, the summary and a page per bay) "
                      "through a headless Chromium (chromium on PATH, or TAVO_CHROMIUM)");
+  command
+      .add_option("--threads", options.threads,
+                  "evaluate the bays on up to N threads at once (0: every core); the results do not depend "
+                  "on it")
+      ->capture_default_str()
+      ->check(CLI::NonNegativeNumber);
   if (baySelection) {
     command.add_option("--bay", options.bays,
                        "evaluate only this bay (its name, or its index from 0); repeatable");
