@@ -16,12 +16,6 @@ constexpr double kShearShare = 0.55;
 
 using Cases = TavoCaseArray;
 
-// The load cases of a pass, from .. to - 1.
-struct CaseRange {
-  std::size_t from;
-  std::size_t to;
-};
-
 // Horizontal force taken by the lashings of every listed tier at one
 // container end: the racking deflections of the tiers up to each listed tier,
 // multiplied by the inverse of the end's flexibility matrix.
@@ -62,15 +56,21 @@ void RecoverRodForces(StackView& stack, const LashedTierList& list, const Cases 
         d2[c] = x2[i][c] / (ku + kl);
       }
     }
-    const double cosUpper = std::cos(LashAngleToRadians(tier.UpperAngle()));
-    const double cosLower = std::cos(LashAngleToRadians(tier.LowerAngle()));
-
     Cases upper1[2] = {};
     Cases lower1[2] = {};
     Cases upper2[2] = {};
     Cases lower2[2] = {};
     for (int corner = 0; corner < 2; ++corner) {
-      if (tier.lash[corner]->bLashD == 1) continue;
+      // The angles are read again for each corner: a corner with lifting
+      // relief has its own set to 0, and the corner after it reads them so.
+      SQmLashInfo& lash = *tier.lash[corner];
+      if (lash.bLashD == 1) {
+        lash.dUpperAngle = 0.0;
+        lash.dLowerAngle = 0.0;
+        continue;
+      }
+      const double cosUpper = std::cos(LashAngleToRadians(tier.UpperAngle()));
+      const double cosLower = std::cos(LashAngleToRadians(tier.LowerAngle()));
       for (std::size_t c = r.from; c < r.to; ++c) {
         upper1[corner][c] = d1[c] * ku / cosUpper;
         lower1[corner][c] = d1[c] * kl / cosLower;
@@ -94,10 +94,6 @@ void RecoverRodForces(StackView& stack, const LashedTierList& list, const Cases 
       lash.dLowerForceEnd1 = lower1[corner][last];
       lash.dUpperForceEnd2 = upper2[corner][last];
       lash.dLowerForceEnd2 = lower2[corner][last];
-      if (lash.bLashD == 1) {
-        lash.dUpperAngle = 0.0;
-        lash.dLowerAngle = 0.0;
-      }
     }
   }
 }
@@ -253,20 +249,30 @@ void ComputeLiftingForces(StackView& stack, const std::vector<CaseVerticalSums>&
   }
 }
 
-void ComputeRackingAndShearForces(StackView& stack, const std::vector<CaseTerms>& terms, CaseRange r) {
+// Which container ends a step computes: both, or End2 alone after the second
+// stage, which changes End2 components only.
+enum class Ends { Both, End2Only };
+
+// The racking forces of both ends (the net transverse force of the tiers from
+// t to the top) and the shear forces, summed upwards.
+void ComputeRackingAndShearForces(StackView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
+                                  Ends ends) {
   Cases shear1;
   Cases shear2;
   for (std::size_t i = terms.size(); i-- > 0;) {
     SQmOutputInfo& out = stack.tiers[i].node->Output();
-    SumUpwards(terms, i, &CaseTerms::transverse1, r, out.arrRackingForceEnd1);
+    if (ends == Ends::Both) SumUpwards(terms, i, &CaseTerms::transverse1, r, out.arrRackingForceEnd1);
     SumUpwards(terms, i, &CaseTerms::transverse2, r, out.arrRackingForceEnd2);
-    SumUpwards(terms, i, &CaseTerms::shear1, r, shear1);
+    if (ends == Ends::Both) SumUpwards(terms, i, &CaseTerms::shear1, r, shear1);
     SumUpwards(terms, i, &CaseTerms::shear2, r, shear2);
     for (std::size_t c = r.from; c < r.to; ++c) {
       out.arrTransverseShearEnd2[c] = kShearShare * shear2[c];
-      out.arrTransverseShearEnd1[c] = kShearShare * shear1[c];
       out.arrShearForceEnd2[c] = std::sqrt(std::pow(out.arrLongitudinalForce[c], 2.0) +
                                            std::pow(out.arrTransverseShearEnd2[c], 2.0));
+    }
+    if (ends == Ends::End2Only) continue;
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      out.arrTransverseShearEnd1[c] = kShearShare * shear1[c];
       out.arrShearForceEnd1[c] = std::sqrt(std::pow(out.arrLongitudinalForce[c], 2.0) +
                                            std::pow(out.arrTransverseShearEnd1[c], 2.0));
     }
@@ -338,7 +344,7 @@ TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(StackView& stack, const Lash
   GatherTerms(stack, r, terms);
   SumVertical(stack, terms, r, sums);
   ComputeLiftingForces(stack, sums, r);
-  ComputeRackingAndShearForces(stack, terms, r);
+  ComputeRackingAndShearForces(stack, terms, r, Ends::Both);
   ComputeCornerLoads(stack, sums, r);
 }
 
@@ -348,6 +354,22 @@ void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, cons
                               const DoubleMatrix& inverse2, int from, int to,
                               std::vector<CaseVerticalSums>& sums) {
   AnalyseFirstStageOfCasesKernel(stack, list, inverse1, inverse2, from, to, sums);
+}
+
+void RecomputeEnd2ForcesOfCase(StackView& stack, const std::vector<VerticalSums>& secondSums, int c,
+                               std::vector<CaseVerticalSums>& sums) {
+  const std::size_t s = static_cast<std::size_t>(c);
+  const CaseRange r{s, s + 1};
+  for (std::size_t i = 0; i < sums.size(); ++i) {
+    sums[i].w2All[s] = secondSums[i].w2All;
+    sums[i].w2A[s] = secondSums[i].w2A;
+    sums[i].w2B[s] = secondSums[i].w2B;
+    sums[i].ot2[s] = secondSums[i].ot2;
+  }
+  std::vector<CaseTerms> terms;
+  GatherTerms(stack, r, terms);
+  ComputeRackingAndShearForces(stack, terms, r, Ends::End2Only);
+  ComputeCornerLoads(stack, sums, r);
 }
 
 void LoadVerticalSumsOfCase(const std::vector<CaseVerticalSums>& sums, int c,

@@ -99,29 +99,6 @@ VerticalTerms TermsOf(const StackTier& tier, int c) {
   return v;
 }
 
-// The sums of the first of count tiers; the sums by lashed tiers (w1A .. w2B)
-// only with selections, else they stay 0.
-VerticalSums SumFrom(const VerticalTerms* terms, std::size_t count, bool withSelections) {
-  VerticalSums sums;
-  double lever = 0.0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const VerticalTerms& v = terms[i];
-    lever += v.level;
-    sums.w += v.vertical;
-    sums.w1All += v.net1;
-    sums.w2All += v.net2;
-    if (withSelections) {
-      sums.w1A += v.lashA ? v.net1 : v.vertical;
-      sums.w2A += v.lashA ? v.net2 : v.vertical;
-      sums.w1B += v.lashB0 ? v.net1 : v.vertical;
-      sums.w2B += v.lashB0 ? v.net2 : v.vertical;
-    }
-    sums.ot1 += v.transverse1 * lever / v.dist;
-    sums.ot2 += v.transverse2 * lever / v.dist;
-  }
-  return sums;
-}
-
 // The End2 sums (w2All, w2A, w2B, ot2) of the first of count tiers, written
 // over those of sums; w2A and w2B only with selections.
 void SumEnd2From(const VerticalTerms* terms, std::size_t count, bool withSelections, VerticalSums& sums) {
@@ -155,19 +132,6 @@ const std::vector<VerticalTerms>& GatherTerms(StackView& stack, int c) {
 }
 
 }  // namespace
-
-const std::vector<VerticalSums>& ComputeAllVerticalSums(StackView& stack, int c, bool loadedOnly) {
-  const std::size_t n = stack.tiers.size();
-  const std::vector<VerticalTerms>& terms = GatherTerms(stack, c);
-  const bool withSelections = stack.hasA && stack.hasB;
-  std::vector<VerticalSums>& sums = stack.sumScratch;
-  sums.assign(n, VerticalSums{});
-  for (std::size_t i = 0; i < n; ++i) {
-    if (loadedOnly && stack.tiers[i].node->GetInfo().dWeight == 0.0) continue;
-    sums[i] = SumFrom(terms.data() + i, n - i, withSelections);
-  }
-  return sums;
-}
 
 const std::vector<VerticalSums>& RecomputeEnd2VerticalSums(StackView& stack, int c) {
   const std::size_t n = stack.tiers.size();

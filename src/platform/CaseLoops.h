@@ -15,3 +15,16 @@
 #else
 #define TAVO_CASE_LOOPS
 #endif
+
+#include <cstddef>
+
+namespace TavoCalc {
+
+// The load cases from .. to - 1 of a step computed side by side; one case c
+// is the range [c, c + 1).
+struct CaseRange {
+  std::size_t from;
+  std::size_t to;
+};
+
+}  // namespace TavoCalc

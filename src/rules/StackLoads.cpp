@@ -285,107 +285,15 @@ class LoadedTierTable {
 
 }  // namespace
 
-void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
-  const std::size_t s = CheckedCaseSlot(c);
-  const int edition = CheckedRuleEdition();
-  const double k = GetCogHeightRatio();
-  const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
-  const int first = rowNode.GetInfo().nFirstTier;
-  const int top = rowNode.GetInfo().nEndTier - 1;
-
-  const LoadedTierTable tiers(stack, first, top, edition);
-  auto at = [&](int t) -> const LoadedTier& { return tiers.At(t); };
-  auto out = [&](int t) -> SQmOutputInfo& { return tiers.Out(t); };
-  auto tierInfo = [&](int t) -> const SQmTierInfo& { return tiers.Info(t); };
-
-  // 1. Forces carried at the top of each container.
-  for (int t = first; t <= top; ++t) {
-    SQmOutputInfo& o = out(t);
-    if (t < top) {
-      const SQmOutputInfo& above = out(t + 1);
-      o.arrTransverseForce[s] = k * o.arrTransverseInertiaForce[s] +
-                                (1.0 - k) * above.arrTransverseInertiaForce[s] +
-                                0.5 * (o.arrWindForce[s] + above.arrWindForce[s]);
-      o.arrLongitudinalTopForce[s] =
-          k * o.arrLongitudinalInertiaForce[s] + (1.0 - k) * above.arrLongitudinalInertiaForce[s];
-    } else {
-      o.arrTransverseForce[s] = k * o.arrTransverseInertiaForce[s] + 0.5 * o.arrWindForce[s];
-      o.arrLongitudinalTopForce[s] = k * o.arrLongitudinalInertiaForce[s];
-    }
-  }
-
-  // 2. Racking and shear, written from the top down; every sum runs upwards.
-  for (int t = top; t >= first; --t) {
-    double racking = 0.0;
-    for (int u = t; u <= top; ++u) racking += out(u).arrTransverseForce[s];
-    SQmOutputInfo& o = out(t);
-    if (onDeck) {
-      double transverse = 0.0;
-      double longitudinal = 0.0;
-      for (int u = t; u <= top; ++u) {
-        const SQmOutputInfo& ou = out(u);
-        transverse += ou.arrTransverseInertiaForce[s] + ou.arrWindForce[s];
-      }
-      for (int u = t; u <= top; ++u) longitudinal += out(u).arrLongitudinalInertiaForce[s];
-      o.arrRackingForce[s] = racking;
-      o.arrTransverseShear[s] = 0.55 * transverse;
-      o.arrLongitudinalForce[s] = 0.55 * longitudinal;
-      o.arrShearForce[s] = std::sqrt(o.arrTransverseShear[s] * o.arrTransverseShear[s] +
-                                     o.arrLongitudinalForce[s] * o.arrLongitudinalForce[s]);
-    } else {
-      const double length = tierInfo(t).dConLength;
-      if (length < kShortContainerLength)
-        o.arrRackingForce[s] = racking;
-      else if (length > kLongContainerLength)
-        o.arrRackingForce[s] = 0.0;
-      o.arrShearForce[s] = 0.0;
-      o.arrTransverseShear[s] = 0.0;
-      o.arrLongitudinalForce[s] = 0.0;
-    }
-  }
-
-  // 3. Corner-post loads: the vertical forces from d upwards and the
-  // overturning moment of the transverse forces about the bottom of d. The
-  // lever of tier j is the height of tiers d .. j, summed upwards.
-  for (int d = first; d <= top; ++d) {
-    double vertical = 0.0;
-    for (int u = d; u <= top; ++u) vertical += out(u).arrVerticalForce[s];
-    double overturning = 0.0;
-    double height = 0.0;
-    for (int j = d; j <= top; ++j) {
-      height += at(j).level;
-      overturning += out(j).arrTransverseForce[s] * height / at(j).lever;
-    }
-    SQmOutputInfo& o = out(d);
-    if (onDeck) {
-      o.arrCornerLoadBottom[s] = vertical - overturning;
-      o.arrLiftingForce[s] = vertical + overturning;
-    } else {
-      const double length = tierInfo(d).dConLength;
-      if (length < kShortContainerLength || length > kLongContainerLength)
-        o.arrCornerLoadBottom[s] = vertical;
-      o.arrLiftingForce[s] = 0.0;
-    }
-  }
-
-  // 4. The corner load at the top of a container is the bottom load of the
-  // container above.
-  for (int t = first; t < top; ++t) out(t).arrCornerLoadTop[s] = out(t + 1).arrCornerLoadBottom[s];
-
-  // 5. Unlashed utilisation ratios of every loaded tier, in ascending order.
-  for (int t = first; t <= top; ++t) ComputeUnlashedRatios(bayNode.GetInfo(), rowNode, *at(t).node, t, c);
-}
-
 namespace {
 
-// The loops of CalcStackForcesOfCases for each instruction set, internal to
-// this file together with the choice between the versions.
-TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, const LoadedStack& stack) {
+// The stack forces of cases from .. to - 1, for each instruction set;
+// internal to this file together with the choice between the versions.
+TAVO_CASE_LOOPS void StackForcesOfCases(int bay, int row, int from, int to, const LoadedStack& stack) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CTavoEntRow& rowNode = bayNode.Row(row);
-  const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;
+  const std::size_t n = to > from ? CheckedCaseSlot(to - 1) + 1 : 0;
+  const std::size_t b = to > from ? static_cast<std::size_t>(from) : 0;
   const int edition = CheckedRuleEdition();
   const double k = GetCogHeightRatio();
   const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
@@ -393,24 +301,24 @@ TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, c
   const int top = rowNode.GetInfo().nEndTier - 1;
   const LoadedTierTable tiers(stack, first, top, edition);
 
-  // Each step as CalcStackForces takes it, the cases side by side: every
-  // sum of a case is still accumulated in the same order.
+  // Each step is taken for every case before the next step; every sum of a
+  // case is accumulated in the same order as for that case alone.
   // 1. Forces carried at the top of each container.
   for (int t = first; t <= top; ++t) {
     SQmOutputInfo& o = tiers.Out(t);
     if (t < top) {
       const SQmOutputInfo& above = tiers.Out(t + 1);
-      for (std::size_t s = 0; s < n; ++s)
+      for (std::size_t s = b; s < n; ++s)
         o.arrTransverseForce[s] = k * o.arrTransverseInertiaForce[s] +
                                   (1.0 - k) * above.arrTransverseInertiaForce[s] +
                                   0.5 * (o.arrWindForce[s] + above.arrWindForce[s]);
-      for (std::size_t s = 0; s < n; ++s)
+      for (std::size_t s = b; s < n; ++s)
         o.arrLongitudinalTopForce[s] =
             k * o.arrLongitudinalInertiaForce[s] + (1.0 - k) * above.arrLongitudinalInertiaForce[s];
     } else {
-      for (std::size_t s = 0; s < n; ++s)
+      for (std::size_t s = b; s < n; ++s)
         o.arrTransverseForce[s] = k * o.arrTransverseInertiaForce[s] + 0.5 * o.arrWindForce[s];
-      for (std::size_t s = 0; s < n; ++s) o.arrLongitudinalTopForce[s] = k * o.arrLongitudinalInertiaForce[s];
+      for (std::size_t s = b; s < n; ++s) o.arrLongitudinalTopForce[s] = k * o.arrLongitudinalInertiaForce[s];
     }
   }
 
@@ -420,18 +328,18 @@ TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, c
     double racking[kTavoCaseSlots] = {};
     for (int u = t; u <= top; ++u) {
       const SQmOutputInfo& ou = tiers.Out(u);
-      for (std::size_t s = 0; s < n; ++s) racking[s] += ou.arrTransverseForce[s];
+      for (std::size_t s = b; s < n; ++s) racking[s] += ou.arrTransverseForce[s];
     }
     if (onDeck) {
       double transverse[kTavoCaseSlots] = {};
       double longitudinal[kTavoCaseSlots] = {};
       for (int u = t; u <= top; ++u) {
         const SQmOutputInfo& ou = tiers.Out(u);
-        for (std::size_t s = 0; s < n; ++s)
+        for (std::size_t s = b; s < n; ++s)
           transverse[s] += ou.arrTransverseInertiaForce[s] + ou.arrWindForce[s];
-        for (std::size_t s = 0; s < n; ++s) longitudinal[s] += ou.arrLongitudinalInertiaForce[s];
+        for (std::size_t s = b; s < n; ++s) longitudinal[s] += ou.arrLongitudinalInertiaForce[s];
       }
-      for (std::size_t s = 0; s < n; ++s) {
+      for (std::size_t s = b; s < n; ++s) {
         o.arrRackingForce[s] = racking[s];
         o.arrTransverseShear[s] = 0.55 * transverse[s];
         o.arrLongitudinalForce[s] = 0.55 * longitudinal[s];
@@ -441,11 +349,11 @@ TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, c
     } else {
       const double length = tiers.Info(t).dConLength;
       if (length < kShortContainerLength) {
-        for (std::size_t s = 0; s < n; ++s) o.arrRackingForce[s] = racking[s];
+        for (std::size_t s = b; s < n; ++s) o.arrRackingForce[s] = racking[s];
       } else if (length > kLongContainerLength) {
-        for (std::size_t s = 0; s < n; ++s) o.arrRackingForce[s] = 0.0;
+        for (std::size_t s = b; s < n; ++s) o.arrRackingForce[s] = 0.0;
       }
-      for (std::size_t s = 0; s < n; ++s) {
+      for (std::size_t s = b; s < n; ++s) {
         o.arrShearForce[s] = 0.0;
         o.arrTransverseShear[s] = 0.0;
         o.arrLongitudinalForce[s] = 0.0;
@@ -463,23 +371,23 @@ TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, c
     double height = 0.0;
     for (int j = d; j <= top; ++j) {
       const SQmOutputInfo& oj = tiers.Out(j);
-      for (std::size_t s = 0; s < n; ++s) vertical[s] += oj.arrVerticalForce[s];
+      for (std::size_t s = b; s < n; ++s) vertical[s] += oj.arrVerticalForce[s];
       height += tiers.At(j).level;
       const double lever = tiers.At(j).lever;
-      for (std::size_t s = 0; s < n; ++s) overturning[s] += oj.arrTransverseForce[s] * height / lever;
+      for (std::size_t s = b; s < n; ++s) overturning[s] += oj.arrTransverseForce[s] * height / lever;
     }
     SQmOutputInfo& o = tiers.Out(d);
     if (onDeck) {
-      for (std::size_t s = 0; s < n; ++s) {
+      for (std::size_t s = b; s < n; ++s) {
         o.arrCornerLoadBottom[s] = vertical[s] - overturning[s];
         o.arrLiftingForce[s] = vertical[s] + overturning[s];
       }
     } else {
       const double length = tiers.Info(d).dConLength;
       if (length < kShortContainerLength || length > kLongContainerLength) {
-        for (std::size_t s = 0; s < n; ++s) o.arrCornerLoadBottom[s] = vertical[s];
+        for (std::size_t s = b; s < n; ++s) o.arrCornerLoadBottom[s] = vertical[s];
       }
-      for (std::size_t s = 0; s < n; ++s) o.arrLiftingForce[s] = 0.0;
+      for (std::size_t s = b; s < n; ++s) o.arrLiftingForce[s] = 0.0;
     }
   }
 
@@ -488,18 +396,24 @@ TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, c
   for (int t = first; t < top; ++t) {
     const SQmOutputInfo& above = tiers.Out(t + 1);
     SQmOutputInfo& o = tiers.Out(t);
-    for (std::size_t s = 0; s < n; ++s) o.arrCornerLoadTop[s] = above.arrCornerLoadBottom[s];
+    for (std::size_t s = b; s < n; ++s) o.arrCornerLoadTop[s] = above.arrCornerLoadBottom[s];
   }
 
   // 5. Unlashed utilisation ratios of every loaded tier, in ascending order.
   for (int t = first; t <= top; ++t)
-    ComputeUnlashedRatiosOfCases(bayNode.GetInfo(), rowNode, *tiers.At(t).node, t, cases);
+    ComputeUnlashedRatiosOfCases(bayNode.GetInfo(), rowNode, *tiers.At(t).node, t, CaseRange{b, n});
 }
 
 }  // namespace
 
+void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
+  theShip().Bay(bay).Row(row);
+  CheckedCaseSlot(c);
+  StackForcesOfCases(bay, row, c, c + 1, stack);
+}
+
 void CalcStackForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
-  CalcStackForcesOfCasesKernel(bay, row, cases, stack);
+  StackForcesOfCases(bay, row, 0, cases, stack);
 }
 
 }  // namespace TavoCalc
