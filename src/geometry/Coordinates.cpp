@@ -120,14 +120,6 @@ double CalcFirstRowTransPos(int bay, int rowCount) {
   return middleWidth / 2.0 + stackGap / 2.0 - distances;
 }
 
-double CalcRowTransPos(int rowIndex, int bay, int rowCount) {
-  const CTavoEntBay& entity = theShip().Bay(bay);
-  const double stackGap = entity.GetInfo().dStackGap / 1000.0;
-  double y = CalcFirstRowTransPos(bay, rowCount);
-  for (int i = 0; i < rowIndex; ++i) y += RowDistance(entity, i, stackGap);
-  return y;
-}
-
 void CalcStackCoordinate(int bay, int rowCount, int tierCount) {
   CTavoEntBay& entity = theShip().Bay(bay);
   const double k = GetCogHeightRatio();

@@ -58,39 +58,11 @@ bool CheckRowLashingArrangement(int bay, int row) {
   return true;
 }
 
-namespace {
-
-// The transverse acceleration of cases firstCase .. endCase - 1 set to a on
-// every loaded tier of the bay.
-void SetTransAcc(CTavoEntBay& target, int firstCase, int endCase, double a) {
-  for (std::size_t r = 0; r < target.RowCount(); ++r) {
-    CTavoEntRow& stack = target.Row(static_cast<std::int64_t>(r));
-    const SQmRowInfo& info = stack.GetInfo();
-    for (int t = info.nFirstTier; t < info.nEndTier; ++t) {
-      CTavoEntTier& tier = stack.Tier(t);
-      if (tier.GetInfo().dWeight == 0.0) continue;
-      TavoCaseArray& accY = tier.Output().arrAccY;
-      for (int c = firstCase; c < endCase; ++c) accY.at(static_cast<std::size_t>(c)) = a;
-    }
-  }
-}
-
-}  // namespace
-
-int ImposeTransAcc(int bay, int c, double a) {
-  if (a == 0.0) return 0;
-  CTavoEntBay& target = theShip().Bay(bay);
-  CalcLoadCase(bay, c, target.GetInfo().nServiceRoute);
-  SetTransAcc(target, c, c + 1, a);
-  return 1;
-}
-
 int SolveRowAtTransAcc(int bay, int row, double a) {
   CheckAndResetRow(bay, row);
   if (!PrepareRow(bay, row)) return 0;
   CTavoEntBay& target = theShip().Bay(bay);
-  // Every case is computed once and given the imposed acceleration
-  // (ImposeTransAcc would compute each case again, to the same values).
+  // Every case is computed once and given the imposed acceleration.
   const int route = target.GetInfo().nServiceRoute;
   if (a != 0.0)
     CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a);

@@ -11,9 +11,6 @@ namespace TavoCalc {
 // Raises CInvalidArgException, before changing anything, for the particulars
 // that Solve rejects.
 int SolveRowAtTransAcc(int bay, int row, double a);
-// Case c computed once more and its transverse acceleration set to a on
-// every loaded tier of the bay; 0, with nothing changed, when a is 0.
-int ImposeTransAcc(int bay, int c, double a);
 // The lashing pre-check applied to one row: sets the bay's bUnlashed and the
 // row's nLashState codes; false, after its message, when the row's loaded
 // tiers are all long-lashed and do not start at tier 0.
