@@ -132,16 +132,8 @@ void ResolveComponents(StackView& stack, const LashedTierList& list, CaseRange r
   }
 }
 
-// The per-tier terms of the sums over a tier and the tiers above it.
-struct CaseTerms {
-  Cases vertical;
-  Cases net1, net2;                // vertical force less the lashings' vertical pull
-  Cases transverse1, transverse2;  // transverse force less the lashings' horizontal pull
-  Cases shear1, shear2;            // wind and inertia force less the lashings' horizontal pull
-};
-
 void GatherTerms(const StackView& stack, CaseRange r, std::vector<CaseTerms>& terms) {
-  terms.resize(stack.tiers.size());
+  if (terms.size() != stack.tiers.size()) terms.resize(stack.tiers.size());
   for (std::size_t s = 0; s < terms.size(); ++s) {
     const SQmOutputInfo& out = stack.tiers[s].node->GetOutput();
     CaseTerms& v = terms[s];
@@ -166,7 +158,12 @@ void GatherTerms(const StackView& stack, CaseRange r, std::vector<CaseTerms>& te
 void SumVertical(const StackView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
                  std::vector<CaseVerticalSums>& sums) {
   const std::size_t n = stack.tiers.size();
-  sums.assign(n, CaseVerticalSums{});
+  if (sums.size() != n) sums.resize(n);
+  for (CaseVerticalSums& acc : sums) {
+    for (Cases* field :
+         {&acc.w, &acc.w1All, &acc.w2All, &acc.w1A, &acc.w2A, &acc.w1B, &acc.w2B, &acc.ot1, &acc.ot2})
+      for (std::size_t c = r.from; c < r.to; ++c) (*field)[c] = 0.0;
+  }
   if (!stack.hasA && !stack.hasB) return;
   const bool withSelections = stack.hasA && stack.hasB;
   for (std::size_t i = 0; i < n; ++i) {
@@ -325,7 +322,8 @@ void ComputeCornerLoads(StackView& stack, const std::vector<CaseVerticalSums>& s
 TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(StackView& stack, const LashedTierList& list,
                                                     const DoubleMatrix& inverse1,
                                                     const DoubleMatrix& inverse2, int from, int to,
-                                                    std::vector<CaseVerticalSums>& sums) {
+                                                    LashedCaseRoom& room) {
+  std::vector<CaseVerticalSums>& sums = room.sums;
   if (from >= to || list.count == 0) {
     sums.assign(stack.tiers.size(), CaseVerticalSums{});
     return;
@@ -340,7 +338,7 @@ TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(StackView& stack, const Lash
   WriteLiftingRelief(stack, r);
   ResolveComponents(stack, list, r);
 
-  std::vector<CaseTerms> terms;
+  std::vector<CaseTerms>& terms = room.terms;
   GatherTerms(stack, r, terms);
   SumVertical(stack, terms, r, sums);
   ComputeLiftingForces(stack, sums, r);
@@ -348,28 +346,35 @@ TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(StackView& stack, const Lash
   ComputeCornerLoads(stack, sums, r);
 }
 
+TAVO_CASE_LOOPS void RecomputeEnd2ForcesOfCasesKernel(StackView& stack, int from, int to,
+                                                      LashedCaseRoom& room) {
+  if (from >= to) return;
+  const CaseRange r{static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
+  GatherTerms(stack, r, room.terms);
+  ComputeRackingAndShearForces(stack, room.terms, r, Ends::End2Only);
+  ComputeCornerLoads(stack, room.sums, r);
+}
+
 }  // namespace
 
 void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
-                              const DoubleMatrix& inverse2, int from, int to,
-                              std::vector<CaseVerticalSums>& sums) {
-  AnalyseFirstStageOfCasesKernel(stack, list, inverse1, inverse2, from, to, sums);
+                              const DoubleMatrix& inverse2, int from, int to, LashedCaseRoom& room) {
+  AnalyseFirstStageOfCasesKernel(stack, list, inverse1, inverse2, from, to, room);
 }
 
-void RecomputeEnd2ForcesOfCase(StackView& stack, const std::vector<VerticalSums>& secondSums, int c,
-                               std::vector<CaseVerticalSums>& sums) {
+void StoreEnd2SumsOfCase(const std::vector<VerticalSums>& secondSums, int c, LashedCaseRoom& room) {
   const std::size_t s = static_cast<std::size_t>(c);
-  const CaseRange r{s, s + 1};
+  std::vector<CaseVerticalSums>& sums = room.sums;
   for (std::size_t i = 0; i < sums.size(); ++i) {
     sums[i].w2All[s] = secondSums[i].w2All;
     sums[i].w2A[s] = secondSums[i].w2A;
     sums[i].w2B[s] = secondSums[i].w2B;
     sums[i].ot2[s] = secondSums[i].ot2;
   }
-  std::vector<CaseTerms> terms;
-  GatherTerms(stack, r, terms);
-  ComputeRackingAndShearForces(stack, terms, r, Ends::End2Only);
-  ComputeCornerLoads(stack, sums, r);
+}
+
+void RecomputeEnd2ForcesOfCases(StackView& stack, int from, int to, LashedCaseRoom& room) {
+  RecomputeEnd2ForcesOfCasesKernel(stack, from, to, room);
 }
 
 void LoadVerticalSumsOfCase(const std::vector<CaseVerticalSums>& sums, int c,

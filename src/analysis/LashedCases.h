@@ -18,26 +18,44 @@ struct CaseVerticalSums {
   TavoCaseArray w{}, w1All{}, w2All{}, w1A{}, w2A{}, w1B{}, w2B{}, ot1{}, ot2{};
 };
 
+// The per-tier terms of the sums over a tier and the tiers above it.
+struct CaseTerms {
+  TavoCaseArray vertical;
+  TavoCaseArray net1, net2;                // vertical force less the lashings' vertical pull
+  TavoCaseArray transverse1, transverse2;  // transverse force less the lashings' horizontal pull
+  TavoCaseArray shear1, shear2;            // wind and inertia force less the lashings' horizontal pull
+};
+
+// Room for the steps over cases of one stack, reused by every range of
+// cases analysed: the per-tier terms and the vertical sums of every tier
+// (index t - first). Only the slots of the cases of a range are written by
+// that range.
+struct LashedCaseRoom {
+  std::vector<CaseTerms> terms;
+  std::vector<CaseVerticalSums> sums;
+};
+
 // The first stage of cases from .. to - 1 of a stack with at least one
 // lashed tier: the lashing systems with the inverses of both container ends,
 // rod forces, lifting relief, force components, lifting, racking, shear and
 // corner loads. The lashing angles are read at each corner as the corners
 // before it have left them: a corner with lifting relief (bLashD 1) takes no
 // force and has its own angles set to 0. The lashing records end with the rod
-// forces of case to - 1. sums receives the vertical sums of every tier (index
-// t - first), zero for tiers of weight 0 and for stacks without bLashA and
-// bLashB.
+// forces of case to - 1. room.sums receives the vertical sums of every tier,
+// zero for tiers of weight 0 and for stacks without bLashA and bLashB.
 void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
-                              const DoubleMatrix& inverse2, int from, int to,
-                              std::vector<CaseVerticalSums>& sums);
+                              const DoubleMatrix& inverse2, int from, int to, LashedCaseRoom& room);
 
 // After the second stage of case c has changed the End2 lashing components
 // and secondSums holds the vertical sums with their End2 sums recomputed
-// (see SecondStageLifting): stores those End2 sums into slot c of sums and
-// recomputes the End2 racking and shear forces and the corner loads of case
-// c. The End1 forces would come out as the first stage left them.
-void RecomputeEnd2ForcesOfCase(StackView& stack, const std::vector<VerticalSums>& secondSums, int c,
-                               std::vector<CaseVerticalSums>& sums);
+// (see SecondStageLifting): stores those End2 sums into slot c of room.sums.
+void StoreEnd2SumsOfCase(const std::vector<VerticalSums>& secondSums, int c, LashedCaseRoom& room);
+
+// The End2 racking and shear forces and the corner loads of cases from ..
+// to - 1 from the current components and room.sums. The End1 forces come out
+// as the first stage left them, and so do the End2 forces of a case whose
+// components and sums the second stage has not changed.
+void RecomputeEnd2ForcesOfCases(StackView& stack, int from, int to, LashedCaseRoom& room);
 
 // The sums of case c of every tier, in the stack's scratch room, where the
 // second stage finds them.

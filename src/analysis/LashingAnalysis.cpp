@@ -72,21 +72,36 @@ LashingSystem MakeLashingSystem(const StackView& stack) {
 }
 
 // The second stage of case c where the rule edition, the bay and the case
-// call for it, and the final vertical adjustment. sums are the vertical sums
-// of the first stage of the case.
-void AnalyseLaterStages(StackView& stack, int c, const SecondStagePlan& plan,
-                        std::vector<CaseVerticalSums>& sums) {
-  if (stack.ruleEdition < 1) return;
+// call for it, with the End2 lifting forces that follow from it; true when it
+// has changed the case. room holds the vertical sums of the first stage of
+// the case and receives the End2 sums of the second.
+bool RunSecondStage(StackView& stack, int c, const SecondStagePlan& plan, LashedCaseRoom& room) {
   // A second stage that finds no lifting lashing changes nothing: the case
   // keeps its first-stage results.
-  if (SecondStageCondition(stack, c) && stack.bay->bSecondStage != 0 && plan.Run(stack, c)) {
-    // The second stage changes End2 components only: the End1 sums of the
-    // first stage stand, the End2 sums are those of the lifting step.
-    LoadVerticalSumsOfCase(sums, c, stack.sumScratch);
-    const std::vector<VerticalSums>& secondSums = SecondStageLifting(stack, c);
-    RecomputeEnd2ForcesOfCase(stack, secondSums, c, sums);
+  if (!(SecondStageCondition(stack, c) && stack.bay->bSecondStage != 0 && plan.Run(stack, c))) return false;
+  // The second stage changes End2 components only: the End1 sums of the
+  // first stage stand, the End2 sums are those of the lifting step.
+  LoadVerticalSumsOfCase(room.sums, c, stack.sumScratch);
+  StoreEnd2SumsOfCase(SecondStageLifting(stack, c), c, room);
+  return true;
+}
+
+// The stages after the first of cases from .. to - 1 where the rule edition
+// calls for them: the second stage of each case, then the End2 forces of the
+// cases it has changed, then the final vertical adjustment. Each case sees
+// these steps in this order; no case reads another case's results.
+void AnalyseLaterStages(StackView& stack, int from, int to, const SecondStagePlan& plan,
+                        LashedCaseRoom& room) {
+  if (stack.ruleEdition < 1) return;
+  int changedFrom = to;
+  int changedTo = from;
+  for (int c = from; c < to; ++c) {
+    if (!RunSecondStage(stack, c, plan, room)) continue;
+    if (c < changedFrom) changedFrom = c;
+    changedTo = c + 1;
   }
-  FinalVerticalAdjustment(stack, c);
+  RecomputeEnd2ForcesOfCases(stack, changedFrom, changedTo, room);
+  FinalVerticalAdjustment(stack, CaseRange{static_cast<std::size_t>(from), static_cast<std::size_t>(to)});
 }
 
 }  // namespace
@@ -101,17 +116,17 @@ void AnalyseLashedStack(int bay, int row) {
   // Case 0 sets the lashing angles of the corners with lifting relief to 0;
   // the other cases, and the second-stage plan, read the angles as case 0
   // leaves them.
-  std::vector<CaseVerticalSums> sums;
-  AnalyseFirstStageOfCases(stack, list, system.inverse1, system.inverse2, 0, 1, sums);
+  LashedCaseRoom room;
+  AnalyseFirstStageOfCases(stack, list, system.inverse1, system.inverse2, 0, 1, room);
   const SecondStagePlan plan(stack);
-  AnalyseLaterStages(stack, 0, plan, sums);
+  AnalyseLaterStages(stack, 0, 1, plan, room);
   if (stack.ruleEdition >= 1 && stack.bay->bSecondStage != 0 && plan.Singular()) {
     // The first case whose second stage gets to its system raises; case by
     // case, the cases before it keep all their results.
     for (int t = stack.first; t < stack.end; ++t) ComputeLashedRatios(*stack.bay, *stack.At(t).node, 0);
     for (int c = 1; c < cases; ++c) {
-      AnalyseFirstStageOfCases(stack, list, system.inverse1, system.inverse2, c, c + 1, sums);
-      AnalyseLaterStages(stack, c, plan, sums);
+      AnalyseFirstStageOfCases(stack, list, system.inverse1, system.inverse2, c, c + 1, room);
+      AnalyseLaterStages(stack, c, c + 1, plan, room);
       for (int t = stack.first; t < stack.end; ++t) ComputeLashedRatios(*stack.bay, *stack.At(t).node, c);
     }
     return;
@@ -119,8 +134,8 @@ void AnalyseLashedStack(int bay, int row) {
 
   // The other cases side by side: nothing of one case reads another case's
   // results.
-  AnalyseFirstStageOfCases(stack, list, system.inverse1, system.inverse2, 1, cases, sums);
-  for (int c = 1; c < cases; ++c) AnalyseLaterStages(stack, c, plan, sums);
+  AnalyseFirstStageOfCases(stack, list, system.inverse1, system.inverse2, 1, cases, room);
+  AnalyseLaterStages(stack, 1, cases, plan, room);
   const CaseRange all{0, static_cast<std::size_t>(cases)};
   for (int t = stack.first; t < stack.end; ++t)
     ComputeLashedRatiosOfCases(*stack.bay, *stack.At(t).node, all);

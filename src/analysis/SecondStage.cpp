@@ -284,27 +284,42 @@ const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c) {
 }
 
 void FinalVerticalAdjustment(StackView& stack, int c) {
+  const std::size_t s = static_cast<std::size_t>(c);
+  FinalVerticalAdjustment(stack, CaseRange{s, s + 1});
+}
+
+void FinalVerticalAdjustment(StackView& stack, CaseRange r) {
   const int first = stack.first;
   const int end = stack.end;
+  // Tier by tier from the top down; the tiers a step writes (t + 1) are never
+  // read by it at a lower tier, so each case sees the order of its own pass.
   if (stack.hasA) {
-    for (int t = end - 1; t >= first; --t) {
-      const double v2 = stack.Out(t).arrUpperLashVerticalEnd2[c];
-      const double v1 = stack.Out(t).arrUpperLashVerticalEnd1[c];
-      if (t != end - 1 && (v2 != 0.0 || v1 != 0.0) && stack.At(t).lashA) {
-        SQmOutputInfo& above = stack.Out(t + 1);
-        above.arrCornerLoadBottomEnd2[c] -= v2;
-        above.arrCornerLoadBottomEnd1[c] -= v1;
+    for (int t = end - 2; t >= first; --t) {
+      if (!stack.At(t).lashA) continue;
+      const SQmOutputInfo& out = stack.Out(t);
+      SQmOutputInfo& above = stack.Out(t + 1);
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        const double v2 = out.arrUpperLashVerticalEnd2[c];
+        const double v1 = out.arrUpperLashVerticalEnd1[c];
+        if (v2 != 0.0 || v1 != 0.0) {
+          above.arrCornerLoadBottomEnd2[c] -= v2;
+          above.arrCornerLoadBottomEnd1[c] -= v1;
+        }
       }
     }
   }
   if (stack.hasB) {
-    for (int t = end - 1; t >= first; --t) {
-      const double v2 = stack.Out(t).arrUpperLashVerticalEnd2[c];
-      const double v1 = stack.Out(t).arrUpperLashVerticalEnd1[c];
-      if (t != end - 1 && (v2 != 0.0 || v1 != 0.0) && stack.At(t).lashB) {
-        SQmOutputInfo& above = stack.Out(t + 1);
-        above.arrLiftingForceEnd2[c] -= v2;
-        above.arrLiftingForceEnd1[c] -= v1;
+    for (int t = end - 2; t >= first; --t) {
+      if (!stack.At(t).lashB) continue;
+      const SQmOutputInfo& out = stack.Out(t);
+      SQmOutputInfo& above = stack.Out(t + 1);
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        const double v2 = out.arrUpperLashVerticalEnd2[c];
+        const double v1 = out.arrUpperLashVerticalEnd1[c];
+        if (v2 != 0.0 || v1 != 0.0) {
+          above.arrLiftingForceEnd2[c] -= v2;
+          above.arrLiftingForceEnd1[c] -= v1;
+        }
       }
     }
   }

@@ -9,6 +9,7 @@
 
 #include "analysis/LashedStack.h"
 #include "analysis/LinearSolver.h"
+#include "platform/CaseLoops.h"
 
 namespace TavoCalc {
 
@@ -37,6 +38,8 @@ bool SecondStage(StackView& stack, int c);
 // RecomputeEnd2VerticalSums) and returns them.
 const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c);
 void FinalVerticalAdjustment(StackView& stack, int c);
+// FinalVerticalAdjustment of the cases of r.
+void FinalVerticalAdjustment(StackView& stack, CaseRange r);
 
 // A lashing point pair of one tier: the lower point (code 2t) and the upper
 // point (code 2t + 1), -1 where the point takes no part.
