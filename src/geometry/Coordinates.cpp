@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/IndexCheck.h"
+
 namespace TavoCalc {
 
 namespace {
@@ -227,7 +229,7 @@ void RecalcTierZpos(int bay, int row) {
 
 extern "C" void AdjustZposOfStack(int bay, int row, double z) {
   // The indices and the rule edition are checked before the base moves.
-  theShip().Bay(bay).Row(row);
+  TavoCalc::CheckRowIndex(bay, row);
   TavoCalc::CheckedRuleEdition();
   TavoCalc::SetRowBaseZ(bay, row, z);
   TavoCalc::RecalcTierZpos(bay, row);

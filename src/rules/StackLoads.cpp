@@ -15,6 +15,7 @@
 
 #include "analysis/Evaluation.h"
 #include "geometry/Coordinates.h"
+#include "model/IndexCheck.h"
 #include "platform/CaseLoops.h"
 #include "rules/LoadCases.h"
 #include "rules/Motion.h"
@@ -105,8 +106,10 @@ void CheckLowestTierUnmarked(int bay, int row) {
   CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
   if (rowNode.TierCount() == 0) return;
   for (int k = 0; k < 4; ++k) {
+    // The lashing would belong to the tier below the stack, which does not
+    // exist: the error names that tier.
     if (rowNode.Tier(0).Corner(k).GetPointInfo().dW == 1.0)
-      rowNode.Tier(-1);  // raises: the tier below the stack does not exist
+      ThrowIndexOutOfRange(-1, rowNode.TierCount(), "tier");
   }
 }
 
@@ -170,7 +173,7 @@ LoadedStack LookUpLoadedStack(int bay, int row) {
 }
 
 void BuildRowStackLoads(int bay, int row) {
-  theShip().Bay(bay).Row(row);
+  CheckRowIndex(bay, row);
   const int caseCount = TavoCatalog::CaseCount(CheckedRuleEdition());
   const LoadedStack stack = LookUpLoadedStack(bay, row);
   // No step of a case reads what another case writes, so every step is
@@ -181,7 +184,7 @@ void BuildRowStackLoads(int bay, int row) {
 }
 
 void CalcContainerEndForces(int bay, int row, int c) {
-  theShip().Bay(bay).Row(row);
+  CheckRowIndex(bay, row);
   CheckedCaseSlot(c);
   CalcContainerEndForces(bay, row, c, LookUpLoadedStack(bay, row));
 }
@@ -223,7 +226,7 @@ TAVO_CASE_LOOPS void ContainerEndForcesOfCases(int bay, int row, int from, int t
 }  // namespace
 
 void CalcContainerEndForces(int bay, int row, int c, const LoadedStack& stack) {
-  theShip().Bay(bay).Row(row);
+  CheckRowIndex(bay, row);
   CheckedCaseSlot(c);
   ContainerEndForcesOfCases(bay, row, c, c + 1, stack);
 }
@@ -233,7 +236,7 @@ void CalcContainerEndForcesOfCases(int bay, int row, int cases, const LoadedStac
 }
 
 void CalcStackForces(int bay, int row, int c) {
-  theShip().Bay(bay).Row(row);
+  CheckRowIndex(bay, row);
   CheckedCaseSlot(c);
   CheckedRuleEdition();
   CalcStackForces(bay, row, c, LookUpLoadedStack(bay, row));
@@ -407,7 +410,7 @@ TAVO_CASE_LOOPS void StackForcesOfCases(int bay, int row, int from, int to, cons
 }  // namespace
 
 void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
-  theShip().Bay(bay).Row(row);
+  CheckRowIndex(bay, row);
   CheckedCaseSlot(c);
   StackForcesOfCases(bay, row, c, c + 1, stack);
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "geometry/Coordinates.h"
+#include "model/IndexCheck.h"
 #include "platform/CaseLoops.h"
 #include "rules/LoadCases.h"
 #include "rules/Motion.h"
@@ -93,7 +94,7 @@ double StackTopLevel(int bay, int row) {
 }
 
 void CalcWindForce(int bay, int row, int c) {
-  theShip().Bay(bay).Row(row);
+  CheckRowIndex(bay, row);
   CheckedCaseSlot(c);
   CheckedRuleEdition();
   CalcWindForce(bay, row, c, LookUpLoadedStack(bay, row));
@@ -165,7 +166,7 @@ TAVO_CASE_LOOPS void WindForceOfCases(int bay, int row, int from, int to, const 
 }  // namespace
 
 void CalcWindForce(int bay, int row, int c, const LoadedStack& stack) {
-  theShip().Bay(bay).Row(row);
+  CheckRowIndex(bay, row);
   CheckedCaseSlot(c);
   WindForceOfCases(bay, row, c, c + 1, stack);
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "geometry/Coordinates.h"
+#include "model/IndexCheck.h"
 #include "rules/StackLoads.h"
 #include "rules/Wind.h"
 
@@ -63,7 +64,7 @@ void ApplyShortContainerRule(int bay, int row, int tier, double midHeight, doubl
 // The wind type of one position with the sheltering row chosen from the
 // stack profile.
 void DecideWindType(int bay, int row, int tier, WindType::Enum& type) {
-  theShip().Bay(bay).Row(row).Tier(tier);
+  CheckTierIndex(bay, row, tier);
   const int edition = CheckedRuleEdition();
   CheckTotalRows(bay);
 
@@ -136,14 +137,14 @@ void DecideWindType(int bay, int row, int tier, WindType::Enum& type) {
 
 // The wind type of one position against a given sheltering row.
 void DecideWindTypeAgainst(int bay, int row, int tier, int& shelterRow, WindType::Enum& type) {
-  theShip().Bay(bay).Row(row).Tier(tier);
+  CheckTierIndex(bay, row, tier);
   const int edition = CheckedRuleEdition();
   type = WindType::NoWind;
   if (edition < 1) {
     type = WindType::Percent100;
     return;
   }
-  theShip().Bay(bay).Row(shelterRow);
+  CheckRowIndex(bay, shelterRow);
   CheckTotalRows(bay);
 
   if (!PrepareBay(bay)) return;
