@@ -160,9 +160,17 @@ void SumVertical(const StackView& stack, const std::vector<CaseTerms>& terms, Ca
   const std::size_t n = stack.tiers.size();
   if (sums.size() != n) sums.resize(n);
   for (CaseVerticalSums& acc : sums) {
-    for (Cases* field :
-         {&acc.w, &acc.w1All, &acc.w2All, &acc.w1A, &acc.w2A, &acc.w1B, &acc.w2B, &acc.ot1, &acc.ot2})
-      for (std::size_t c = r.from; c < r.to; ++c) (*field)[c] = 0.0;
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      acc.w[c] = 0.0;
+      acc.w1All[c] = 0.0;
+      acc.w2All[c] = 0.0;
+      acc.w1A[c] = 0.0;
+      acc.w2A[c] = 0.0;
+      acc.w1B[c] = 0.0;
+      acc.w2B[c] = 0.0;
+      acc.ot1[c] = 0.0;
+      acc.ot2[c] = 0.0;
+    }
   }
   if (!stack.hasA && !stack.hasB) return;
   const bool withSelections = stack.hasA && stack.hasB;

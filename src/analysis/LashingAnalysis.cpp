@@ -71,6 +71,16 @@ LashingSystem MakeLashingSystem(const StackView& stack) {
   return system;
 }
 
+// True when a corner 0 or 1 of a listed tier has lifting relief (bLashD 1):
+// the first stage then sets its lashing angles to 0.
+bool HasLiftingReliefCorner(const StackView& stack, const LashedTierList& list) {
+  for (int i = 0; i < list.count; ++i) {
+    const StackTier& tier = stack.At(list.tier[i]);
+    if (tier.lash[0]->bLashD == 1 || tier.lash[1]->bLashD == 1) return true;
+  }
+  return false;
+}
+
 // The second stage of case c where the rule edition, the bay and the case
 // call for it, with the End2 lifting forces that follow from it; true when it
 // has changed the case. room holds the vertical sums of the first stage of
@@ -112,30 +122,32 @@ void AnalyseLashedStack(int bay, int row) {
   const LashingSystem system = MakeLashingSystem(stack);
   if (system.list.count == 0) return;
   const LashedTierList& list = system.list;
+  const auto firstStage = [&](int from, int to, LashedCaseRoom& room) {
+    AnalyseFirstStageOfCases(stack, list, system.inverse1, system.inverse2, from, to, room);
+  };
 
   // Case 0 sets the lashing angles of the corners with lifting relief to 0;
   // the other cases, and the second-stage plan, read the angles as case 0
-  // leaves them.
+  // leaves them. Without such a corner every case reads the same angles.
   LashedCaseRoom room;
-  AnalyseFirstStageOfCases(stack, list, system.inverse1, system.inverse2, 0, 1, room);
+  const bool caseZeroFirst = HasLiftingReliefCorner(stack, list);
+  if (caseZeroFirst) firstStage(0, 1, room);
   const SecondStagePlan plan(stack);
-  AnalyseLaterStages(stack, 0, 1, plan, room);
   if (stack.ruleEdition >= 1 && stack.bay->bSecondStage != 0 && plan.Singular()) {
     // The first case whose second stage gets to its system raises; case by
     // case, the cases before it keep all their results.
-    for (int t = stack.first; t < stack.end; ++t) ComputeLashedRatios(*stack.bay, *stack.At(t).node, 0);
-    for (int c = 1; c < cases; ++c) {
-      AnalyseFirstStageOfCases(stack, list, system.inverse1, system.inverse2, c, c + 1, room);
+    for (int c = 0; c < cases; ++c) {
+      if (c > 0 || !caseZeroFirst) firstStage(c, c + 1, room);
       AnalyseLaterStages(stack, c, c + 1, plan, room);
       for (int t = stack.first; t < stack.end; ++t) ComputeLashedRatios(*stack.bay, *stack.At(t).node, c);
     }
     return;
   }
 
-  // The other cases side by side: nothing of one case reads another case's
+  // The cases side by side: nothing of one case reads another case's
   // results.
-  AnalyseFirstStageOfCases(stack, list, system.inverse1, system.inverse2, 1, cases, room);
-  AnalyseLaterStages(stack, 1, cases, plan, room);
+  firstStage(caseZeroFirst ? 1 : 0, cases, room);
+  AnalyseLaterStages(stack, 0, cases, plan, room);
   const CaseRange all{0, static_cast<std::size_t>(cases)};
   for (int t = stack.first; t < stack.end; ++t)
     ComputeLashedRatiosOfCases(*stack.bay, *stack.At(t).node, all);
