@@ -11,7 +11,7 @@
 // them among the library's exported symbols. An attribute cannot be given by
 // a function, hence the macro.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(TAVO_NO_CASE_CLONES)
-#define TAVO_CASE_LOOPS __attribute__((target_clones("avx2", "default")))
+#define TAVO_CASE_LOOPS __attribute__((target_clones("avx2", "default"), flatten))
 #else
 #define TAVO_CASE_LOOPS
 #endif
