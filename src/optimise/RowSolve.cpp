@@ -58,19 +58,37 @@ bool CheckRowLashingArrangement(int bay, int row) {
   return true;
 }
 
-int SolveRowAtTransAcc(int bay, int row, double a) {
+namespace {
+
+int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows) {
   CheckAndResetRow(bay, row);
   if (!PrepareRow(bay, row)) return 0;
   CTavoEntBay& target = theShip().Bay(bay);
   // Every case is computed once and given the imposed acceleration.
   const int route = target.GetInfo().nServiceRoute;
   if (a != 0.0)
-    CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a);
+    CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a, rows);
   else
     CalcLoadCases(bay, kRowSolveCases, route);
   BuildRowStackLoads(bay, row);
   EvaluateRow(bay, row);
   return 1;
+}
+
+}  // namespace
+
+int SolveRowAtTransAcc(int bay, int row, double a) {
+  return SolveRowAtTransAccOf(bay, row, a, RowSelection{});
+}
+
+int SolveRowPairAtTransAcc(int bay, int row, double a) {
+  return SolveRowAtTransAccOf(bay, row, a, RowSelection{RowSelection::Kind::Pair, row});
+}
+
+void CompleteRowPairAccelerations(int bay, int row, double a) {
+  if (a == 0.0) return;
+  const int route = theShip().Bay(bay).GetInfo().nServiceRoute;
+  CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a, RowSelection{RowSelection::Kind::AllButPair, row});
 }
 
 }  // namespace TavoCalc
