@@ -35,21 +35,8 @@ void CheckAndResetRow(int bay, int row) {
 bool CheckRowLashingArrangement(int bay, int row) {
   SQmBayInfo& bayInfo = theShip().Bay(bay).Info();
   CTavoEntRow& stack = OptRow(bay, row);
-  const auto tiers = static_cast<std::int64_t>(stack.TierCount());
   bayInfo.bUnlashed = 1;
-  for (std::int64_t t = 0; t < tiers; ++t) stack.Tier(t).Info().nLashState = 0;
-  for (std::int64_t t = 0; t < tiers; ++t) {
-    for (int k = 0; k < 4; ++k) {
-      if (stack.Tier(t).Corner(k).GetPointInfo().dW != 1.0) continue;
-      bayInfo.bUnlashed = 0;
-      // The lashing that ends at a corner of tier t belongs to the tier below.
-      CTavoEntTier& below = stack.Tier(t - 1);
-      const bool noLowerLashing =
-          below.Corner(0).GetLashInfo().bLashC == 0 && below.Corner(1).GetLashInfo().bLashC == 0;
-      const int d = noLowerLashing ? 1 : 2;
-      below.Info().nLashState = (below.Corner(k).GetLashInfo().nLashKind == 2 ? 20 : 10) + d;
-    }
-  }
+  if (SetRowLashStates(stack)) bayInfo.bUnlashed = 0;
   if (bayInfo.bUnlashed == 1) return true;
   if (!RowPassesLongLashingRule(bay, row)) {
     AfxMessageBox(kLongLashingMessage, 0, 0);

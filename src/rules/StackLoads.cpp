@@ -113,6 +113,27 @@ void CheckLowestTierUnmarked(int bay, int row) {
   }
 }
 
+bool SetRowLashStates(CTavoEntRow& rowNode) {
+  const auto tiers = static_cast<std::int64_t>(rowNode.TierCount());
+  for (std::int64_t t = 0; t < tiers; ++t) rowNode.Tier(t).Info().nLashState = 0;
+  bool marked = false;
+  // A lashing that ends at a corner of tier t belongs to tier t - 1.
+  for (std::int64_t t = 0; t < tiers; ++t) {
+    for (int k = 0; k < 4; ++k) {
+      if (rowNode.Tier(t).Corner(k).GetPointInfo().dW != 1.0) continue;
+      // On the lowest tier it would belong to the tier below the stack.
+      if (t == 0) ThrowIndexOutOfRange(-1, rowNode.TierCount(), "tier");
+      marked = true;
+      CTavoEntTier& below = rowNode.Tier(t - 1);
+      const bool noLowerLashing =
+          below.Corner(0).GetLashInfo().bLashC == 0 && below.Corner(1).GetLashInfo().bLashC == 0;
+      const int kindCode = below.Corner(k).GetLashInfo().nLashKind != kLongLashKind ? 10 : 20;
+      below.Info().nLashState = kindCode + (noLowerLashing ? 1 : 2);
+    }
+  }
+  return marked;
+}
+
 bool CheckLashingArrangement(int bay) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   SQmBayInfo& bayInfo = bayNode.Info();
@@ -122,25 +143,7 @@ bool CheckLashingArrangement(int bay) {
 
   bayInfo.bUnlashed = 1;
   for (std::size_t r = 0; r < rowCount; ++r) {
-    CTavoEntRow& rowNode = bayNode.Row(static_cast<std::int64_t>(r));
-    for (std::size_t t = 0; t < rowNode.TierCount(); ++t)
-      rowNode.Tier(static_cast<std::int64_t>(t)).Info().nLashState = 0;
-  }
-
-  // A lashing that ends at a corner of tier t belongs to tier t - 1.
-  for (std::size_t r = 0; r < rowCount; ++r) {
-    CTavoEntRow& rowNode = bayNode.Row(static_cast<std::int64_t>(r));
-    for (std::size_t i = 0; i < rowNode.TierCount(); ++i) {
-      const std::int64_t t = static_cast<std::int64_t>(i);
-      for (int k = 0; k < 4; ++k) {
-        if (rowNode.Tier(t).Corner(k).Point().dW != 1.0) continue;
-        bayInfo.bUnlashed = 0;
-        CTavoEntTier& below = rowNode.Tier(t - 1);
-        const bool noLowerLashing = below.Corner(0).Lash().bLashC == 0 && below.Corner(1).Lash().bLashC == 0;
-        const int kindCode = below.Corner(k).Lash().nLashKind != kLongLashKind ? 10 : 20;
-        below.Info().nLashState = kindCode + (noLowerLashing ? 1 : 2);
-      }
-    }
+    if (SetRowLashStates(bayNode.Row(static_cast<std::int64_t>(r)))) bayInfo.bUnlashed = 0;
   }
 
   if (bayInfo.bUnlashed == 1) return true;

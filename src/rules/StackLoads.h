@@ -28,6 +28,12 @@ bool RowPassesLongLashingRule(int bay, int row);
 // stack. Changes nothing.
 void CheckLowestTierUnmarked(int bay, int row);
 
+// Sets the nLashState of every tier of the row from the marked corners (a
+// lashing that ends at a corner of tier t belongs to tier t - 1); true when
+// a corner of the row is marked. A mark on the row's lowest tier raises
+// CInvalidArgException as CheckLowestTierUnmarked does, after the reset.
+bool SetRowLashStates(CTavoEntRow& row);
+
 // Sets bUnlashed and every tier's nLashState from the marked corners; when
 // the bay is lashed, shows the long-lashing message and returns false at
 // the first row that fails the long-lashing rule. A marked corner on a
