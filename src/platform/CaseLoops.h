@@ -11,8 +11,9 @@
 // them among the library's exported symbols. Each version inlines every
 // function it calls (flatten), so that the steps it is made of run in its own
 // instruction set. An attribute cannot be given by a function, hence the
-// macro.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(TAVO_NO_CASE_CLONES)
+// macro. Clang builds (which take neither attribute together) compile the
+// baseline version only.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(TAVO_NO_CASE_CLONES)
 #define TAVO_CASE_LOOPS __attribute__((target_clones("avx2", "default"), flatten))
 #else
 #define TAVO_CASE_LOOPS
