@@ -16,6 +16,7 @@
 #include "analysis/Evaluation.h"
 #include "geometry/Coordinates.h"
 #include "model/IndexCheck.h"
+#include "model/SmallBuffer.h"
 #include "platform/CaseLoops.h"
 #include "rules/LoadCases.h"
 #include "rules/Motion.h"
@@ -259,11 +260,8 @@ struct LoadedTier {
 // table itself, taller ones on the heap.
 class LoadedTierTable {
  public:
-  LoadedTierTable(const LoadedStack& stack, int first, int top, int edition) : first_(first) {
-    if (stack.tiers.size() > kInlineTiers) {
-      heapTiers_.resize(stack.tiers.size());
-      tiers_ = heapTiers_.data();
-    }
+  LoadedTierTable(const LoadedStack& stack, int first, int top, int edition)
+      : first_(first), tiers_(stack.tiers.size()) {
     for (int t = first; t <= top; ++t) {
       CTavoEntTier& node = stack.Tier(t);
       const SQmTierInfo& info = node.GetInfo();
@@ -280,13 +278,10 @@ class LoadedTierTable {
   const SQmTierInfo& Info(int t) const { return At(t).node->GetInfo(); }
 
  private:
-  static constexpr std::size_t kInlineTiers = 16;
   std::size_t Index(int t) const { return static_cast<std::size_t>(t - first_); }
 
   int first_;
-  std::array<LoadedTier, kInlineTiers> inlineTiers_;
-  std::vector<LoadedTier> heapTiers_;
-  LoadedTier* tiers_ = inlineTiers_.data();
+  SmallBuffer<LoadedTier, 16> tiers_;
 };
 
 }  // namespace
