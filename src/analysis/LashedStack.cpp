@@ -47,6 +47,7 @@ StackView MakeStackView(int bay, int row) {
   view.first = rowNode.GetInfo().nFirstTier;
   view.end = rowNode.GetInfo().nEndTier;
   view.ruleEdition = theShip().GetInfo().nRuleEdition;
+  if (view.end > view.first) view.tiers.reserve(static_cast<std::size_t>(view.end - view.first));
   for (int t = view.first; t < view.end; ++t) {
     CTavoEntTier& tier = rowNode.Tier(t);
     const SQmTierInfo& info = tier.GetInfo();

@@ -527,6 +527,10 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route, std::opti
   Motion2015 motion2015{};
   Motion2018 motion2018{};
   if (bayLoaded) {
+    if (endCase > firstCase) {
+      terms2015.reserve(formulas2018 ? 0 : static_cast<std::size_t>(endCase - firstCase));
+      terms2018.reserve(formulas2018 ? static_cast<std::size_t>(endCase - firstCase) : 0);
+    }
     if (formulas2018) {
       motion2018 = MakeMotion2018(bay);
       for (int c = firstCase; c < endCase; ++c)

@@ -172,6 +172,7 @@ LoadedStack LookUpLoadedStack(int bay, int row) {
   LoadedStack stack;
   stack.first = rowNode.GetInfo().nFirstTier;
   const int end = rowNode.GetInfo().nEndTier;
+  if (end > stack.first) stack.tiers.reserve(static_cast<std::size_t>(end - stack.first));
   for (int t = stack.first; t < end; ++t) stack.tiers.push_back(&rowNode.Tier(t));
   return stack;
 }
