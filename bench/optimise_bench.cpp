@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "BenchLashing.h"
+#include "BenchShip.h"
 
 namespace {
 

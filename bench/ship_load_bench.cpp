@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "BenchShip.h"
+
 namespace {
 
 constexpr int kBays = 50;
@@ -26,32 +28,9 @@ long MaxResidentKb() {
 }
 
 void LoadShip() {
-  ResetAll();
-  SQmShipInfo ship;
-  ship.dLength = 350.0;
-  ship.dBreadth = 51.0;
-  ship.dDepth = 30.0;
-  ship.dDraught = 15.0;
-  ship.dBlockCoef = 0.66;
-  SetShipData(&ship);
-  for (int b = 0; b < kBays; ++b) {
-    SQmBayInfo bay;
-    bay.dGM = 2.0;
-    bay.dBayPosX = 5.0 + 6.5 * b;
-    bay.dDeckBaseZ = 31.0;
-    bay.dStackGap = 25.0;
-    int count = 0;
-    AddBayData(&bay, &count);
-    CreateStack(kRows, kTiers, &b);
-    for (int r = 0; r < kRows; ++r) {
-      for (int t = 0; t < kTiers; ++t) {
-        SQmTierInfo tier;
-        tier.nContainerType = 15;
-        tier.dWeight = 22.0 - t;
-        SetStackData(b, r, t, &tier);
-      }
-    }
-  }
+  TavoBench::NewShip(3);
+  for (int b = 0; b < kBays; ++b)
+    TavoBench::AddFilledDeckBay(5.0 + 6.5 * b, kRows, kTiers, [](int t) { return 22.0 - t; });
 }
 
 void BM_LoadShip(benchmark::State& state) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <type_traits>
 
-#include "BenchLashing.h"
+#include "BenchShip.h"
 
 namespace {
 
@@ -23,33 +23,9 @@ constexpr int kTiers = 10;
 // Builds the bay the way a host does: particulars, bay, stacks, containers,
 // cross lashings at tiers 0 and 1 of every stack, stiffness, wind exposure.
 void BuildLashedDeckBay(int edition) {
-  ResetAll();
-  SQmShipInfo ship;
-  ship.nRuleEdition = edition;
-  ship.dLength = 350.0;
-  ship.dBreadth = 51.0;
-  ship.dDepth = 30.0;
-  ship.dDraught = 15.0;
-  ship.dBlockCoef = 0.66;
-  SetShipData(&ship);
-  SQmBayInfo bay;
-  bay.dGM = 2.0;
-  bay.dBayPosX = 220.0;
-  bay.dDeckBaseZ = 31.0;
-  bay.dStackGap = 25.0;
-  int count = 0;
-  AddBayData(&bay, &count);
-  const int index = 0;
-  CreateStack(kRows, kTiers, &index);
-  for (int r = 0; r < kRows; ++r) {
-    for (int t = 0; t < kTiers; ++t) {
-      SQmTierInfo tier;
-      tier.nContainerType = 15;
-      tier.dWeight = 26.0 - 1.5 * t;
-      SetStackData(0, r, t, &tier);
-    }
-    TavoBench::LashStackCrossAtBottom(0, r);
-  }
+  TavoBench::NewShip(edition);
+  TavoBench::AddFilledDeckBay(220.0, kRows, kTiers, [](int t) { return 26.0 - 1.5 * t; });
+  for (int r = 0; r < kRows; ++r) TavoBench::LashStackCrossAtBottom(0, r);
   ApplyLashing(0);
   ApplyWindEffect(0);
 }
@@ -158,31 +134,9 @@ constexpr int kBigRows = 40;
 constexpr int kBigTiers = 20;
 
 void FillAndWindTwoBigBays() {
-  ResetAll();
-  SQmShipInfo ship;
-  ship.dLength = 350.0;
-  ship.dBreadth = 51.0;
-  ship.dDepth = 30.0;
-  ship.dDraught = 15.0;
-  ship.dBlockCoef = 0.66;
-  SetShipData(&ship);
+  TavoBench::NewShip(3);
   for (int b = 0; b < 2; ++b) {
-    SQmBayInfo bay;
-    bay.dGM = 2.0;
-    bay.dBayPosX = 120.0 + 60.0 * b;
-    bay.dDeckBaseZ = 31.0;
-    bay.dStackGap = 25.0;
-    int count = 0;
-    AddBayData(&bay, &count);
-    CreateStack(kBigRows, kBigTiers, &b);
-    for (int r = 0; r < kBigRows; ++r) {
-      for (int t = 0; t < kBigTiers; ++t) {
-        SQmTierInfo tier;
-        tier.nContainerType = 15;
-        tier.dWeight = 20.0 - 0.5 * t;
-        SetStackData(b, r, t, &tier);
-      }
-    }
+    TavoBench::AddFilledDeckBay(120.0 + 60.0 * b, kBigRows, kBigTiers, [](int t) { return 20.0 - 0.5 * t; });
     ApplyWindEffect(b);
   }
 }

@@ -289,40 +289,31 @@ void FinalVerticalAdjustment(StackView& stack, int c) {
 }
 
 void FinalVerticalAdjustment(StackView& stack, CaseRange r) {
-  const int first = stack.first;
-  const int end = stack.end;
-  // Tier by tier from the top down; the tiers a step writes (t + 1) are never
-  // read by it at a lower tier, so each case sees the order of its own pass.
-  if (stack.hasA) {
-    for (int t = end - 2; t >= first; --t) {
-      if (!stack.At(t).lashA) continue;
+  // Tier by tier from the top down; a step writes tier t + 1 and reads only
+  // the lashing components of tier t, so each case sees the order of its own
+  // pass. The pull reaches the bottom corner loads above a tier with bLashA
+  // and the lifting forces above a tier with bLashB.
+  const auto passOn = [&](bool StackTier::*flag, TavoCaseArray SQmOutputInfo::*end2,
+                          TavoCaseArray SQmOutputInfo::*end1) {
+    for (int t = stack.end - 2; t >= stack.first; --t) {
+      if (!(stack.At(t).*flag)) continue;
       const SQmOutputInfo& out = stack.Out(t);
       SQmOutputInfo& above = stack.Out(t + 1);
       for (std::size_t c = r.from; c < r.to; ++c) {
         const double v2 = out.arrUpperLashVerticalEnd2[c];
         const double v1 = out.arrUpperLashVerticalEnd1[c];
         if (v2 != 0.0 || v1 != 0.0) {
-          above.arrCornerLoadBottomEnd2[c] -= v2;
-          above.arrCornerLoadBottomEnd1[c] -= v1;
+          (above.*end2)[c] -= v2;
+          (above.*end1)[c] -= v1;
         }
       }
     }
-  }
-  if (stack.hasB) {
-    for (int t = end - 2; t >= first; --t) {
-      if (!stack.At(t).lashB) continue;
-      const SQmOutputInfo& out = stack.Out(t);
-      SQmOutputInfo& above = stack.Out(t + 1);
-      for (std::size_t c = r.from; c < r.to; ++c) {
-        const double v2 = out.arrUpperLashVerticalEnd2[c];
-        const double v1 = out.arrUpperLashVerticalEnd1[c];
-        if (v2 != 0.0 || v1 != 0.0) {
-          above.arrLiftingForceEnd2[c] -= v2;
-          above.arrLiftingForceEnd1[c] -= v1;
-        }
-      }
-    }
-  }
+  };
+  if (stack.hasA)
+    passOn(&StackTier::lashA, &SQmOutputInfo::arrCornerLoadBottomEnd2,
+           &SQmOutputInfo::arrCornerLoadBottomEnd1);
+  if (stack.hasB)
+    passOn(&StackTier::lashB, &SQmOutputInfo::arrLiftingForceEnd2, &SQmOutputInfo::arrLiftingForceEnd1);
 }
 
 }  // namespace TavoCalc
