@@ -168,8 +168,12 @@ void BuildBayStackLoads(int bay) {
 }
 
 LoadedStack LookUpLoadedStack(int bay, int row) {
-  CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntRow& rowNode = bayNode.Row(row);
   LoadedStack stack;
+  stack.bayIndex = bay;
+  stack.bay = &bayNode;
+  stack.row = &rowNode;
   stack.first = rowNode.GetInfo().nFirstTier;
   const int end = rowNode.GetInfo().nEndTier;
   if (end > stack.first) stack.tiers.reserve(static_cast<std::size_t>(end - stack.first));
@@ -183,24 +187,18 @@ void BuildRowStackLoads(int bay, int row) {
   const LoadedStack stack = LookUpLoadedStack(bay, row);
   // No step of a case reads what another case writes, so every step is
   // taken for all cases before the next step.
-  CalcContainerEndForcesOfCases(bay, row, caseCount, stack);
-  CalcWindForceOfCases(bay, row, caseCount, stack);
-  CalcStackForcesOfCases(bay, row, caseCount, stack);
-}
-
-void CalcContainerEndForces(int bay, int row, int c) {
-  CheckRowIndex(bay, row);
-  CheckedCaseSlot(c);
-  CalcContainerEndForces(bay, row, c, LookUpLoadedStack(bay, row));
+  CalcContainerEndForcesOfCases(stack, caseCount);
+  CalcWindForceOfCases(stack, caseCount);
+  CalcStackForcesOfCases(stack, caseCount);
 }
 
 namespace {
 
 // The end forces of cases from .. to - 1, for each instruction set; internal
 // to this file together with the choice between the versions.
-TAVO_CASE_LOOPS void ContainerEndForcesOfCases(int bay, int row, int from, int to, const LoadedStack& stack) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
+TAVO_CASE_LOOPS void ContainerEndForcesOfCases(const LoadedStack& stack, int from, int to) {
+  CTavoEntBay& bayNode = *stack.bay;
+  CTavoEntRow& rowNode = *stack.row;
   const std::size_t end = to > from ? CheckedCaseSlot(to - 1) + 1 : 0;
   const std::size_t begin = to > from ? static_cast<std::size_t>(from) : 0;
   const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
@@ -230,21 +228,14 @@ TAVO_CASE_LOOPS void ContainerEndForcesOfCases(int bay, int row, int from, int t
 
 }  // namespace
 
-void CalcContainerEndForces(int bay, int row, int c, const LoadedStack& stack) {
-  CheckRowIndex(bay, row);
-  CheckedCaseSlot(c);
-  ContainerEndForcesOfCases(bay, row, c, c + 1, stack);
+void CalcContainerEndForcesOfCases(const LoadedStack& stack, int cases) {
+  ContainerEndForcesOfCases(stack, 0, cases);
 }
 
-void CalcContainerEndForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
-  ContainerEndForcesOfCases(bay, row, 0, cases, stack);
-}
-
-void CalcStackForces(int bay, int row, int c) {
+void CalcContainerEndForces(int bay, int row, int c) {
   CheckRowIndex(bay, row);
   CheckedCaseSlot(c);
-  CheckedRuleEdition();
-  CalcStackForces(bay, row, c, LookUpLoadedStack(bay, row));
+  ContainerEndForcesOfCases(LookUpLoadedStack(bay, row), c, c + 1);
 }
 
 namespace {
@@ -291,9 +282,9 @@ namespace {
 
 // The stack forces of cases from .. to - 1, for each instruction set;
 // internal to this file together with the choice between the versions.
-TAVO_CASE_LOOPS void StackForcesOfCases(int bay, int row, int from, int to, const LoadedStack& stack) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
+TAVO_CASE_LOOPS void StackForcesOfCases(const LoadedStack& stack, int from, int to) {
+  CTavoEntBay& bayNode = *stack.bay;
+  CTavoEntRow& rowNode = *stack.row;
   const std::size_t n = to > from ? CheckedCaseSlot(to - 1) + 1 : 0;
   const std::size_t b = to > from ? static_cast<std::size_t>(from) : 0;
   const int edition = CheckedRuleEdition();
@@ -408,14 +399,13 @@ TAVO_CASE_LOOPS void StackForcesOfCases(int bay, int row, int from, int to, cons
 
 }  // namespace
 
-void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
+void CalcStackForcesOfCases(const LoadedStack& stack, int cases) { StackForcesOfCases(stack, 0, cases); }
+
+void CalcStackForces(int bay, int row, int c) {
   CheckRowIndex(bay, row);
   CheckedCaseSlot(c);
-  StackForcesOfCases(bay, row, c, c + 1, stack);
-}
-
-void CalcStackForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
-  StackForcesOfCases(bay, row, 0, cases, stack);
+  CheckedRuleEdition();
+  StackForcesOfCases(LookUpLoadedStack(bay, row), c, c + 1);
 }
 
 }  // namespace TavoCalc

@@ -93,20 +93,13 @@ double StackTopLevel(int bay, int row) {
   return WindTopLevel(bay, row, rowInfo.nEndTier - 1);
 }
 
-void CalcWindForce(int bay, int row, int c) {
-  CheckRowIndex(bay, row);
-  CheckedCaseSlot(c);
-  CheckedRuleEdition();
-  CalcWindForce(bay, row, c, LookUpLoadedStack(bay, row));
-}
-
 namespace {
 
 // The wind forces of cases from .. to - 1, for each instruction set; internal
 // to this file together with the choice between the versions.
-TAVO_CASE_LOOPS void WindForceOfCases(int bay, int row, int from, int to, const LoadedStack& stack) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
+TAVO_CASE_LOOPS void WindForceOfCases(const LoadedStack& stack, int from, int to) {
+  CTavoEntBay& bayNode = *stack.bay;
+  CTavoEntRow& rowNode = *stack.row;
   const std::size_t n = to > from ? CheckedCaseSlot(to - 1) + 1 : 0;
   const std::size_t b = to > from ? static_cast<std::size_t>(from) : 0;
   const int edition = CheckedRuleEdition();
@@ -125,7 +118,7 @@ TAVO_CASE_LOOPS void WindForceOfCases(int bay, int row, int from, int to, const 
   std::array<double, kTavoCaseSlots> direction{};
   std::array<double, kTavoCaseSlots> heel{};
   if (anyWind && n > b) {
-    const double rollAngle = WindRollAngle(bay, edition);
+    const double rollAngle = WindRollAngle(stack.bayIndex, edition);
     std::array<double, kTavoCaseSlots> signs{};
     std::array<double, kTavoCaseSlots> heels{};
     std::size_t distinct = 0;
@@ -165,14 +158,13 @@ TAVO_CASE_LOOPS void WindForceOfCases(int bay, int row, int from, int to, const 
 
 }  // namespace
 
-void CalcWindForce(int bay, int row, int c, const LoadedStack& stack) {
+void CalcWindForceOfCases(const LoadedStack& stack, int cases) { WindForceOfCases(stack, 0, cases); }
+
+void CalcWindForce(int bay, int row, int c) {
   CheckRowIndex(bay, row);
   CheckedCaseSlot(c);
-  WindForceOfCases(bay, row, c, c + 1, stack);
-}
-
-void CalcWindForceOfCases(int bay, int row, int cases, const LoadedStack& stack) {
-  WindForceOfCases(bay, row, 0, cases, stack);
+  CheckedRuleEdition();
+  WindForceOfCases(LookUpLoadedStack(bay, row), c, c + 1);
 }
 
 }  // namespace TavoCalc
