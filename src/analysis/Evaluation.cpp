@@ -258,9 +258,10 @@ void ComputeLashedRatiosOfCases(const SQmBayInfo& b, CTavoEntTier& tierNode, Cas
 }
 
 void EvaluateTier(int bay, int row, int tier) {
-  SQmOutputInfo& out = theShip().Bay(bay).Row(row).Tier(tier).Output();
-  const int total = CaseCountOfShip();
+  EvaluateTier(theShip().Bay(bay).Row(row).Tier(tier).Output(), CaseCountOfShip());
+}
 
+void EvaluateTier(SQmOutputInfo& out, int total) {
   for (const ValueTotal& v : kValueTotals) {
     TavoCaseArray& values = out.*v.array;
     int chosen = 0;
@@ -317,8 +318,9 @@ void EvaluateTier(int bay, int row, int tier) {
   out.dLeastExcessRatio = leastExcess == 10000.0 ? 1.0 : leastExcess;
 }
 
-void EvaluateRow(int bay, int row) {
-  CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
+void EvaluateRow(int bay, int row) { EvaluateRow(theShip().Bay(bay).Row(row)); }
+
+void EvaluateRow(CTavoEntRow& rowNode) {
   SQmRowInfo& r = rowNode.Info();
 
   double weight = 0.0;
@@ -327,9 +329,10 @@ void EvaluateRow(int bay, int row) {
 
   r.dMaxRatioUnlashed = -kBound;
   r.dMaxRatioLashed = -kBound;
+  const int total = r.nFirstTier < r.nEndTier ? CaseCountOfShip() : 0;
   for (int t = r.nFirstTier; t < r.nEndTier; ++t) {
-    EvaluateTier(bay, row, t);
-    const SQmOutputInfo& out = rowNode.Tier(t).GetOutput();
+    SQmOutputInfo& out = rowNode.Tier(t).Output();
+    EvaluateTier(out, total);
     if (out.dMaxRatioUnlashed > r.dMaxRatioUnlashed) r.dMaxRatioUnlashed = out.dMaxRatioUnlashed;
     if (out.dMaxRatioLashed > r.dMaxRatioLashed) r.dMaxRatioLashed = out.dMaxRatioLashed;
   }

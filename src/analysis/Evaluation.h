@@ -40,9 +40,13 @@ int CaseOfSmallest(const TavoCaseArray& values, int n);
 // TOTAL slot (index nCases) of every evaluated array, the governing case of
 // every ratio, the worst item of each group and the tier's summary ratios.
 void EvaluateTier(int bay, int row, int tier);
+// The same on the tier's results; total is the ship's number of load cases.
+void EvaluateTier(SQmOutputInfo& out, int total);
 
 // Evaluates every loaded tier of the stack and sets the stack's weight and
 // its highest unlashed and lashed ratios.
 void EvaluateRow(int bay, int row);
+// The same on a row whose indices the caller has checked.
+void EvaluateRow(CTavoEntRow& row);
 
 }  // namespace TavoCalc

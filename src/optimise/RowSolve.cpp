@@ -58,7 +58,7 @@ int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows) {
   else
     CalcLoadCases(bay, kRowSolveCases, route);
   BuildRowStackLoads(bay, row);
-  EvaluateRow(bay, row);
+  EvaluateRow(OptRow(bay, row));
   return 1;
 }
 
@@ -94,7 +94,7 @@ int SolveForEachRow(int bay, int row) {
     BuildRowStackLoads(bay, row);
     if (bayInfo.bUnlashed == 0) AnalyseLashedStack(bay, row);
   }
-  EvaluateRow(bay, row);
+  EvaluateRow(OptRow(bay, row));
 
   const SQmRowInfo& info = OptRow(bay, row).GetInfo();
   bayInfo.dTotalWeight = info.dStackWeight > 0.0 ? info.dStackWeight : 0.0;
