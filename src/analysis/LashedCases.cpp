@@ -154,9 +154,10 @@ void GatherTerms(const StackView& stack, CaseRange r, std::vector<CaseTerms>& te
 }
 
 // The vertical sums of every loaded tier from the tier upwards; zero for
-// tiers of weight 0 and for stacks without bLashA and bLashB.
+// tiers of weight 0 and for stacks without bLashA and bLashB, unless
+// everyTier asks for the sums of every tier of every stack.
 void SumVertical(const StackView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
-                 std::vector<CaseVerticalSums>& sums) {
+                 std::vector<CaseVerticalSums>& sums, bool everyTier = false) {
   const std::size_t n = stack.tiers.size();
   if (sums.size() != n) sums.resize(n);
   for (CaseVerticalSums& acc : sums) {
@@ -172,10 +173,10 @@ void SumVertical(const StackView& stack, const std::vector<CaseTerms>& terms, Ca
       acc.ot2[c] = 0.0;
     }
   }
-  if (!stack.hasA && !stack.hasB) return;
+  if (!everyTier && !stack.hasA && !stack.hasB) return;
   const bool withSelections = stack.hasA && stack.hasB;
   for (std::size_t i = 0; i < n; ++i) {
-    if (stack.tiers[i].node->GetInfo().dWeight == 0.0) continue;
+    if (!everyTier && stack.tiers[i].node->GetInfo().dWeight == 0.0) continue;
     CaseVerticalSums& acc = sums[i];
     double lever = 0.0;
     for (std::size_t s = i; s < n; ++s) {
@@ -370,38 +371,15 @@ void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, cons
   AnalyseFirstStageOfCasesKernel(stack, list, inverse1, inverse2, from, to, room);
 }
 
-void StoreEnd2SumsOfCase(const std::vector<VerticalSums>& secondSums, int c, LashedCaseRoom& room) {
+void SumVerticalOfCaseEveryTier(StackView& stack, int c, LashedCaseRoom& room) {
   const std::size_t s = static_cast<std::size_t>(c);
-  std::vector<CaseVerticalSums>& sums = room.sums;
-  for (std::size_t i = 0; i < sums.size(); ++i) {
-    sums[i].w2All[s] = secondSums[i].w2All;
-    sums[i].w2A[s] = secondSums[i].w2A;
-    sums[i].w2B[s] = secondSums[i].w2B;
-    sums[i].ot2[s] = secondSums[i].ot2;
-  }
+  const CaseRange r{s, s + 1};
+  GatherTerms(stack, r, room.terms);
+  SumVertical(stack, room.terms, r, room.sums, true);
 }
 
 void RecomputeEnd2ForcesOfCases(StackView& stack, int from, int to, LashedCaseRoom& room) {
   RecomputeEnd2ForcesOfCasesKernel(stack, from, to, room);
-}
-
-void LoadVerticalSumsOfCase(const std::vector<CaseVerticalSums>& sums, int c,
-                            std::vector<VerticalSums>& room) {
-  const std::size_t s = static_cast<std::size_t>(c);
-  room.resize(sums.size());
-  for (std::size_t i = 0; i < sums.size(); ++i) {
-    const CaseVerticalSums& from = sums[i];
-    VerticalSums& to = room[i];
-    to.w = from.w[s];
-    to.w1All = from.w1All[s];
-    to.w2All = from.w2All[s];
-    to.w1A = from.w1A[s];
-    to.w2A = from.w2A[s];
-    to.w1B = from.w1B[s];
-    to.w2B = from.w2B[s];
-    to.ot1 = from.ot1[s];
-    to.ot2 = from.ot2[s];
-  }
 }
 
 }  // namespace TavoCalc

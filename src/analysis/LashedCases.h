@@ -13,7 +13,11 @@ namespace TavoCalc {
 
 class DoubleMatrix;
 
-// The vertical sums of one tier (see VerticalSums) for every load case.
+// Sums over the tiers s = t .. nEndTier - 1 for tier t, each added in
+// ascending s from 0.0, one value per load case: the vertical forces with
+// and without the lashings' vertical pull (everywhere, only at tiers with
+// bLashA, only at tiers whose corner 0 has bLashB) and the overturning
+// reactions of both container ends.
 struct CaseVerticalSums {
   TavoCaseArray w{}, w1All{}, w2All{}, w1A{}, w2A{}, w1B{}, w2B{}, ot1{}, ot2{};
 };
@@ -46,20 +50,16 @@ struct LashedCaseRoom {
 void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
                               const DoubleMatrix& inverse2, int from, int to, LashedCaseRoom& room);
 
-// After the second stage of case c has changed the End2 lashing components
-// and secondSums holds the vertical sums with their End2 sums recomputed
-// (see SecondStageLifting): stores those End2 sums into slot c of room.sums.
-void StoreEnd2SumsOfCase(const std::vector<VerticalSums>& secondSums, int c, LashedCaseRoom& room);
+// The vertical sums of case c of every tier of the stack, loaded or not, in
+// slot c of room.sums, from the current components. After the second stage
+// has changed the End2 components, the End1 sums of the loaded tiers come
+// out as the first stage left them.
+void SumVerticalOfCaseEveryTier(StackView& stack, int c, LashedCaseRoom& room);
 
 // The End2 racking and shear forces and the corner loads of cases from ..
 // to - 1 from the current components and room.sums. The End1 forces come out
 // as the first stage left them, and so do the End2 forces of a case whose
 // components and sums the second stage has not changed.
 void RecomputeEnd2ForcesOfCases(StackView& stack, int from, int to, LashedCaseRoom& room);
-
-// The sums of case c of every tier, in the stack's scratch room, where the
-// second stage finds them.
-void LoadVerticalSumsOfCase(const std::vector<CaseVerticalSums>& sums, int c,
-                            std::vector<VerticalSums>& room);
 
 }  // namespace TavoCalc

@@ -1,6 +1,6 @@
 // Shared terms of the lashed-stack analysis and its second stage: the lashing
 // data of a tier as read from its corners 0 and 1, the list of lashed tiers of
-// a stack and the vertical sums of the overturning check.
+// a stack.
 #pragma once
 
 #include <TavoCalcAPI/Entities.h>
@@ -33,18 +33,6 @@ struct LashedTierList {
   int count = 0;
 };
 
-// Sums over the tiers s = t .. nEndTier - 1 for tier t and case c, each added
-// in ascending s from 0.0: the vertical forces with and without the lashings'
-// vertical pull (everywhere, only at tiers with bLashA, only at tiers whose
-// corner 0 has bLashB) and the overturning reactions of both container ends.
-struct VerticalSums {
-  double w = 0.0;
-  double w1All = 0.0, w2All = 0.0;
-  double w1A = 0.0, w2A = 0.0;
-  double w1B = 0.0, w2B = 0.0;
-  double ot1 = 0.0, ot2 = 0.0;
-};
-
 // One tier of a stack as the analysis reads it. The lashing flags, the
 // geometry and the lashing stiffnesses do not change during an analysis; the
 // lashing angles may (a corner with lifting relief has its own set to 0), so
@@ -67,12 +55,6 @@ struct StackTier {
   double LowerAngle() const;
 };
 
-// The terms of the vertical sums that depend on one tier s only.
-struct VerticalTerms {
-  double vertical, net1, net2, transverse1, transverse2, level, dist;
-  bool lashA, lashB0;
-};
-
 // The loaded tiers nFirstTier .. nEndTier - 1 of a row, checked once.
 struct StackView {
   const SQmBayInfo* bay = nullptr;
@@ -82,10 +64,6 @@ struct StackView {
   int ruleEdition = 0;
   bool hasA = false, hasB = false, hasD = false;  // any tier of the stack
   std::vector<StackTier> tiers;                   // index t - first
-  // Room for the vertical sums of a case and their terms, reused by every
-  // case of the analysis.
-  std::vector<VerticalTerms> termScratch;
-  std::vector<VerticalSums> sumScratch;
   // Room for one value per tier, reused by the steps of the second stage.
   std::vector<double> tierScratch;
 
@@ -101,12 +79,6 @@ StackView MakeStackView(int bay, int row);
 // The lowest three tiers of the stack on which bLashA, bLashB or bLashC is
 // set; later lashed tiers are ignored.
 LashedTierList FindLashedTiers(const StackView& stack);
-
-// Computes the End2 sums (w2All, w2A, w2B, ot2) of every tier anew, in the
-// stack's scratch room, and keeps the other sums there. After a change of the
-// End2 lashing components only, the room then holds the sums of the
-// changed components.
-const std::vector<VerticalSums>& RecomputeEnd2VerticalSums(StackView& stack, int c);
 
 // Tier index t of the row's tier array, or null when the array has no such
 // tier.

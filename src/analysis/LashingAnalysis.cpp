@@ -83,16 +83,15 @@ bool HasLiftingReliefCorner(const StackView& stack, const LashedTierList& list) 
 
 // The second stage of case c where the rule edition, the bay and the case
 // call for it, with the End2 lifting forces that follow from it; true when it
-// has changed the case. room holds the vertical sums of the first stage of
-// the case and receives the End2 sums of the second.
+// has changed the case. Slot c of room.sums then holds the vertical sums of
+// the second-stage components.
 bool RunSecondStage(StackView& stack, int c, const SecondStagePlan& plan, LashedCaseRoom& room) {
   // A second stage that finds no lifting lashing changes nothing: the case
   // keeps its first-stage results.
   if (!(SecondStageCondition(stack, c) && stack.bay->bSecondStage != 0 && plan.Run(stack, c))) return false;
-  // The second stage changes End2 components only: the End1 sums of the
-  // first stage stand, the End2 sums are those of the lifting step.
-  LoadVerticalSumsOfCase(room.sums, c, stack.sumScratch);
-  StoreEnd2SumsOfCase(SecondStageLifting(stack, c), c, room);
+  // The second stage changes End2 components only: the lifting step sums
+  // them anew, and the End1 sums come out as the first stage left them.
+  SecondStageLifting(stack, c, room);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/LashedCases.h"
 #include "analysis/LashedStack.h"
 #include "analysis/LinearSolver.h"
 
@@ -120,7 +121,8 @@ bool SecondStage(int bay, int row, int c) {
 
 void SecondStageLifting(int bay, int row, int c) {
   StackView stack = MakeStackView(bay, row);
-  SecondStageLifting(stack, c);
+  LashedCaseRoom room;
+  SecondStageLifting(stack, c, room);
 }
 
 void FinalVerticalAdjustment(int bay, int row, int c) {
@@ -262,15 +264,16 @@ bool SecondStagePlan::Run(StackView& stack, int c) const {
 
 bool SecondStage(StackView& stack, int c) { return SecondStagePlan(stack).Run(stack, c); }
 
-const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c) {
+void SecondStageLifting(StackView& stack, int c, LashedCaseRoom& room) {
   const int first = stack.first;
   const int end = stack.end;
+  const std::size_t s = static_cast<std::size_t>(c);
   std::vector<double>& lifting = stack.tierScratch;
   lifting.assign(static_cast<std::size_t>(end > first ? end - first : 0), 0.0);
-  const std::vector<VerticalSums>& sums = RecomputeEnd2VerticalSums(stack, c);
+  SumVerticalOfCaseEveryTier(stack, c, room);
   for (int u = first; u < end; ++u) {
-    const VerticalSums& s = sums[static_cast<std::size_t>(u - first)];
-    double p2 = s.w2All + s.ot2;
+    const CaseVerticalSums& sums = room.sums[static_cast<std::size_t>(u - first)];
+    double p2 = sums.w2All[s] + sums.ot2[s];
     if (p2 > 0.0) {
       double relief = 0.0;
       for (int s2 = u; s2 < end; ++s2) relief += stack.Out(s2).arrLiftingReliefEnd2[c];
@@ -280,7 +283,6 @@ const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c) {
   }
   for (int u = first; u < end; ++u)
     stack.Out(u).arrLiftingForceEnd2[c] = lifting[static_cast<std::size_t>(u - first)];
-  return sums;
 }
 
 void FinalVerticalAdjustment(StackView& stack, int c) {
