@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "BenchLashing.h"
+#include "BenchShip.h"
 
 namespace {
 
@@ -167,6 +167,12 @@ void BM_HoldCapacityTable(benchmark::State& state) {
   state.counters["top entry at 6.0"] = table[kTiers - 1][TavoOptStack::kHoldCapacityColumns - 1];
   state.SetLabel("edition " + std::to_string(edition) + (mode == 0 ? ", 20-foot top" : ", 40-foot top"));
 }
-BENCHMARK(BM_HoldCapacityTable)->Args({1, 0})->Args({3, 0})->Args({3, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoldCapacityTable)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({3, 0})
+    ->Args({3, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,3 +10,13 @@ foreach(source IN LISTS TAVO_BENCH_SOURCES)
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench")
   tavo_target_warnings(bench_${name})
 endforeach()
+
+# Developer check of unchanged results: writes every field of every record of
+# many evaluated bays (see bench/dump/record_dump.cpp). Built, never run by the
+# tests.
+add_executable(tavo_record_dump "${PROJECT_SOURCE_DIR}/bench/dump/record_dump.cpp")
+target_link_libraries(tavo_record_dump PRIVATE tavo_static)
+set_target_properties(tavo_record_dump PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bench")
+tavo_target_warnings(tavo_record_dump)
+# The bays it builds must be the same bits in every build, whatever -march.
+target_compile_options(tavo_record_dump PRIVATE $<$<CXX_COMPILER_ID:GNU,Clang>:-ffp-contract=off>)

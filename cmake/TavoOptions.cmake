@@ -6,6 +6,7 @@ option(TAVO_BUILD_TOOLS "Build the programs under tools/ (when present)" ON)
 option(TAVO_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(TAVO_TSAN "Build everything with ThreadSanitizer (clang); only the threading tests are built" OFF)
 option(TAVO_FUZZ "Build the libFuzzer targets under fuzz/ (clang only)" OFF)
+option(TAVO_WARNINGS_AS_ERRORS "Treat compiler warnings of the project's own code as errors" OFF)
 option(TAVO_CASE_CLONES
   "On x86-64 with GCC, compile the load-case loops also for AVX2, chosen when the library loads" ON)
 

@@ -40,14 +40,15 @@ configure_build_test() {
   failed=$((failed + bad))
 }
 
-configure_build_test build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings are errors here; the tests' build keeps its debug information.
+configure_build_test build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVO_WARNINGS_AS_ERRORS=ON
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:strict_string_checks=1:check_initialization_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # The release build runs the AVX2 versions of the load-case loops where the
 # processor has AVX2; this one runs the baseline versions.
 configure_build_test build/asan -DCMAKE_BUILD_TYPE=Debug -DTAVO_SANITIZE=ON -DTAVO_BUILD_BENCH=OFF \
-  -DTAVO_CASE_CLONES=OFF
+  -DTAVO_CASE_CLONES=OFF -DTAVO_WARNINGS_AS_ERRORS=ON
 
 # --- ThreadSanitizer ------------------------------------------------------------
 # Only the threading tests are built and run here: concurrent bay calls on
@@ -71,7 +72,7 @@ shopt -u nullglob
 if [[ ${#fuzz_sources[@]} -gt 0 ]]; then
   echo "=== build/fuzz"
   cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DTAVO_FUZZ=ON -DTAVO_BUILD_TESTS=OFF -DTAVO_BUILD_BENCH=OFF -DTAVO_BUILD_EXAMPLES=OFF -DTAVO_BUILD_TOOLS=OFF
+    -DTAVO_FUZZ=ON -DTAVO_WARNINGS_AS_ERRORS=ON -DTAVO_BUILD_TESTS=OFF -DTAVO_BUILD_BENCH=OFF -DTAVO_BUILD_EXAMPLES=OFF -DTAVO_BUILD_TOOLS=OFF
   cmake --build build/fuzz -j"$jobs"
   seconds=${TAVO_FUZZ_SECONDS:-30}
   for source in "${fuzz_sources[@]}"; do

@@ -19,26 +19,24 @@ constexpr double kBound = 1e19;
 
 int CaseCountOfShip() { return TavoCatalog::CaseCount(theShip().GetInfo().nRuleEdition); }
 
-// Ratio of a compressive corner load; 0 unless the load is negative.
-double CompressionRatio(double force, double allowable) {
-  return force < 0.0 ? std::fabs(force) / allowable : 0.0;
+// The ratios of cases from .. to - 1, side by side: the force over its
+// allowable; for a compressive corner load (CompressionRatios) the magnitude,
+// 0 unless the load is negative; for a tensile force (TensionRatios) 0
+// unless the force is positive. The quotient is taken for every case and kept
+// only where the force has the counted sign.
+void SignedRatios(TavoCaseArray& ratio, const TavoCaseArray& force, double allowable, CaseRange range) {
+  for (std::size_t c = range.from; c < range.to; ++c) ratio[c] = force[c] / allowable;
 }
 
-// Ratio of a tensile force; 0 unless the force is positive.
-double TensionRatio(double force, double allowable) { return force > 0.0 ? force / allowable : 0.0; }
-
-// CompressionRatio and TensionRatio of cases 0..n-1, side by side: the
-// quotient is taken for every case and kept only where the force has the
-// counted sign.
-void CompressionRatios(TavoCaseArray& ratio, const TavoCaseArray& force, double allowable, std::size_t n) {
-  for (std::size_t c = 0; c < n; ++c) {
+void CompressionRatios(TavoCaseArray& ratio, const TavoCaseArray& force, double allowable, CaseRange range) {
+  for (std::size_t c = range.from; c < range.to; ++c) {
     const double q = std::fabs(force[c]) / allowable;
     ratio[c] = force[c] < 0.0 ? q : 0.0;
   }
 }
 
-void TensionRatios(TavoCaseArray& ratio, const TavoCaseArray& force, double allowable, std::size_t n) {
-  for (std::size_t c = 0; c < n; ++c) {
+void TensionRatios(TavoCaseArray& ratio, const TavoCaseArray& force, double allowable, CaseRange range) {
+  for (std::size_t c = range.from; c < range.to; ++c) {
     const double q = force[c] / allowable;
     ratio[c] = force[c] > 0.0 ? q : 0.0;
   }
@@ -154,50 +152,23 @@ void ComputeUnlashedRatios(int bay, int row, int tier, int c) {
   ComputeUnlashedRatios(bayNode.GetInfo(), rowNode, rowNode.Tier(tier), tier, c);
 }
 
-void ComputeUnlashedRatios(const SQmBayInfo& b, const CTavoEntRow& rowNode, CTavoEntTier& tierNode, int tier,
-                           int c) {
-  const SQmRowInfo& r = rowNode.GetInfo();
-  const SQmTierInfo& info = tierNode.GetInfo();
-  SQmOutputInfo& out = tierNode.Output();
-
-  out.arrRackingRatio[c] = out.arrRackingForce[c] / kAllowRacking;
-  out.arrShearRatio[c] = out.arrShearForce[c] / static_cast<double>(b.nAllowShearForce);
-  out.arrCornerLoadBottomRatio[c] = CompressionRatio(
-      out.arrCornerLoadBottom[c],
-      static_cast<double>(info.bHighCornerLoad ? b.nAllowCornerLoadHigh : b.nAllowCornerLoad));
-
-  const double top = out.arrCornerLoadTop[c];
-  double topRatio = CompressionRatio(top, static_cast<double>(b.nAllowCornerLoad));
-  // A 45-foot container inside a stack of mixed lengths carries its top
-  // corner load on other posts than the 40-foot container above or below.
-  if (top < 0.0 && info.dConLength == kFortyFiveFootLength && tier != r.nFirstTier &&
-      tier != r.nEndTier - 1) {
-    const double above = rowNode.Tier(tier + 1).GetInfo().dConLength;
-    const double below = rowNode.Tier(tier - 1).GetInfo().dConLength;
-    if (above == kFortyFootLength && below == kFortyFiveFootLength) topRatio = std::fabs(top) / 269.0;
-    if (above == kFortyFootLength && below == kFortyFootLength) topRatio = std::fabs(top) / 404.0;
-    if (above == kFortyFiveFootLength && below == kFortyFootLength) topRatio = std::fabs(top) / 404.0;
-  }
-  out.arrCornerLoadTopRatio[c] = topRatio;
-  out.arrLiftingRatio[c] = TensionRatio(out.arrLiftingForce[c], kAllowLifting);
-}
-
 namespace {
 
-// The loops of ComputeUnlashedRatiosOfCases for each instruction set, internal to
-// this file together with the choice between the versions.
-TAVO_CASE_LOOPS void ComputeUnlashedRatiosOfCasesKernel(const SQmBayInfo& b, const CTavoEntRow& rowNode,
-                                                        CTavoEntTier& tierNode, int tier, int cases) {
+// The unlashed ratios of cases from .. to - 1, for each instruction set;
+// internal to this file together with the choice between the versions.
+TAVO_CASE_LOOPS void UnlashedRatiosOfCases(const SQmBayInfo& b, const CTavoEntRow& rowNode,
+                                           CTavoEntTier& tierNode, int tier, CaseRange range) {
   const SQmRowInfo& r = rowNode.GetInfo();
   const SQmTierInfo& info = tierNode.GetInfo();
   SQmOutputInfo& out = tierNode.Output();
-  const std::size_t n = static_cast<std::size_t>(cases);
   const double allowShear = static_cast<double>(b.nAllowShearForce);
   const double allowBottom =
       static_cast<double>(info.bHighCornerLoad ? b.nAllowCornerLoadHigh : b.nAllowCornerLoad);
 
-  // The allowable of a compressive top corner load; the 45-foot rule
-  // depends on the lengths of the stack only, not on the case.
+  // The allowable of a compressive top corner load. A 45-foot container
+  // inside a stack of mixed lengths carries its top corner load on other
+  // posts than the 40-foot container above or below; the rule depends on the
+  // lengths of the stack only, not on the case.
   double allowTop = static_cast<double>(b.nAllowCornerLoad);
   if (info.dConLength == kFortyFiveFootLength && tier != r.nFirstTier && tier != r.nEndTier - 1) {
     const double above = rowNode.Tier(tier + 1).GetInfo().dConLength;
@@ -207,18 +178,25 @@ TAVO_CASE_LOOPS void ComputeUnlashedRatiosOfCasesKernel(const SQmBayInfo& b, con
     if (above == kFortyFiveFootLength && below == kFortyFootLength) allowTop = 404.0;
   }
 
-  for (std::size_t c = 0; c < n; ++c) out.arrRackingRatio[c] = out.arrRackingForce[c] / kAllowRacking;
-  for (std::size_t c = 0; c < n; ++c) out.arrShearRatio[c] = out.arrShearForce[c] / allowShear;
-  CompressionRatios(out.arrCornerLoadBottomRatio, out.arrCornerLoadBottom, allowBottom, n);
-  CompressionRatios(out.arrCornerLoadTopRatio, out.arrCornerLoadTop, allowTop, n);
-  TensionRatios(out.arrLiftingRatio, out.arrLiftingForce, kAllowLifting, n);
+  SignedRatios(out.arrRackingRatio, out.arrRackingForce, kAllowRacking, range);
+  SignedRatios(out.arrShearRatio, out.arrShearForce, allowShear, range);
+  CompressionRatios(out.arrCornerLoadBottomRatio, out.arrCornerLoadBottom, allowBottom, range);
+  CompressionRatios(out.arrCornerLoadTopRatio, out.arrCornerLoadTop, allowTop, range);
+  TensionRatios(out.arrLiftingRatio, out.arrLiftingForce, kAllowLifting, range);
 }
+
+CaseRange OneCase(int c) { return CaseRange{static_cast<std::size_t>(c), static_cast<std::size_t>(c) + 1}; }
 
 }  // namespace
 
+void ComputeUnlashedRatios(const SQmBayInfo& b, const CTavoEntRow& rowNode, CTavoEntTier& tierNode, int tier,
+                           int c) {
+  UnlashedRatiosOfCases(b, rowNode, tierNode, tier, OneCase(c));
+}
+
 void ComputeUnlashedRatiosOfCases(const SQmBayInfo& b, const CTavoEntRow& rowNode, CTavoEntTier& tierNode,
-                                  int tier, int cases) {
-  ComputeUnlashedRatiosOfCasesKernel(b, rowNode, tierNode, tier, cases);
+                                  int tier, CaseRange range) {
+  UnlashedRatiosOfCases(b, rowNode, tierNode, tier, range);
 }
 
 void ComputeLashedRatios(int bay, int row, int tier, int c) {
@@ -226,57 +204,28 @@ void ComputeLashedRatios(int bay, int row, int tier, int c) {
   ComputeLashedRatios(bayNode.GetInfo(), bayNode.Row(row).Tier(tier), c);
 }
 
-void ComputeLashedRatios(const SQmBayInfo& b, CTavoEntTier& tierNode, int c) {
-  const SQmTierInfo& info = tierNode.GetInfo();
-  SQmOutputInfo& out = tierNode.Output();
-  const double allowShear = static_cast<double>(b.nAllowShearForce);
-  const double allowCorner = static_cast<double>(b.nAllowCornerLoad);
-  const double allowCornerHigh = static_cast<double>(b.nAllowCornerLoadHigh);
-  const double allowLash = static_cast<double>(b.nAllowLashForce);
-
-  out.arrRackingRatioEnd2[c] = out.arrRackingForceEnd2[c] / kAllowRacking;
-  out.arrShearRatioEnd2[c] = out.arrShearForceEnd2[c] / allowShear;
-  out.arrCornerLoadBottomRatioEnd2[c] = CompressionRatio(out.arrCornerLoadBottomEnd2[c], allowCornerHigh);
-  out.arrCornerLoadTopRatioEnd2[c] = CompressionRatio(out.arrCornerLoadTopEnd2[c], allowCorner);
-  out.arrLiftingRatioEnd2[c] = TensionRatio(out.arrLiftingForceEnd2[c], kAllowLifting);
-
-  out.arrRackingRatioEnd1[c] = out.arrRackingForceEnd1[c] / kAllowRacking;
-  out.arrShearRatioEnd1[c] = out.arrShearForceEnd1[c] / allowShear;
-  out.arrCornerLoadBottomRatioEnd1[c] =
-      CompressionRatio(out.arrCornerLoadBottomEnd1[c], info.bHighCornerLoad ? allowCornerHigh : allowCorner);
-  out.arrCornerLoadTopRatioEnd1[c] = CompressionRatio(out.arrCornerLoadTopEnd1[c], allowCorner);
-  out.arrLiftingRatioEnd1[c] = TensionRatio(out.arrLiftingForceEnd1[c], kAllowLifting);
-
-  out.arrUpperLashRatioEnd1[c] = TensionRatio(out.arrUpperLashForceEnd1[c], allowLash);
-  out.arrLowerLashRatioEnd1[c] = TensionRatio(out.arrLowerLashForceEnd1[c], allowLash);
-  out.arrUpperLashRatioEnd2[c] = TensionRatio(out.arrUpperLashForceEnd2[c], allowLash);
-  out.arrLowerLashRatioEnd2[c] = TensionRatio(out.arrLowerLashForceEnd2[c], allowLash);
-}
-
 namespace {
 
-// The loops of ComputeLashedRatiosOfCases for each instruction set, internal to
-// this file together with the choice between the versions.
-TAVO_CASE_LOOPS void ComputeLashedRatiosOfCasesKernel(const SQmBayInfo& b, CTavoEntTier& tierNode,
-                                                      int cases) {
+// The lashed ratios of cases from .. to - 1, for each instruction set;
+// internal to this file together with the choice between the versions.
+TAVO_CASE_LOOPS void LashedRatiosOfCases(const SQmBayInfo& b, CTavoEntTier& tierNode, CaseRange range) {
   const SQmTierInfo& info = tierNode.GetInfo();
   SQmOutputInfo& out = tierNode.Output();
   const double allowShear = static_cast<double>(b.nAllowShearForce);
   const double allowCorner = static_cast<double>(b.nAllowCornerLoad);
   const double allowCornerHigh = static_cast<double>(b.nAllowCornerLoadHigh);
   const double allowLash = static_cast<double>(b.nAllowLashForce);
-  const std::size_t n = static_cast<std::size_t>(cases);
 
   // Each ratio is formed for every case in turn, so that the cases are
   // computed side by side.
-  const auto signedRatio = [n](TavoCaseArray& ratio, const TavoCaseArray& force, double allowable) {
-    for (std::size_t c = 0; c < n; ++c) ratio[c] = force[c] / allowable;
+  const auto signedRatio = [range](TavoCaseArray& ratio, const TavoCaseArray& force, double allowable) {
+    SignedRatios(ratio, force, allowable, range);
   };
-  const auto compression = [n](TavoCaseArray& ratio, const TavoCaseArray& force, double allowable) {
-    CompressionRatios(ratio, force, allowable, n);
+  const auto compression = [range](TavoCaseArray& ratio, const TavoCaseArray& force, double allowable) {
+    CompressionRatios(ratio, force, allowable, range);
   };
-  const auto tension = [n](TavoCaseArray& ratio, const TavoCaseArray& force, double allowable) {
-    TensionRatios(ratio, force, allowable, n);
+  const auto tension = [range](TavoCaseArray& ratio, const TavoCaseArray& force, double allowable) {
+    TensionRatios(ratio, force, allowable, range);
   };
 
   signedRatio(out.arrRackingRatioEnd2, out.arrRackingForceEnd2, kAllowRacking);
@@ -300,14 +249,19 @@ TAVO_CASE_LOOPS void ComputeLashedRatiosOfCasesKernel(const SQmBayInfo& b, CTavo
 
 }  // namespace
 
-void ComputeLashedRatiosOfCases(const SQmBayInfo& b, CTavoEntTier& tierNode, int cases) {
-  ComputeLashedRatiosOfCasesKernel(b, tierNode, cases);
+void ComputeLashedRatios(const SQmBayInfo& b, CTavoEntTier& tierNode, int c) {
+  LashedRatiosOfCases(b, tierNode, OneCase(c));
+}
+
+void ComputeLashedRatiosOfCases(const SQmBayInfo& b, CTavoEntTier& tierNode, CaseRange range) {
+  LashedRatiosOfCases(b, tierNode, range);
 }
 
 void EvaluateTier(int bay, int row, int tier) {
-  SQmOutputInfo& out = theShip().Bay(bay).Row(row).Tier(tier).Output();
-  const int total = CaseCountOfShip();
+  EvaluateTier(theShip().Bay(bay).Row(row).Tier(tier).Output(), CaseCountOfShip());
+}
 
+void EvaluateTier(SQmOutputInfo& out, int total) {
   for (const ValueTotal& v : kValueTotals) {
     TavoCaseArray& values = out.*v.array;
     int chosen = 0;
@@ -364,8 +318,9 @@ void EvaluateTier(int bay, int row, int tier) {
   out.dLeastExcessRatio = leastExcess == 10000.0 ? 1.0 : leastExcess;
 }
 
-void EvaluateRow(int bay, int row) {
-  CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
+void EvaluateRow(int bay, int row) { EvaluateRow(theShip().Bay(bay).Row(row)); }
+
+void EvaluateRow(CTavoEntRow& rowNode) {
   SQmRowInfo& r = rowNode.Info();
 
   double weight = 0.0;
@@ -374,9 +329,10 @@ void EvaluateRow(int bay, int row) {
 
   r.dMaxRatioUnlashed = -kBound;
   r.dMaxRatioLashed = -kBound;
+  const int total = r.nFirstTier < r.nEndTier ? CaseCountOfShip() : 0;
   for (int t = r.nFirstTier; t < r.nEndTier; ++t) {
-    EvaluateTier(bay, row, t);
-    const SQmOutputInfo& out = rowNode.Tier(t).GetOutput();
+    SQmOutputInfo& out = rowNode.Tier(t).Output();
+    EvaluateTier(out, total);
     if (out.dMaxRatioUnlashed > r.dMaxRatioUnlashed) r.dMaxRatioUnlashed = out.dMaxRatioUnlashed;
     if (out.dMaxRatioLashed > r.dMaxRatioLashed) r.dMaxRatioLashed = out.dMaxRatioLashed;
   }

@@ -5,6 +5,8 @@
 
 #include <TavoCalcAPI/Entities.h>
 
+#include "platform/CaseLoops.h"
+
 namespace TavoCalc {
 
 // The five unlashed ratios of case c (racking, shear, bottom and top corner
@@ -15,19 +17,17 @@ void ComputeUnlashedRatios(int bay, int row, int tier, int c);
 void ComputeUnlashedRatios(const SQmBayInfo& bay, const CTavoEntRow& row, CTavoEntTier& tierNode, int tier,
                            int c);
 
-// The five unlashed ratios of cases 0 .. cases - 1 of the tier, each case
-// computed as ComputeUnlashedRatios computes it.
+// The five unlashed ratios of the cases of range, side by side.
 void ComputeUnlashedRatiosOfCases(const SQmBayInfo& bay, const CTavoEntRow& row, CTavoEntTier& tierNode,
-                                  int tier, int cases);
+                                  int tier, CaseRange range);
 
 // The fourteen lashed ratios of case c: the five items of End2, the five of
 // End1, then the four lashing rods.
 void ComputeLashedRatios(int bay, int row, int tier, int c);
 // The same for a tier of the given bay whose indices the caller has checked.
 void ComputeLashedRatios(const SQmBayInfo& bay, CTavoEntTier& tier, int c);
-// The fourteen lashed ratios of cases 0 .. cases - 1 of the tier, each case
-// computed as ComputeLashedRatios computes it.
-void ComputeLashedRatiosOfCases(const SQmBayInfo& bay, CTavoEntTier& tier, int cases);
+// The fourteen lashed ratios of the cases of range, side by side.
+void ComputeLashedRatiosOfCases(const SQmBayInfo& bay, CTavoEntTier& tier, CaseRange range);
 
 // The governing case of cases 0..n-1 (n at most 25): of the largest
 // |value|, of the largest and of the smallest value. Ties keep the earliest
@@ -40,9 +40,13 @@ int CaseOfSmallest(const TavoCaseArray& values, int n);
 // TOTAL slot (index nCases) of every evaluated array, the governing case of
 // every ratio, the worst item of each group and the tier's summary ratios.
 void EvaluateTier(int bay, int row, int tier);
+// The same on the tier's results; total is the ship's number of load cases.
+void EvaluateTier(SQmOutputInfo& out, int total);
 
 // Evaluates every loaded tier of the stack and sets the stack's weight and
 // its highest unlashed and lashed ratios.
 void EvaluateRow(int bay, int row);
+// The same on a row whose indices the caller has checked.
+void EvaluateRow(CTavoEntRow& row);
 
 }  // namespace TavoCalc

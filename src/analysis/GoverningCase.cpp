@@ -6,7 +6,10 @@
 // earliest case whose key equals the largest key, if that beats the bound,
 // and on case 0 otherwise; NaN never compares greater. On x86-64 the largest
 // key is found first, two cases per instruction, and then the earliest case
-// that equals it; elsewhere the cases are scanned in order.
+// that equals it; elsewhere the cases are scanned in order. The scan in order
+// is compiled everywhere, so that the tests hold the faster form to it.
+#include "analysis/GoverningCase.h"
+
 #include <cmath>
 #include <cstddef>
 
@@ -28,6 +31,20 @@ double KeyOf(double value) {
   if (K == Key::Magnitude) return std::fabs(value);
   if (K == Key::Negated) return -value;
   return value;
+}
+
+// The scan in case order.
+template <Key K>
+int ChooseCaseInOrder(const TavoCaseArray& values, int n) {
+  double best = -kBound;
+  int chosen = 0;
+  for (int c = 0; c < n; ++c) {
+    const double key = KeyOf<K>(values[static_cast<std::size_t>(c)]);
+    const bool better = key > best;
+    best = better ? key : best;
+    chosen = better ? c : chosen;
+  }
+  return chosen;
 }
 
 #if defined(__SSE2__)
@@ -75,18 +92,9 @@ int ChooseCase(const TavoCaseArray& values, int n) {
 
 #else
 
-// The scan in case order.
 template <Key K>
 int ChooseCase(const TavoCaseArray& values, int n) {
-  double best = -kBound;
-  int chosen = 0;
-  for (int c = 0; c < n; ++c) {
-    const double key = KeyOf<K>(values[static_cast<std::size_t>(c)]);
-    const bool better = key > best;
-    best = better ? key : best;
-    chosen = better ? c : chosen;
-  }
-  return chosen;
+  return ChooseCaseInOrder<K>(values, n);
 }
 
 #endif
@@ -100,5 +108,17 @@ int CaseOfLargestMagnitude(const TavoCaseArray& values, int n) {
 int CaseOfLargest(const TavoCaseArray& values, int n) { return ChooseCase<Key::Value>(values, n); }
 
 int CaseOfSmallest(const TavoCaseArray& values, int n) { return ChooseCase<Key::Negated>(values, n); }
+
+int CaseOfLargestMagnitudeInOrder(const TavoCaseArray& values, int n) {
+  return ChooseCaseInOrder<Key::Magnitude>(values, n);
+}
+
+int CaseOfLargestInOrder(const TavoCaseArray& values, int n) {
+  return ChooseCaseInOrder<Key::Value>(values, n);
+}
+
+int CaseOfSmallestInOrder(const TavoCaseArray& values, int n) {
+  return ChooseCaseInOrder<Key::Negated>(values, n);
+}
 
 }  // namespace TavoCalc

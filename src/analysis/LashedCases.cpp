@@ -16,12 +16,6 @@ constexpr double kShearShare = 0.55;
 
 using Cases = TavoCaseArray;
 
-// The load cases of a pass, from .. to - 1.
-struct CaseRange {
-  std::size_t from;
-  std::size_t to;
-};
-
 // Horizontal force taken by the lashings of every listed tier at one
 // container end: the racking deflections of the tiers up to each listed tier,
 // multiplied by the inverse of the end's flexibility matrix.
@@ -62,15 +56,21 @@ void RecoverRodForces(StackView& stack, const LashedTierList& list, const Cases 
         d2[c] = x2[i][c] / (ku + kl);
       }
     }
-    const double cosUpper = std::cos(LashAngleToRadians(tier.UpperAngle()));
-    const double cosLower = std::cos(LashAngleToRadians(tier.LowerAngle()));
-
     Cases upper1[2] = {};
     Cases lower1[2] = {};
     Cases upper2[2] = {};
     Cases lower2[2] = {};
     for (int corner = 0; corner < 2; ++corner) {
-      if (tier.lash[corner]->bLashD == 1) continue;
+      // The angles are read again for each corner: a corner with lifting
+      // relief has its own set to 0, and the corner after it reads them so.
+      SQmLashInfo& lash = *tier.lash[corner];
+      if (lash.bLashD == 1) {
+        lash.dUpperAngle = 0.0;
+        lash.dLowerAngle = 0.0;
+        continue;
+      }
+      const double cosUpper = std::cos(LashAngleToRadians(tier.UpperAngle()));
+      const double cosLower = std::cos(LashAngleToRadians(tier.LowerAngle()));
       for (std::size_t c = r.from; c < r.to; ++c) {
         upper1[corner][c] = d1[c] * ku / cosUpper;
         lower1[corner][c] = d1[c] * kl / cosLower;
@@ -94,10 +94,6 @@ void RecoverRodForces(StackView& stack, const LashedTierList& list, const Cases 
       lash.dLowerForceEnd1 = lower1[corner][last];
       lash.dUpperForceEnd2 = upper2[corner][last];
       lash.dLowerForceEnd2 = lower2[corner][last];
-      if (lash.bLashD == 1) {
-        lash.dUpperAngle = 0.0;
-        lash.dLowerAngle = 0.0;
-      }
     }
   }
 }
@@ -136,16 +132,8 @@ void ResolveComponents(StackView& stack, const LashedTierList& list, CaseRange r
   }
 }
 
-// The per-tier terms of the sums over a tier and the tiers above it.
-struct CaseTerms {
-  Cases vertical;
-  Cases net1, net2;                // vertical force less the lashings' vertical pull
-  Cases transverse1, transverse2;  // transverse force less the lashings' horizontal pull
-  Cases shear1, shear2;            // wind and inertia force less the lashings' horizontal pull
-};
-
 void GatherTerms(const StackView& stack, CaseRange r, std::vector<CaseTerms>& terms) {
-  terms.resize(stack.tiers.size());
+  if (terms.size() != stack.tiers.size()) terms.resize(stack.tiers.size());
   for (std::size_t s = 0; s < terms.size(); ++s) {
     const SQmOutputInfo& out = stack.tiers[s].node->GetOutput();
     CaseTerms& v = terms[s];
@@ -166,15 +154,29 @@ void GatherTerms(const StackView& stack, CaseRange r, std::vector<CaseTerms>& te
 }
 
 // The vertical sums of every loaded tier from the tier upwards; zero for
-// tiers of weight 0 and for stacks without bLashA and bLashB.
+// tiers of weight 0 and for stacks without bLashA and bLashB, unless
+// everyTier asks for the sums of every tier of every stack.
 void SumVertical(const StackView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
-                 std::vector<CaseVerticalSums>& sums) {
+                 std::vector<CaseVerticalSums>& sums, bool everyTier = false) {
   const std::size_t n = stack.tiers.size();
-  sums.assign(n, CaseVerticalSums{});
-  if (!stack.hasA && !stack.hasB) return;
+  if (sums.size() != n) sums.resize(n);
+  for (CaseVerticalSums& acc : sums) {
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      acc.w[c] = 0.0;
+      acc.w1All[c] = 0.0;
+      acc.w2All[c] = 0.0;
+      acc.w1A[c] = 0.0;
+      acc.w2A[c] = 0.0;
+      acc.w1B[c] = 0.0;
+      acc.w2B[c] = 0.0;
+      acc.ot1[c] = 0.0;
+      acc.ot2[c] = 0.0;
+    }
+  }
+  if (!everyTier && !stack.hasA && !stack.hasB) return;
   const bool withSelections = stack.hasA && stack.hasB;
   for (std::size_t i = 0; i < n; ++i) {
-    if (stack.tiers[i].node->GetInfo().dWeight == 0.0) continue;
+    if (!everyTier && stack.tiers[i].node->GetInfo().dWeight == 0.0) continue;
     CaseVerticalSums& acc = sums[i];
     double lever = 0.0;
     for (std::size_t s = i; s < n; ++s) {
@@ -253,20 +255,30 @@ void ComputeLiftingForces(StackView& stack, const std::vector<CaseVerticalSums>&
   }
 }
 
-void ComputeRackingAndShearForces(StackView& stack, const std::vector<CaseTerms>& terms, CaseRange r) {
+// Which container ends a step computes: both, or End2 alone after the second
+// stage, which changes End2 components only.
+enum class Ends { Both, End2Only };
+
+// The racking forces of both ends (the net transverse force of the tiers from
+// t to the top) and the shear forces, summed upwards.
+void ComputeRackingAndShearForces(StackView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
+                                  Ends ends) {
   Cases shear1;
   Cases shear2;
   for (std::size_t i = terms.size(); i-- > 0;) {
     SQmOutputInfo& out = stack.tiers[i].node->Output();
-    SumUpwards(terms, i, &CaseTerms::transverse1, r, out.arrRackingForceEnd1);
+    if (ends == Ends::Both) SumUpwards(terms, i, &CaseTerms::transverse1, r, out.arrRackingForceEnd1);
     SumUpwards(terms, i, &CaseTerms::transverse2, r, out.arrRackingForceEnd2);
-    SumUpwards(terms, i, &CaseTerms::shear1, r, shear1);
+    if (ends == Ends::Both) SumUpwards(terms, i, &CaseTerms::shear1, r, shear1);
     SumUpwards(terms, i, &CaseTerms::shear2, r, shear2);
     for (std::size_t c = r.from; c < r.to; ++c) {
       out.arrTransverseShearEnd2[c] = kShearShare * shear2[c];
-      out.arrTransverseShearEnd1[c] = kShearShare * shear1[c];
       out.arrShearForceEnd2[c] = std::sqrt(std::pow(out.arrLongitudinalForce[c], 2.0) +
                                            std::pow(out.arrTransverseShearEnd2[c], 2.0));
+    }
+    if (ends == Ends::End2Only) continue;
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      out.arrTransverseShearEnd1[c] = kShearShare * shear1[c];
       out.arrShearForceEnd1[c] = std::sqrt(std::pow(out.arrLongitudinalForce[c], 2.0) +
                                            std::pow(out.arrTransverseShearEnd1[c], 2.0));
     }
@@ -319,7 +331,8 @@ void ComputeCornerLoads(StackView& stack, const std::vector<CaseVerticalSums>& s
 TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(StackView& stack, const LashedTierList& list,
                                                     const DoubleMatrix& inverse1,
                                                     const DoubleMatrix& inverse2, int from, int to,
-                                                    std::vector<CaseVerticalSums>& sums) {
+                                                    LashedCaseRoom& room) {
+  std::vector<CaseVerticalSums>& sums = room.sums;
   if (from >= to || list.count == 0) {
     sums.assign(stack.tiers.size(), CaseVerticalSums{});
     return;
@@ -334,39 +347,39 @@ TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(StackView& stack, const Lash
   WriteLiftingRelief(stack, r);
   ResolveComponents(stack, list, r);
 
-  std::vector<CaseTerms> terms;
+  std::vector<CaseTerms>& terms = room.terms;
   GatherTerms(stack, r, terms);
   SumVertical(stack, terms, r, sums);
   ComputeLiftingForces(stack, sums, r);
-  ComputeRackingAndShearForces(stack, terms, r);
+  ComputeRackingAndShearForces(stack, terms, r, Ends::Both);
   ComputeCornerLoads(stack, sums, r);
+}
+
+TAVO_CASE_LOOPS void RecomputeEnd2ForcesOfCasesKernel(StackView& stack, int from, int to,
+                                                      LashedCaseRoom& room) {
+  if (from >= to) return;
+  const CaseRange r{static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
+  GatherTerms(stack, r, room.terms);
+  ComputeRackingAndShearForces(stack, room.terms, r, Ends::End2Only);
+  ComputeCornerLoads(stack, room.sums, r);
 }
 
 }  // namespace
 
 void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
-                              const DoubleMatrix& inverse2, int from, int to,
-                              std::vector<CaseVerticalSums>& sums) {
-  AnalyseFirstStageOfCasesKernel(stack, list, inverse1, inverse2, from, to, sums);
+                              const DoubleMatrix& inverse2, int from, int to, LashedCaseRoom& room) {
+  AnalyseFirstStageOfCasesKernel(stack, list, inverse1, inverse2, from, to, room);
 }
 
-void LoadVerticalSumsOfCase(const std::vector<CaseVerticalSums>& sums, int c,
-                            std::vector<VerticalSums>& room) {
+void SumVerticalOfCaseEveryTier(StackView& stack, int c, LashedCaseRoom& room) {
   const std::size_t s = static_cast<std::size_t>(c);
-  room.resize(sums.size());
-  for (std::size_t i = 0; i < sums.size(); ++i) {
-    const CaseVerticalSums& from = sums[i];
-    VerticalSums& to = room[i];
-    to.w = from.w[s];
-    to.w1All = from.w1All[s];
-    to.w2All = from.w2All[s];
-    to.w1A = from.w1A[s];
-    to.w2A = from.w2A[s];
-    to.w1B = from.w1B[s];
-    to.w2B = from.w2B[s];
-    to.ot1 = from.ot1[s];
-    to.ot2 = from.ot2[s];
-  }
+  const CaseRange r{s, s + 1};
+  GatherTerms(stack, r, room.terms);
+  SumVertical(stack, room.terms, r, room.sums, true);
+}
+
+void RecomputeEnd2ForcesOfCases(StackView& stack, int from, int to, LashedCaseRoom& room) {
+  RecomputeEnd2ForcesOfCasesKernel(stack, from, to, room);
 }
 
 }  // namespace TavoCalc

@@ -1,7 +1,6 @@
-// The first stage of the lashed-stack analysis for a range of load cases at
-// once. Every step runs over the cases with the case innermost, so that the
-// cases are computed side by side; each case gets the very operations, in the
-// very order, of the analysis of that case alone.
+// The steps of the lashed-stack analysis over a range of load cases. Every
+// step runs over the cases with the case innermost, so that the cases are
+// computed side by side; one case c is the range [c, c + 1).
 #pragma once
 
 #include <TavoCalcAPI/Records.h>
@@ -14,26 +13,53 @@ namespace TavoCalc {
 
 class DoubleMatrix;
 
-// The vertical sums of one tier (see VerticalSums) for every load case.
+// Sums over the tiers s = t .. nEndTier - 1 for tier t, each added in
+// ascending s from 0.0, one value per load case: the vertical forces with
+// and without the lashings' vertical pull (everywhere, only at tiers with
+// bLashA, only at tiers whose corner 0 has bLashB) and the overturning
+// reactions of both container ends.
 struct CaseVerticalSums {
   TavoCaseArray w{}, w1All{}, w2All{}, w1A{}, w2A{}, w1B{}, w2B{}, ot1{}, ot2{};
 };
 
-// Cases from .. to - 1 of a stack with at least one lashed tier, after case 0
-// has been analysed: the lashing systems with the inverses of both container
-// ends, rod forces, lifting relief, force components, lifting, racking, shear
-// and corner loads. The lashing angles are read as case 0 has left them (a
-// corner with lifting relief has its own set to 0 then), and the lashing
-// records end with the rod forces of case to - 1. sums receives the vertical
-// sums of every tier (index t - first), zero where the analysis of a case
-// leaves them zero (tiers of weight 0, stacks without bLashA and bLashB).
-void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
-                              const DoubleMatrix& inverse2, int from, int to,
-                              std::vector<CaseVerticalSums>& sums);
+// The per-tier terms of the sums over a tier and the tiers above it.
+struct CaseTerms {
+  TavoCaseArray vertical;
+  TavoCaseArray net1, net2;                // vertical force less the lashings' vertical pull
+  TavoCaseArray transverse1, transverse2;  // transverse force less the lashings' horizontal pull
+  TavoCaseArray shear1, shear2;            // wind and inertia force less the lashings' horizontal pull
+};
 
-// The sums of case c of every tier, as the analysis of case c alone leaves
-// them in the stack's scratch room.
-void LoadVerticalSumsOfCase(const std::vector<CaseVerticalSums>& sums, int c,
-                            std::vector<VerticalSums>& room);
+// Room for the steps over cases of one stack, reused by every range of
+// cases analysed: the per-tier terms and the vertical sums of every tier
+// (index t - first). Only the slots of the cases of a range are written by
+// that range.
+struct LashedCaseRoom {
+  std::vector<CaseTerms> terms;
+  std::vector<CaseVerticalSums> sums;
+};
+
+// The first stage of cases from .. to - 1 of a stack with at least one
+// lashed tier: the lashing systems with the inverses of both container ends,
+// rod forces, lifting relief, force components, lifting, racking, shear and
+// corner loads. The lashing angles are read at each corner as the corners
+// before it have left them: a corner with lifting relief (bLashD 1) takes no
+// force and has its own angles set to 0. The lashing records end with the rod
+// forces of case to - 1. room.sums receives the vertical sums of every tier,
+// zero for tiers of weight 0 and for stacks without bLashA and bLashB.
+void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
+                              const DoubleMatrix& inverse2, int from, int to, LashedCaseRoom& room);
+
+// The vertical sums of case c of every tier of the stack, loaded or not, in
+// slot c of room.sums, from the current components. After the second stage
+// has changed the End2 components, the End1 sums of the loaded tiers come
+// out as the first stage left them.
+void SumVerticalOfCaseEveryTier(StackView& stack, int c, LashedCaseRoom& room);
+
+// The End2 racking and shear forces and the corner loads of cases from ..
+// to - 1 from the current components and room.sums. The End1 forces come out
+// as the first stage left them, and so do the End2 forces of a case whose
+// components and sums the second stage has not changed.
+void RecomputeEnd2ForcesOfCases(StackView& stack, int from, int to, LashedCaseRoom& room);
 
 }  // namespace TavoCalc

@@ -47,6 +47,7 @@ StackView MakeStackView(int bay, int row) {
   view.first = rowNode.GetInfo().nFirstTier;
   view.end = rowNode.GetInfo().nEndTier;
   view.ruleEdition = theShip().GetInfo().nRuleEdition;
+  if (view.end > view.first) view.tiers.reserve(static_cast<std::size_t>(view.end - view.first));
   for (int t = view.first; t < view.end; ++t) {
     CTavoEntTier& tier = rowNode.Tier(t);
     const SQmTierInfo& info = tier.GetInfo();
@@ -78,105 +79,6 @@ LashedTierList FindLashedTiers(const StackView& stack) {
     if (stack.At(t).lashed) list.tier[list.count++] = t;
   }
   return list;
-}
-
-namespace {
-
-VerticalTerms TermsOf(const StackTier& tier, int c) {
-  const SQmOutputInfo& out = tier.node->GetOutput();
-  VerticalTerms v;
-  v.vertical = out.arrVerticalForce[c];
-  v.net1 = v.vertical - out.arrUpperLashVerticalEnd1[c] - out.arrLowerLashVerticalEnd1[c];
-  v.net2 = v.vertical - out.arrUpperLashVerticalEnd2[c] - out.arrLowerLashVerticalEnd2[c];
-  v.transverse1 =
-      out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
-  v.transverse2 =
-      out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
-  v.level = tier.level;
-  v.dist = tier.dist;
-  v.lashA = tier.lashA;
-  v.lashB0 = tier.lashB0;
-  return v;
-}
-
-// The sums of the first of count tiers; the sums by lashed tiers (w1A .. w2B)
-// only with selections, else they stay 0.
-VerticalSums SumFrom(const VerticalTerms* terms, std::size_t count, bool withSelections) {
-  VerticalSums sums;
-  double lever = 0.0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const VerticalTerms& v = terms[i];
-    lever += v.level;
-    sums.w += v.vertical;
-    sums.w1All += v.net1;
-    sums.w2All += v.net2;
-    if (withSelections) {
-      sums.w1A += v.lashA ? v.net1 : v.vertical;
-      sums.w2A += v.lashA ? v.net2 : v.vertical;
-      sums.w1B += v.lashB0 ? v.net1 : v.vertical;
-      sums.w2B += v.lashB0 ? v.net2 : v.vertical;
-    }
-    sums.ot1 += v.transverse1 * lever / v.dist;
-    sums.ot2 += v.transverse2 * lever / v.dist;
-  }
-  return sums;
-}
-
-// The End2 sums (w2All, w2A, w2B, ot2) of the first of count tiers, written
-// over those of sums; w2A and w2B only with selections.
-void SumEnd2From(const VerticalTerms* terms, std::size_t count, bool withSelections, VerticalSums& sums) {
-  double w2All = 0.0;
-  double w2A = 0.0;
-  double w2B = 0.0;
-  double ot2 = 0.0;
-  double lever = 0.0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const VerticalTerms& v = terms[i];
-    lever += v.level;
-    w2All += v.net2;
-    if (withSelections) {
-      w2A += v.lashA ? v.net2 : v.vertical;
-      w2B += v.lashB0 ? v.net2 : v.vertical;
-    }
-    ot2 += v.transverse2 * lever / v.dist;
-  }
-  sums.w2All = w2All;
-  sums.w2A = w2A;
-  sums.w2B = w2B;
-  sums.ot2 = ot2;
-}
-
-// The terms of every tier of the stack for case c, in the stack's room.
-const std::vector<VerticalTerms>& GatherTerms(StackView& stack, int c) {
-  std::vector<VerticalTerms>& terms = stack.termScratch;
-  terms.clear();
-  for (const StackTier& tier : stack.tiers) terms.push_back(TermsOf(tier, c));
-  return terms;
-}
-
-}  // namespace
-
-const std::vector<VerticalSums>& ComputeAllVerticalSums(StackView& stack, int c, bool loadedOnly) {
-  const std::size_t n = stack.tiers.size();
-  const std::vector<VerticalTerms>& terms = GatherTerms(stack, c);
-  const bool withSelections = stack.hasA && stack.hasB;
-  std::vector<VerticalSums>& sums = stack.sumScratch;
-  sums.assign(n, VerticalSums{});
-  for (std::size_t i = 0; i < n; ++i) {
-    if (loadedOnly && stack.tiers[i].node->GetInfo().dWeight == 0.0) continue;
-    sums[i] = SumFrom(terms.data() + i, n - i, withSelections);
-  }
-  return sums;
-}
-
-const std::vector<VerticalSums>& RecomputeEnd2VerticalSums(StackView& stack, int c) {
-  const std::size_t n = stack.tiers.size();
-  const std::vector<VerticalTerms>& terms = GatherTerms(stack, c);
-  const bool withSelections = stack.hasA && stack.hasB;
-  std::vector<VerticalSums>& sums = stack.sumScratch;
-  if (sums.size() != n) sums.assign(n, VerticalSums{});
-  for (std::size_t i = 0; i < n; ++i) SumEnd2From(terms.data() + i, n - i, withSelections, sums[i]);
-  return sums;
 }
 
 const CTavoEntTier* TierOrNull(const CTavoEntRow& row, int t) {

@@ -1,14 +1,11 @@
 // Shared terms of the lashed-stack analysis and its second stage: the lashing
 // data of a tier as read from its corners 0 and 1, the list of lashed tiers of
-// a stack and the vertical sums of the overturning check.
+// a stack.
 #pragma once
 
 #include <TavoCalcAPI/Entities.h>
 
 #include <array>
-#include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <vector>
 
 namespace TavoCalc {
@@ -36,57 +33,10 @@ struct LashedTierList {
   int count = 0;
 };
 
-// Sums over the tiers s = t .. nEndTier - 1 for tier t and case c, each added
-// in ascending s from 0.0: the vertical forces with and without the lashings'
-// vertical pull (everywhere, only at tiers with bLashA, only at tiers whose
-// corner 0 has bLashB) and the overturning reactions of both container ends.
-struct VerticalSums {
-  double w = 0.0;
-  double w1All = 0.0, w2All = 0.0;
-  double w1A = 0.0, w2A = 0.0;
-  double w1B = 0.0, w2B = 0.0;
-  double ot1 = 0.0, ot2 = 0.0;
-};
-// A per-tier term of both container ends.
-struct EndTerms {
-  double end1 = 0.0;
-  double end2 = 0.0;
-};
-
 // One tier of a stack as the analysis reads it. The lashing flags, the
 // geometry and the lashing stiffnesses do not change during an analysis; the
 // lashing angles may (a corner with lifting relief has its own set to 0), so
 // they are read from the corners' records each time.
-// The cosine and sine of the lashing angle last set. Through the load cases
-// of an analysis a tier mostly keeps its angles, so they are computed again
-// only when the angle differs, bit for bit, from the last one.
-class AngleTrig {
- public:
-  void Set(double radians) {
-    if (m_known && SameBits(radians, m_radians)) return;
-    m_radians = radians;
-    m_cos = std::cos(radians);
-    m_sin = std::sin(radians);
-    m_known = true;
-  }
-  double Cos() const { return m_cos; }
-  double Sin() const { return m_sin; }
-
- private:
-  static bool SameBits(double a, double b) {
-    std::uint64_t bitsA = 0;
-    std::uint64_t bitsB = 0;
-    std::memcpy(&bitsA, &a, sizeof a);
-    std::memcpy(&bitsB, &b, sizeof b);
-    return bitsA == bitsB;
-  }
-
-  bool m_known = false;
-  double m_radians = 0.0;
-  double m_cos = 0.0;
-  double m_sin = 0.0;
-};
-
 struct StackTier {
   CTavoEntTier* node = nullptr;
   SQmLashInfo* lash[2] = {nullptr, nullptr};  // the lashing records of corners 0 and 1
@@ -99,18 +49,10 @@ struct StackTier {
   double dist = 0.0;                          // corner distance of the overturning moment
   double upperStiffness = 0.0;                // UpperStiffnessOf the tier
   double lowerStiffness = 0.0;                // LowerStiffnessOf the tier
-  AngleTrig upperTrig;                        // of the upper lashing angle
-  AngleTrig lowerTrig;                        // of the lower lashing angle
 
   // UpperAngleOf and LowerAngleOf the tier, as its corners hold them now.
   double UpperAngle() const;
   double LowerAngle() const;
-};
-
-// The terms of the vertical sums that depend on one tier s only.
-struct VerticalTerms {
-  double vertical, net1, net2, transverse1, transverse2, level, dist;
-  bool lashA, lashB0;
 };
 
 // The loaded tiers nFirstTier .. nEndTier - 1 of a row, checked once.
@@ -122,13 +64,6 @@ struct StackView {
   int ruleEdition = 0;
   bool hasA = false, hasB = false, hasD = false;  // any tier of the stack
   std::vector<StackTier> tiers;                   // index t - first
-  // Room for the vertical sums of a case and their terms, reused by every
-  // case of the analysis.
-  std::vector<VerticalTerms> termScratch;
-  std::vector<VerticalSums> sumScratch;
-  // Room for the per-tier terms of the sums over a tier and the tiers above
-  // it, reused by every step that forms such sums.
-  std::vector<EndTerms> endScratch;
   // Room for one value per tier, reused by the steps of the second stage.
   std::vector<double> tierScratch;
 
@@ -144,30 +79,6 @@ StackView MakeStackView(int bay, int row);
 // The lowest three tiers of the stack on which bLashA, bLashB or bLashC is
 // set; later lashed tiers are ignored.
 LashedTierList FindLashedTiers(const StackView& stack);
-
-// The sums of every tier of the stack (index t - first); with loadedOnly the
-// tiers of weight 0 are skipped and keep zero sums. The sums by lashed tiers
-// (w1A .. w2B) are read only when the stack has both bLashA and bLashB, and
-// are computed only then (else 0). The sums live in the stack's scratch room
-// until the next call.
-const std::vector<VerticalSums>& ComputeAllVerticalSums(StackView& stack, int c, bool loadedOnly);
-
-// Computes the End2 sums (w2All, w2A, w2B, ot2) of every tier anew, in the
-// stack's scratch room, and keeps the other sums there. After a change of the
-// End2 lashing components only, the room then holds what
-// ComputeAllVerticalSums would give for every tier it computes.
-const std::vector<VerticalSums>& RecomputeEnd2VerticalSums(StackView& stack, int c);
-
-// The sums over tier i and the tiers above it, terms[i] + terms[i + 1] + ...
-// + terms[n - 1] added in that order from 0.0, of each container end.
-inline EndTerms SumUpwards(const std::vector<EndTerms>& terms, std::size_t i) {
-  EndTerms sum;
-  for (std::size_t u = i; u < terms.size(); ++u) {
-    sum.end1 += terms[u].end1;
-    sum.end2 += terms[u].end2;
-  }
-  return sum;
-}
 
 // Tier index t of the row's tier array, or null when the array has no such
 // tier.

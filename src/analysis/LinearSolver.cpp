@@ -11,10 +11,10 @@
 
 namespace TavoCalc {
 
-DoubleMatrix::DoubleMatrix(int rows, int columns) : m_rows(rows), m_columns(columns) {
-  const std::size_t size = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
-  if (size > kInline) m_heap.assign(size, 0.0);
-}
+DoubleMatrix::DoubleMatrix(int rows, int columns)
+    : m_rows(rows),
+      m_columns(columns),
+      m_data(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns)) {}
 
 void NumericFatalError(std::string message) {
   // Bays solved on several threads at once: the three lines stay together.
@@ -28,20 +28,8 @@ void NumericFatalError(std::string message) {
 
 namespace {
 
-// n integers starting at 0: in the object itself for the small systems of the
-// lashing analysis, on the heap for larger ones.
-class IndexArray {
- public:
-  explicit IndexArray(int n) {
-    if (n > kInline) m_heap.assign(static_cast<std::size_t>(n), 0);
-  }
-  int& operator[](int i) { return m_heap.empty() ? m_inline[i] : m_heap[static_cast<std::size_t>(i)]; }
-
- private:
-  static constexpr int kInline = 8;
-  std::array<int, kInline> m_inline{};
-  std::vector<int> m_heap;
-};
+// n integers starting at 0.
+using IndexArray = SmallBuffer<int, 8>;
 
 }  // namespace
 
@@ -52,9 +40,10 @@ void gaussj(DoubleMatrix& a, DoubleMatrix& b) {
 bool GaussJordan(DoubleMatrix& a, DoubleMatrix& b) {
   const int n = a.Rows();
   const int m = b.Columns();
-  IndexArray pivotRow(n);
-  IndexArray pivotColumn(n);
-  IndexArray useCount(n);
+  const auto count = static_cast<std::size_t>(n > 0 ? n : 0);
+  IndexArray pivotRow(count);
+  IndexArray pivotColumn(count);
+  IndexArray useCount(count);
 
   // The pivot position of a pass; a pass that finds no candidate (all NaN)
   // keeps the previous one.

@@ -3,10 +3,10 @@
 // matrix-vector product that recovers the solution from the inverse.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <string>
-#include <vector>
+
+#include "model/SmallBuffer.h"
 
 namespace TavoCalc {
 
@@ -21,18 +21,15 @@ class DoubleMatrix {
   int Rows() const { return m_rows; }
   int Columns() const { return m_columns; }
 
-  double* operator[](int row) { return Data() + static_cast<std::size_t>(row) * m_columns; }
-  const double* operator[](int row) const { return Data() + static_cast<std::size_t>(row) * m_columns; }
+  double* operator[](int row) { return m_data.data() + static_cast<std::size_t>(row) * m_columns; }
+  const double* operator[](int row) const {
+    return m_data.data() + static_cast<std::size_t>(row) * m_columns;
+  }
 
  private:
-  static constexpr std::size_t kInline = 16;
-  double* Data() { return m_heap.empty() ? m_inline.data() : m_heap.data(); }
-  const double* Data() const { return m_heap.empty() ? m_inline.data() : m_heap.data(); }
-
   int m_rows;
   int m_columns;
-  std::array<double, kInline> m_inline{};
-  std::vector<double> m_heap;
+  SmallBuffer<double, 16> m_data;
 };
 
 // Reports an unrecoverable numerical failure: writes the three lines

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/LashedCases.h"
 #include "analysis/LashedStack.h"
 #include "analysis/LinearSolver.h"
 
@@ -120,7 +121,8 @@ bool SecondStage(int bay, int row, int c) {
 
 void SecondStageLifting(int bay, int row, int c) {
   StackView stack = MakeStackView(bay, row);
-  SecondStageLifting(stack, c);
+  LashedCaseRoom room;
+  SecondStageLifting(stack, c, room);
 }
 
 void FinalVerticalAdjustment(int bay, int row, int c) {
@@ -262,15 +264,16 @@ bool SecondStagePlan::Run(StackView& stack, int c) const {
 
 bool SecondStage(StackView& stack, int c) { return SecondStagePlan(stack).Run(stack, c); }
 
-const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c) {
+void SecondStageLifting(StackView& stack, int c, LashedCaseRoom& room) {
   const int first = stack.first;
   const int end = stack.end;
+  const std::size_t s = static_cast<std::size_t>(c);
   std::vector<double>& lifting = stack.tierScratch;
   lifting.assign(static_cast<std::size_t>(end > first ? end - first : 0), 0.0);
-  const std::vector<VerticalSums>& sums = RecomputeEnd2VerticalSums(stack, c);
+  SumVerticalOfCaseEveryTier(stack, c, room);
   for (int u = first; u < end; ++u) {
-    const VerticalSums& s = sums[static_cast<std::size_t>(u - first)];
-    double p2 = s.w2All + s.ot2;
+    const CaseVerticalSums& sums = room.sums[static_cast<std::size_t>(u - first)];
+    double p2 = sums.w2All[s] + sums.ot2[s];
     if (p2 > 0.0) {
       double relief = 0.0;
       for (int s2 = u; s2 < end; ++s2) relief += stack.Out(s2).arrLiftingReliefEnd2[c];
@@ -280,34 +283,39 @@ const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c) {
   }
   for (int u = first; u < end; ++u)
     stack.Out(u).arrLiftingForceEnd2[c] = lifting[static_cast<std::size_t>(u - first)];
-  return sums;
 }
 
 void FinalVerticalAdjustment(StackView& stack, int c) {
-  const int first = stack.first;
-  const int end = stack.end;
-  if (stack.hasA) {
-    for (int t = end - 1; t >= first; --t) {
-      const double v2 = stack.Out(t).arrUpperLashVerticalEnd2[c];
-      const double v1 = stack.Out(t).arrUpperLashVerticalEnd1[c];
-      if (t != end - 1 && (v2 != 0.0 || v1 != 0.0) && stack.At(t).lashA) {
-        SQmOutputInfo& above = stack.Out(t + 1);
-        above.arrCornerLoadBottomEnd2[c] -= v2;
-        above.arrCornerLoadBottomEnd1[c] -= v1;
+  const std::size_t s = static_cast<std::size_t>(c);
+  FinalVerticalAdjustment(stack, CaseRange{s, s + 1});
+}
+
+void FinalVerticalAdjustment(StackView& stack, CaseRange r) {
+  // Tier by tier from the top down; a step writes tier t + 1 and reads only
+  // the lashing components of tier t, so each case sees the order of its own
+  // pass. The pull reaches the bottom corner loads above a tier with bLashA
+  // and the lifting forces above a tier with bLashB.
+  const auto passOn = [&](bool StackTier::*flag, TavoCaseArray SQmOutputInfo::*end2,
+                          TavoCaseArray SQmOutputInfo::*end1) {
+    for (int t = stack.end - 2; t >= stack.first; --t) {
+      if (!(stack.At(t).*flag)) continue;
+      const SQmOutputInfo& out = stack.Out(t);
+      SQmOutputInfo& above = stack.Out(t + 1);
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        const double v2 = out.arrUpperLashVerticalEnd2[c];
+        const double v1 = out.arrUpperLashVerticalEnd1[c];
+        if (v2 != 0.0 || v1 != 0.0) {
+          (above.*end2)[c] -= v2;
+          (above.*end1)[c] -= v1;
+        }
       }
     }
-  }
-  if (stack.hasB) {
-    for (int t = end - 1; t >= first; --t) {
-      const double v2 = stack.Out(t).arrUpperLashVerticalEnd2[c];
-      const double v1 = stack.Out(t).arrUpperLashVerticalEnd1[c];
-      if (t != end - 1 && (v2 != 0.0 || v1 != 0.0) && stack.At(t).lashB) {
-        SQmOutputInfo& above = stack.Out(t + 1);
-        above.arrLiftingForceEnd2[c] -= v2;
-        above.arrLiftingForceEnd1[c] -= v1;
-      }
-    }
-  }
+  };
+  if (stack.hasA)
+    passOn(&StackTier::lashA, &SQmOutputInfo::arrCornerLoadBottomEnd2,
+           &SQmOutputInfo::arrCornerLoadBottomEnd1);
+  if (stack.hasB)
+    passOn(&StackTier::lashB, &SQmOutputInfo::arrLiftingForceEnd2, &SQmOutputInfo::arrLiftingForceEnd1);
 }
 
 }  // namespace TavoCalc

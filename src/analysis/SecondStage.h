@@ -7,8 +7,10 @@
 
 #include <vector>
 
+#include "analysis/LashedCases.h"
 #include "analysis/LashedStack.h"
 #include "analysis/LinearSolver.h"
+#include "platform/CaseLoops.h"
 
 namespace TavoCalc {
 
@@ -32,11 +34,12 @@ void FinalVerticalAdjustment(int bay, int row, int c);
 // The same four steps on a stack whose indices the caller has checked.
 bool SecondStageCondition(const StackView& stack, int c);
 bool SecondStage(StackView& stack, int c);
-// SecondStageLifting leaves the vertical sums of the stack's scratch room with
-// their End2 sums recomputed from the second-stage components (see
-// RecomputeEnd2VerticalSums) and returns them.
-const std::vector<VerticalSums>& SecondStageLifting(StackView& stack, int c);
+// SecondStageLifting leaves in slot c of room.sums the vertical sums of every
+// tier from the second-stage components (see SumVerticalOfCaseEveryTier).
+void SecondStageLifting(StackView& stack, int c, LashedCaseRoom& room);
 void FinalVerticalAdjustment(StackView& stack, int c);
+// FinalVerticalAdjustment of the cases of r.
+void FinalVerticalAdjustment(StackView& stack, CaseRange r);
 
 // A lashing point pair of one tier: the lower point (code 2t) and the upper
 // point (code 2t + 1), -1 where the point takes no part.

@@ -34,7 +34,7 @@ extern "C" int Solve(int bay) {
     if (bayNode.GetInfo().bUnlashed == 0) AnalyseLashedBay(bay);
   }
 
-  for (std::size_t r = 0; r < bayNode.RowCount(); ++r) EvaluateRow(bay, static_cast<int>(r));
+  for (std::size_t r = 0; r < bayNode.RowCount(); ++r) EvaluateRow(bayNode.Row(static_cast<std::int64_t>(r)));
 
   SQmBayInfo& info = bayNode.Info();
   info.dTotalWeight = 0.0;

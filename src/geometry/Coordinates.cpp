@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/IndexCheck.h"
+
 namespace TavoCalc {
 
 namespace {
@@ -120,14 +122,6 @@ double CalcFirstRowTransPos(int bay, int rowCount) {
   return middleWidth / 2.0 + stackGap / 2.0 - distances;
 }
 
-double CalcRowTransPos(int rowIndex, int bay, int rowCount) {
-  const CTavoEntBay& entity = theShip().Bay(bay);
-  const double stackGap = entity.GetInfo().dStackGap / 1000.0;
-  double y = CalcFirstRowTransPos(bay, rowCount);
-  for (int i = 0; i < rowIndex; ++i) y += RowDistance(entity, i, stackGap);
-  return y;
-}
-
 void CalcStackCoordinate(int bay, int rowCount, int tierCount) {
   CTavoEntBay& entity = theShip().Bay(bay);
   const double k = GetCogHeightRatio();
@@ -235,7 +229,7 @@ void RecalcTierZpos(int bay, int row) {
 
 extern "C" void AdjustZposOfStack(int bay, int row, double z) {
   // The indices and the rule edition are checked before the base moves.
-  theShip().Bay(bay).Row(row);
+  TavoCalc::CheckRowIndex(bay, row);
   TavoCalc::CheckedRuleEdition();
   TavoCalc::SetRowBaseZ(bay, row, z);
   TavoCalc::RecalcTierZpos(bay, row);

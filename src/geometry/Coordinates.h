@@ -19,8 +19,6 @@ void CalcStackCoordinate(int bay, int rowCount, int tierCount);
 void CalcBayCenterOfGravity(int bay);
 // Fraction of a container's height at which its centre of gravity lies.
 double GetCogHeightRatio();
-// y of a row's centre, m.
-double CalcRowTransPos(int rowIndex, int bay, int rowCount);
 
 // y of row 0 of a block of rowCount rows, m.
 double CalcFirstRowTransPos(int bay, int rowCount);

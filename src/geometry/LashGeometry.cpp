@@ -1,6 +1,5 @@
 // Lengths and angles of the lashings of a container corner, the row's
 // lashing-bridge position, and the tier's lashing angles and stiffnesses.
-#include "geometry/LashGeometry.h"
 
 #include <TavoCalcAPI/Entities.h>
 #include <TavoCalcAPI/Geometry.h>
@@ -164,14 +163,6 @@ double Larger(const CTavoEntTier& tier, double SQmLashInfo::*field) {
 }
 
 }  // namespace
-
-namespace TavoCalc {
-
-double CalcBridgeLashHeight(int bay, int row, int tier, int corner) {
-  return BridgeLashHeight(ViewCorner(bay, row, tier, corner));
-}
-
-}  // namespace TavoCalc
 
 namespace TavoInterface {
 

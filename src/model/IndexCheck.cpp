@@ -1,5 +1,6 @@
 #include "model/IndexCheck.h"
 
+#include <TavoCalcAPI/Entities.h>
 #include <TavoCalcAPI/Platform.h>
 
 #include <string>
@@ -14,6 +15,18 @@ void ThrowIndexOutOfRange(std::int64_t index, std::size_t size, const char* what
     message += " 0.." + std::to_string(size - 1);
   }
   AfxThrowInvalidArgException(message);
+}
+
+void CheckBayIndex(std::int64_t bay) { CheckIndex(bay, theShip().BayCount(), "bay"); }
+
+void CheckRowIndex(std::int64_t bay, std::int64_t row) {
+  CheckBayIndex(bay);
+  CheckIndex(row, theShip().Bay(bay).RowCount(), "row");
+}
+
+void CheckTierIndex(std::int64_t bay, std::int64_t row, std::int64_t tier) {
+  CheckRowIndex(bay, row);
+  CheckIndex(tier, theShip().Bay(bay).Row(row).TierCount(), "tier");
 }
 
 void CheckNotNull(const void* pointer, const char* what) {

@@ -16,6 +16,12 @@ inline void CheckIndex(std::int64_t index, std::size_t size, const char* what) {
   if (index < 0 || static_cast<std::uint64_t>(index) >= size) ThrowIndexOutOfRange(index, size, what);
 }
 
+// Raise as the node accessors of the ship do ("bay index 5 out of range
+// 0..2", then the row, then the tier) unless the ship holds the node.
+void CheckBayIndex(std::int64_t bay);
+void CheckRowIndex(std::int64_t bay, std::int64_t row);
+void CheckTierIndex(std::int64_t bay, std::int64_t row, std::int64_t tier);
+
 // Raises CInvalidArgException ("<what> must not be null") for a null pointer.
 void CheckNotNull(const void* pointer, const char* what);
 

@@ -5,6 +5,65 @@
 #include <cstring>
 #include <type_traits>
 
+namespace {
+
+// The fields of the records whose copy assignment is written out field by
+// field, in their order. A field added to the record and not here changes
+// the record's size (unless it fits into padding between two fields) and
+// stops the build: add it here and to the assignment.
+struct RowInfoFields {
+  double dBaseZ;
+  int nBridgeTier;
+  double dBridgeHeight;
+  int nRowId;
+  std::wstring strRowLabel;
+  int nFirstTier;
+  int nEndTier;
+  bool bMixedLength;
+  double dStackWeight;
+  double dMaxRatioUnlashed;
+  double dMaxRatioLashed;
+  double dBridgeInnerY;
+  double dBridgeOuterY;
+  double dBridgeZ;
+  double dBridgeX;
+  double dRowExtra;
+};
+static_assert(sizeof(SQmRowInfo) == sizeof(RowInfoFields) && alignof(SQmRowInfo) == alignof(RowInfoFields),
+              "SQmRowInfo has a field that SQmRowInfo::operator= does not copy");
+
+struct LashInfoFields {
+  int nLashKind;
+  int bLashA;
+  int bLashB;
+  int bLashC;
+  int bLashD;
+  double dRodE;
+  double dRodArea;
+  double dRodDiameter;
+  double dUpperLength;
+  double dLowerLength;
+  double dUpperAngle;
+  double dLowerAngle;
+  double dLashValue1;
+  double dLashValue2, dLashValue3;
+  double dLashValue4;
+  double dLashValue5, dLashValue6;
+  int nCornerId;
+  double dKhUpper;
+  double dKhLower;
+  double dUpperForceEnd2;
+  double dUpperForceEnd1;
+  double dLowerForceEnd2;
+  double dLowerForceEnd1;
+  bool bLashExtra;
+};
+static_assert(sizeof(SQmLashInfo) == sizeof(LashInfoFields) &&
+                  alignof(SQmLashInfo) == alignof(LashInfoFields),
+              "SQmLashInfo has a field that SQmLashInfo::operator= does not copy");
+
+}  // namespace
+
 SQmShipInfo::SQmShipInfo() { Init(); }
 
 void SQmShipInfo::Init() {

@@ -67,7 +67,9 @@ double SumTestContainerWeight(int bay, int row) {
 void LowerUntilRackingPasses(int bay, int row, int i, double a, int first) {
   const int slot = OptTotalSlot();
   for (;;) {
-    SolveRowAtTransAcc(bay, row, a);
+    // Only the row and its mirror are recomputed; the table completes the
+    // other rows' accelerations at its end.
+    SolveRowPairAtTransAcc(bay, row, a);
     bool fails = false;
     for (int t = first; t < i && !fails; ++t) fails = !(OptOutput(bay, row, t).arrRackingRatio[slot] <= 1.0);
     if (!fails) return;
@@ -134,13 +136,18 @@ int FindMaxStackArrangementInHold(int bay, int row, int n, int mode,
   avg = loaded > 0 ? sum / loaded : 0.0;
 
   // Every entry builds its test stack from the filled row's lowest tier.
+  double lastAcceleration = 0.0;
   for (int i = 1; i < n; ++i) {
     double a = kFirstAcceleration;
     for (int j = 0; j < kHoldCapacityColumns; ++j) {
       arrTestWeight[i][j] = TestStackCapacity(bay, row, i, a, mode, first);
+      lastAcceleration = a;
       a += kAccelerationStep;
     }
   }
+  // The other rows' accelerations as the last row calculation of the whole
+  // bay would have left them.
+  CompleteRowPairAccelerations(bay, row, lastAcceleration);
 
   for (int t = 0; t < tiers; ++t) {
     StoreTierContainer(bay, row, t, savedWeights[static_cast<std::size_t>(t)],

@@ -36,21 +36,8 @@ void CheckAndResetRow(int bay, int row) {
 bool CheckRowLashingArrangement(int bay, int row) {
   SQmBayInfo& bayInfo = theShip().Bay(bay).Info();
   CTavoEntRow& stack = OptRow(bay, row);
-  const auto tiers = static_cast<std::int64_t>(stack.TierCount());
   bayInfo.bUnlashed = 1;
-  for (std::int64_t t = 0; t < tiers; ++t) stack.Tier(t).Info().nLashState = 0;
-  for (std::int64_t t = 0; t < tiers; ++t) {
-    for (int k = 0; k < 4; ++k) {
-      if (stack.Tier(t).Corner(k).GetPointInfo().dW != 1.0) continue;
-      bayInfo.bUnlashed = 0;
-      // The lashing that ends at a corner of tier t belongs to the tier below.
-      CTavoEntTier& below = stack.Tier(t - 1);
-      const bool noLowerLashing =
-          below.Corner(0).GetLashInfo().bLashC == 0 && below.Corner(1).GetLashInfo().bLashC == 0;
-      const int d = noLowerLashing ? 1 : 2;
-      below.Info().nLashState = (below.Corner(k).GetLashInfo().nLashKind == 2 ? 20 : 10) + d;
-    }
-  }
+  if (SetRowLashStates(stack)) bayInfo.bUnlashed = 0;
   if (bayInfo.bUnlashed == 1) return true;
   if (!RowPassesLongLashingRule(bay, row)) {
     AfxMessageBox(kLongLashingMessage, 0, 0);
@@ -61,45 +48,35 @@ bool CheckRowLashingArrangement(int bay, int row) {
 
 namespace {
 
-// The transverse acceleration of cases firstCase .. endCase - 1 set to a on
-// every loaded tier of the bay.
-void SetTransAcc(CTavoEntBay& target, int firstCase, int endCase, double a) {
-  for (std::size_t r = 0; r < target.RowCount(); ++r) {
-    CTavoEntRow& stack = target.Row(static_cast<std::int64_t>(r));
-    const SQmRowInfo& info = stack.GetInfo();
-    for (int t = info.nFirstTier; t < info.nEndTier; ++t) {
-      CTavoEntTier& tier = stack.Tier(t);
-      if (tier.GetInfo().dWeight == 0.0) continue;
-      TavoCaseArray& accY = tier.Output().arrAccY;
-      for (int c = firstCase; c < endCase; ++c) accY.at(static_cast<std::size_t>(c)) = a;
-    }
-  }
+int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows) {
+  CheckAndResetRow(bay, row);
+  if (!PrepareRow(bay, row)) return 0;
+  CTavoEntBay& target = theShip().Bay(bay);
+  // Every case is computed once and given the imposed acceleration.
+  const int route = target.GetInfo().nServiceRoute;
+  if (a != 0.0)
+    CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a, rows);
+  else
+    CalcLoadCases(bay, kRowSolveCases, route);
+  BuildRowStackLoads(bay, row);
+  EvaluateRow(OptRow(bay, row));
+  return 1;
 }
 
 }  // namespace
 
-int ImposeTransAcc(int bay, int c, double a) {
-  if (a == 0.0) return 0;
-  CTavoEntBay& target = theShip().Bay(bay);
-  CalcLoadCase(bay, c, target.GetInfo().nServiceRoute);
-  SetTransAcc(target, c, c + 1, a);
-  return 1;
+int SolveRowAtTransAcc(int bay, int row, double a) {
+  return SolveRowAtTransAccOf(bay, row, a, RowSelection{});
 }
 
-int SolveRowAtTransAcc(int bay, int row, double a) {
-  CheckAndResetRow(bay, row);
-  if (!PrepareRow(bay, row)) return 0;
-  CTavoEntBay& target = theShip().Bay(bay);
-  // Every case is computed once and given the imposed acceleration
-  // (ImposeTransAcc would compute each case again, to the same values).
-  const int route = target.GetInfo().nServiceRoute;
-  if (a != 0.0)
-    CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a);
-  else
-    CalcLoadCases(bay, kRowSolveCases, route);
-  BuildRowStackLoads(bay, row);
-  EvaluateRow(bay, row);
-  return 1;
+int SolveRowPairAtTransAcc(int bay, int row, double a) {
+  return SolveRowAtTransAccOf(bay, row, a, RowSelection{RowSelection::Kind::Pair, row});
+}
+
+void CompleteRowPairAccelerations(int bay, int row, double a) {
+  if (a == 0.0) return;
+  const int route = theShip().Bay(bay).GetInfo().nServiceRoute;
+  CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a, RowSelection{RowSelection::Kind::AllButPair, row});
 }
 
 }  // namespace TavoCalc
@@ -119,7 +96,7 @@ int SolveForEachRow(int bay, int row) {
     BuildRowStackLoads(bay, row);
     if (bayInfo.bUnlashed == 0) AnalyseLashedStack(bay, row);
   }
-  EvaluateRow(bay, row);
+  EvaluateRow(OptRow(bay, row));
 
   const SQmRowInfo& info = OptRow(bay, row).GetInfo();
   bayInfo.dTotalWeight = info.dStackWeight > 0.0 ? info.dStackWeight : 0.0;

@@ -11,9 +11,14 @@ namespace TavoCalc {
 // Raises CInvalidArgException, before changing anything, for the particulars
 // that Solve rejects.
 int SolveRowAtTransAcc(int bay, int row, double a);
-// Case c computed once more and its transverse acceleration set to a on
-// every loaded tier of the bay; 0, with nothing changed, when a is 0.
-int ImposeTransAcc(int bay, int c, double a);
+// The same, with the accelerations computed for the row and its mirror row
+// only (a not 0): the other rows keep theirs until
+// CompleteRowPairAccelerations gives them what SolveRowAtTransAcc would have.
+int SolveRowPairAtTransAcc(int bay, int row, double a);
+// After SolveRowPairAtTransAcc(bay, row, a) as the last change of the bay:
+// the accelerations of every row but the pair, as SolveRowAtTransAcc(bay,
+// row, a) would have left them.
+void CompleteRowPairAccelerations(int bay, int row, double a);
 // The lashing pre-check applied to one row: sets the bay's bUnlashed and the
 // row's nLashState codes; false, after its message, when the row's loaded
 // tiers are all long-lashed and do not start at tier 0.

@@ -464,11 +464,13 @@ CaseTerms2018 MakeCaseTerms(const Motion2018& m, int edition, int c) {
   return {MakeLongTerms2018(m, f), MakeTransTerms2018(m, f), MakeVertTerms2018(m, f)};
 }
 
-// Row i and row n - 1 - i of every pair, tier by tier over the loaded range
-// of row i, for cases firstCase .. endCase - 1; the pairs have been checked.
-void MirrorCases(CTavoEntBay& bayNode, int firstCase, int endCase) {
+// Row i and row n - 1 - i of every pair the selection takes, tier by tier
+// over the loaded range of row i, for cases firstCase .. endCase - 1; the
+// pairs have been checked.
+void MirrorCases(CTavoEntBay& bayNode, int firstCase, int endCase, RowSelection rows) {
   const std::int64_t n = static_cast<std::int64_t>(bayNode.RowCount());
   for (std::int64_t i = 0; i < n / 2; ++i) {
+    if (!rows.Takes(i, n)) continue;
     CTavoEntRow& rowI = bayNode.Row(i);
     CTavoEntRow& rowJ = bayNode.Row(n - 1 - i);
     const int endTier = rowI.GetInfo().nEndTier;
@@ -493,20 +495,26 @@ void MirrorCases(CTavoEntBay& bayNode, int firstCase, int endCase) {
 // by tier; every index is checked before the first acceleration is written.
 // With an imposed transverse acceleration, arrAccY takes that value in place
 // of the computed one.
-void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route,
-                       std::optional<double> imposedTransAcc) {
+void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route, std::optional<double> imposedTransAcc,
+                       RowSelection rows = {}) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   for (int c = firstCase; c < endCase; ++c) CheckedCaseSlot(c);
   const int edition = CheckedRuleEdition();
   CheckMirrorRows(bayNode);
+  // The loaded positions of the selected rows; whether the bay holds any
+  // loaded position at all decides on the motion values.
   std::vector<CTavoEntTier*> loaded;
+  bool bayLoaded = false;
   const std::size_t rowCount = bayNode.RowCount();
   for (std::size_t r = 0; r < rowCount; ++r) {
     CTavoEntRow& row = bayNode.Row(static_cast<std::int64_t>(r));
+    const bool taken = rows.Takes(static_cast<std::int64_t>(r), static_cast<std::int64_t>(rowCount));
     const int endTier = row.GetInfo().nEndTier;
     for (int t = row.GetInfo().nFirstTier; t < endTier; ++t) {
       CTavoEntTier& tier = row.Tier(t);
-      if (tier.GetInfo().dWeight != 0.0) loaded.push_back(&tier);
+      if (tier.GetInfo().dWeight == 0.0) continue;
+      bayLoaded = true;
+      if (taken) loaded.push_back(&tier);
     }
   }
 
@@ -518,7 +526,11 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route,
   std::vector<CaseTerms2018> terms2018;
   Motion2015 motion2015{};
   Motion2018 motion2018{};
-  if (!loaded.empty()) {
+  if (bayLoaded) {
+    if (endCase > firstCase) {
+      terms2015.reserve(formulas2018 ? 0 : static_cast<std::size_t>(endCase - firstCase));
+      terms2018.reserve(formulas2018 ? static_cast<std::size_t>(endCase - firstCase) : 0);
+    }
     if (formulas2018) {
       motion2018 = MakeMotion2018(bay);
       for (int c = firstCase; c < endCase; ++c)
@@ -570,7 +582,7 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route,
     }
   }
 
-  MirrorCases(bayNode, firstCase, endCase);
+  MirrorCases(bayNode, firstCase, endCase, rows);
 }
 
 }  // namespace
@@ -585,11 +597,15 @@ void CalcLoadCasesAtTransAcc(int bay, int caseCount, int route, double transAcc)
   CalcLoadCaseRange(bay, 0, caseCount, route, transAcc);
 }
 
+void CalcLoadCasesAtTransAcc(int bay, int caseCount, int route, double transAcc, RowSelection rows) {
+  CalcLoadCaseRange(bay, 0, caseCount, route, transAcc, rows);
+}
+
 void MirrorVerticalAcc(int bay, int c) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   CheckedCaseSlot(c);
   CheckMirrorRows(bayNode);
-  MirrorCases(bayNode, c, c + 1);
+  MirrorCases(bayNode, c, c + 1, RowSelection{});
 }
 
 }  // namespace TavoCalc

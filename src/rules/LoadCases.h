@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace TavoCalc {
 
@@ -68,6 +69,27 @@ void CalcLoadCases(int bay, int caseCount, int route);
 // to transAcc; the transverse accelerations that value replaces are not
 // computed.
 void CalcLoadCasesAtTransAcc(int bay, int caseCount, int route, double transAcc);
+
+// The rows of a bay whose positions a pass over the load cases computes:
+// every row, only a row and its mirror row (the pair the vertical
+// accelerations are equalised in), or every row but that pair.
+struct RowSelection {
+  enum class Kind { All, Pair, AllButPair };
+  Kind kind = Kind::All;
+  std::int64_t row = -1;
+
+  bool Takes(std::int64_t r, std::int64_t rowCount) const {
+    if (kind == Kind::All) return true;
+    const bool inPair = r == row || r == rowCount - 1 - row;
+    return kind == Kind::Pair ? inPair : !inPair;
+  }
+};
+// As CalcLoadCasesAtTransAcc on the selected rows only; the accelerations of
+// the other rows stay as they are. A position's accelerations depend on the
+// position alone and the mirroring on its pair alone, so the two selections
+// of a pair together leave what CalcLoadCasesAtTransAcc leaves. Every check
+// is made on the whole bay.
+void CalcLoadCasesAtTransAcc(int bay, int caseCount, int route, double transAcc, RowSelection rows);
 
 // Row i and row n - 1 - i get the vertical acceleration of larger magnitude,
 // tier by tier over the loaded range of row i (row n - 1 - i wins ties).

@@ -9,9 +9,12 @@
 
 namespace TavoCalc {
 
-// The tiers nFirstTier .. nEndTier - 1 of a row, looked up (and checked)
-// once for all load cases.
+// The tiers nFirstTier .. nEndTier - 1 of a row with the bay and the row
+// themselves, looked up (and checked) once for all load cases.
 struct LoadedStack {
+  int bayIndex = -1;
+  CTavoEntBay* bay = nullptr;
+  CTavoEntRow* row = nullptr;
   int first = 0;
   std::vector<CTavoEntTier*> tiers;  // index t - first
 

@@ -209,12 +209,6 @@ void CalcMotionParameters2018(int bay) {
   info.dPitchPeriod = pitchPeriod;
 }
 
-double RollLever2015(int bay, double z) {
-  const SQmShipInfo& ship = Ship();
-  const double rollAxisZ = theShip().Bay(bay).GetInfo().dRollAxisZ;
-  return z + rollAxisZ - TavoInterface::Rule::_2015::GetOm(ship.dDepth, ship.dDraught);
-}
-
 double PitchVertAccFactor2015(int bay, int route) {
   const double period = PitchPeriod2015(bay);
   const double angle = PitchAngle2015(bay, route);
@@ -223,10 +217,6 @@ double PitchVertAccFactor2015(int bay, int route) {
 }
 
 double PitchVertAccLever2015(double x) { return std::max(std::fabs(x), 0.2 * Ship().dLength); }
-
-double PitchVertAcc2015(int bay, int route, double x) {
-  return PitchVertAccFactor2015(bay, route) * PitchVertAccLever2015(x);
-}
 
 double AngularAcc(double angle, double period) {
   if (CountsAsZero(period) || CountsAsZero(angle)) return 0.0;

@@ -50,13 +50,9 @@ double PitchPeriod2018(double length);
 double PitchAngle2018(double pitchFactor, double length);
 void CalcMotionParameters2018(int bay);
 
-// Height of a container centre (z from the bay's roll axis) above the roll
-// axis of the 2015 formulas.
-double RollLever2015(int bay, double z);
-// Vertical pitch acceleration of the 2015 formulas at x.
-double PitchVertAcc2015(int bay, int route, double x);
-// Its two factors: (2 pi / pitch period)² times the pitch angle in radians
-// (stores the bay's pitch values), and the lever max(|x|, 0.2 L).
+// The two factors of the vertical pitch acceleration of the 2015 formulas at
+// x: (2 pi / pitch period)² times the pitch angle in radians (stores the
+// bay's pitch values), and the lever max(|x|, 0.2 L).
 double PitchVertAccFactor2015(int bay, int route);
 double PitchVertAccLever2015(double x);
 // Angular acceleration of a harmonic motion, rad/s².

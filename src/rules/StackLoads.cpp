@@ -15,6 +15,8 @@
 
 #include "analysis/Evaluation.h"
 #include "geometry/Coordinates.h"
+#include "model/IndexCheck.h"
+#include "model/SmallBuffer.h"
 #include "platform/CaseLoops.h"
 #include "rules/LoadCases.h"
 #include "rules/Motion.h"
@@ -105,9 +107,32 @@ void CheckLowestTierUnmarked(int bay, int row) {
   CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
   if (rowNode.TierCount() == 0) return;
   for (int k = 0; k < 4; ++k) {
+    // The lashing would belong to the tier below the stack, which does not
+    // exist: the error names that tier.
     if (rowNode.Tier(0).Corner(k).GetPointInfo().dW == 1.0)
-      rowNode.Tier(-1);  // raises: the tier below the stack does not exist
+      ThrowIndexOutOfRange(-1, rowNode.TierCount(), "tier");
   }
+}
+
+bool SetRowLashStates(CTavoEntRow& rowNode) {
+  const auto tiers = static_cast<std::int64_t>(rowNode.TierCount());
+  for (std::int64_t t = 0; t < tiers; ++t) rowNode.Tier(t).Info().nLashState = 0;
+  bool marked = false;
+  // A lashing that ends at a corner of tier t belongs to tier t - 1.
+  for (std::int64_t t = 0; t < tiers; ++t) {
+    for (int k = 0; k < 4; ++k) {
+      if (rowNode.Tier(t).Corner(k).GetPointInfo().dW != 1.0) continue;
+      // On the lowest tier it would belong to the tier below the stack.
+      if (t == 0) ThrowIndexOutOfRange(-1, rowNode.TierCount(), "tier");
+      marked = true;
+      CTavoEntTier& below = rowNode.Tier(t - 1);
+      const bool noLowerLashing =
+          below.Corner(0).GetLashInfo().bLashC == 0 && below.Corner(1).GetLashInfo().bLashC == 0;
+      const int kindCode = below.Corner(k).GetLashInfo().nLashKind != kLongLashKind ? 10 : 20;
+      below.Info().nLashState = kindCode + (noLowerLashing ? 1 : 2);
+    }
+  }
+  return marked;
 }
 
 bool CheckLashingArrangement(int bay) {
@@ -119,25 +144,7 @@ bool CheckLashingArrangement(int bay) {
 
   bayInfo.bUnlashed = 1;
   for (std::size_t r = 0; r < rowCount; ++r) {
-    CTavoEntRow& rowNode = bayNode.Row(static_cast<std::int64_t>(r));
-    for (std::size_t t = 0; t < rowNode.TierCount(); ++t)
-      rowNode.Tier(static_cast<std::int64_t>(t)).Info().nLashState = 0;
-  }
-
-  // A lashing that ends at a corner of tier t belongs to tier t - 1.
-  for (std::size_t r = 0; r < rowCount; ++r) {
-    CTavoEntRow& rowNode = bayNode.Row(static_cast<std::int64_t>(r));
-    for (std::size_t i = 0; i < rowNode.TierCount(); ++i) {
-      const std::int64_t t = static_cast<std::int64_t>(i);
-      for (int k = 0; k < 4; ++k) {
-        if (rowNode.Tier(t).Corner(k).Point().dW != 1.0) continue;
-        bayInfo.bUnlashed = 0;
-        CTavoEntTier& below = rowNode.Tier(t - 1);
-        const bool noLowerLashing = below.Corner(0).Lash().bLashC == 0 && below.Corner(1).Lash().bLashC == 0;
-        const int kindCode = below.Corner(k).Lash().nLashKind != kLongLashKind ? 10 : 20;
-        below.Info().nLashState = kindCode + (noLowerLashing ? 1 : 2);
-      }
-    }
+    if (SetRowLashStates(bayNode.Row(static_cast<std::int64_t>(r)))) bayInfo.bUnlashed = 0;
   }
 
   if (bayInfo.bUnlashed == 1) return true;
@@ -161,38 +168,37 @@ void BuildBayStackLoads(int bay) {
 }
 
 LoadedStack LookUpLoadedStack(int bay, int row) {
-  CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntRow& rowNode = bayNode.Row(row);
   LoadedStack stack;
+  stack.bayIndex = bay;
+  stack.bay = &bayNode;
+  stack.row = &rowNode;
   stack.first = rowNode.GetInfo().nFirstTier;
   const int end = rowNode.GetInfo().nEndTier;
+  if (end > stack.first) stack.tiers.reserve(static_cast<std::size_t>(end - stack.first));
   for (int t = stack.first; t < end; ++t) stack.tiers.push_back(&rowNode.Tier(t));
   return stack;
 }
 
 void BuildRowStackLoads(int bay, int row) {
-  theShip().Bay(bay).Row(row);
+  CheckRowIndex(bay, row);
   const int caseCount = TavoCatalog::CaseCount(CheckedRuleEdition());
   const LoadedStack stack = LookUpLoadedStack(bay, row);
   // No step of a case reads what another case writes, so every step is
   // taken for all cases before the next step.
-  CalcContainerEndForcesOfCases(bay, row, caseCount, stack);
-  CalcWindForceOfCases(bay, row, caseCount, stack);
-  CalcStackForcesOfCases(bay, row, caseCount, stack);
-}
-
-void CalcContainerEndForces(int bay, int row, int c) {
-  theShip().Bay(bay).Row(row);
-  CheckedCaseSlot(c);
-  CalcContainerEndForces(bay, row, c, LookUpLoadedStack(bay, row));
+  CalcContainerEndForcesOfCases(stack, caseCount);
+  CalcWindForceOfCases(stack, caseCount);
+  CalcStackForcesOfCases(stack, caseCount);
 }
 
 namespace {
 
 // The end forces of cases from .. to - 1, for each instruction set; internal
 // to this file together with the choice between the versions.
-TAVO_CASE_LOOPS void ContainerEndForcesOfCases(int bay, int row, int from, int to, const LoadedStack& stack) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
+TAVO_CASE_LOOPS void ContainerEndForcesOfCases(const LoadedStack& stack, int from, int to) {
+  CTavoEntBay& bayNode = *stack.bay;
+  CTavoEntRow& rowNode = *stack.row;
   const std::size_t end = to > from ? CheckedCaseSlot(to - 1) + 1 : 0;
   const std::size_t begin = to > from ? static_cast<std::size_t>(from) : 0;
   const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
@@ -222,21 +228,14 @@ TAVO_CASE_LOOPS void ContainerEndForcesOfCases(int bay, int row, int from, int t
 
 }  // namespace
 
-void CalcContainerEndForces(int bay, int row, int c, const LoadedStack& stack) {
-  theShip().Bay(bay).Row(row);
-  CheckedCaseSlot(c);
-  ContainerEndForcesOfCases(bay, row, c, c + 1, stack);
+void CalcContainerEndForcesOfCases(const LoadedStack& stack, int cases) {
+  ContainerEndForcesOfCases(stack, 0, cases);
 }
 
-void CalcContainerEndForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
-  ContainerEndForcesOfCases(bay, row, 0, cases, stack);
-}
-
-void CalcStackForces(int bay, int row, int c) {
-  theShip().Bay(bay).Row(row);
+void CalcContainerEndForces(int bay, int row, int c) {
+  CheckRowIndex(bay, row);
   CheckedCaseSlot(c);
-  CheckedRuleEdition();
-  CalcStackForces(bay, row, c, LookUpLoadedStack(bay, row));
+  ContainerEndForcesOfCases(LookUpLoadedStack(bay, row), c, c + 1);
 }
 
 namespace {
@@ -253,11 +252,8 @@ struct LoadedTier {
 // table itself, taller ones on the heap.
 class LoadedTierTable {
  public:
-  LoadedTierTable(const LoadedStack& stack, int first, int top, int edition) : first_(first) {
-    if (stack.tiers.size() > kInlineTiers) {
-      heapTiers_.resize(stack.tiers.size());
-      tiers_ = heapTiers_.data();
-    }
+  LoadedTierTable(const LoadedStack& stack, int first, int top, int edition)
+      : first_(first), tiers_(stack.tiers.size()) {
     for (int t = first; t <= top; ++t) {
       CTavoEntTier& node = stack.Tier(t);
       const SQmTierInfo& info = node.GetInfo();
@@ -274,118 +270,23 @@ class LoadedTierTable {
   const SQmTierInfo& Info(int t) const { return At(t).node->GetInfo(); }
 
  private:
-  static constexpr std::size_t kInlineTiers = 16;
   std::size_t Index(int t) const { return static_cast<std::size_t>(t - first_); }
 
   int first_;
-  std::array<LoadedTier, kInlineTiers> inlineTiers_;
-  std::vector<LoadedTier> heapTiers_;
-  LoadedTier* tiers_ = inlineTiers_.data();
+  SmallBuffer<LoadedTier, 16> tiers_;
 };
 
 }  // namespace
 
-void CalcStackForces(int bay, int row, int c, const LoadedStack& stack) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
-  const std::size_t s = CheckedCaseSlot(c);
-  const int edition = CheckedRuleEdition();
-  const double k = GetCogHeightRatio();
-  const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
-  const int first = rowNode.GetInfo().nFirstTier;
-  const int top = rowNode.GetInfo().nEndTier - 1;
-
-  const LoadedTierTable tiers(stack, first, top, edition);
-  auto at = [&](int t) -> const LoadedTier& { return tiers.At(t); };
-  auto out = [&](int t) -> SQmOutputInfo& { return tiers.Out(t); };
-  auto tierInfo = [&](int t) -> const SQmTierInfo& { return tiers.Info(t); };
-
-  // 1. Forces carried at the top of each container.
-  for (int t = first; t <= top; ++t) {
-    SQmOutputInfo& o = out(t);
-    if (t < top) {
-      const SQmOutputInfo& above = out(t + 1);
-      o.arrTransverseForce[s] = k * o.arrTransverseInertiaForce[s] +
-                                (1.0 - k) * above.arrTransverseInertiaForce[s] +
-                                0.5 * (o.arrWindForce[s] + above.arrWindForce[s]);
-      o.arrLongitudinalTopForce[s] =
-          k * o.arrLongitudinalInertiaForce[s] + (1.0 - k) * above.arrLongitudinalInertiaForce[s];
-    } else {
-      o.arrTransverseForce[s] = k * o.arrTransverseInertiaForce[s] + 0.5 * o.arrWindForce[s];
-      o.arrLongitudinalTopForce[s] = k * o.arrLongitudinalInertiaForce[s];
-    }
-  }
-
-  // 2. Racking and shear, written from the top down; every sum runs upwards.
-  for (int t = top; t >= first; --t) {
-    double racking = 0.0;
-    for (int u = t; u <= top; ++u) racking += out(u).arrTransverseForce[s];
-    SQmOutputInfo& o = out(t);
-    if (onDeck) {
-      double transverse = 0.0;
-      double longitudinal = 0.0;
-      for (int u = t; u <= top; ++u) {
-        const SQmOutputInfo& ou = out(u);
-        transverse += ou.arrTransverseInertiaForce[s] + ou.arrWindForce[s];
-      }
-      for (int u = t; u <= top; ++u) longitudinal += out(u).arrLongitudinalInertiaForce[s];
-      o.arrRackingForce[s] = racking;
-      o.arrTransverseShear[s] = 0.55 * transverse;
-      o.arrLongitudinalForce[s] = 0.55 * longitudinal;
-      o.arrShearForce[s] = std::sqrt(o.arrTransverseShear[s] * o.arrTransverseShear[s] +
-                                     o.arrLongitudinalForce[s] * o.arrLongitudinalForce[s]);
-    } else {
-      const double length = tierInfo(t).dConLength;
-      if (length < kShortContainerLength)
-        o.arrRackingForce[s] = racking;
-      else if (length > kLongContainerLength)
-        o.arrRackingForce[s] = 0.0;
-      o.arrShearForce[s] = 0.0;
-      o.arrTransverseShear[s] = 0.0;
-      o.arrLongitudinalForce[s] = 0.0;
-    }
-  }
-
-  // 3. Corner-post loads: the vertical forces from d upwards and the
-  // overturning moment of the transverse forces about the bottom of d. The
-  // lever of tier j is the height of tiers d .. j, summed upwards.
-  for (int d = first; d <= top; ++d) {
-    double vertical = 0.0;
-    for (int u = d; u <= top; ++u) vertical += out(u).arrVerticalForce[s];
-    double overturning = 0.0;
-    double height = 0.0;
-    for (int j = d; j <= top; ++j) {
-      height += at(j).level;
-      overturning += out(j).arrTransverseForce[s] * height / at(j).lever;
-    }
-    SQmOutputInfo& o = out(d);
-    if (onDeck) {
-      o.arrCornerLoadBottom[s] = vertical - overturning;
-      o.arrLiftingForce[s] = vertical + overturning;
-    } else {
-      const double length = tierInfo(d).dConLength;
-      if (length < kShortContainerLength || length > kLongContainerLength)
-        o.arrCornerLoadBottom[s] = vertical;
-      o.arrLiftingForce[s] = 0.0;
-    }
-  }
-
-  // 4. The corner load at the top of a container is the bottom load of the
-  // container above.
-  for (int t = first; t < top; ++t) out(t).arrCornerLoadTop[s] = out(t + 1).arrCornerLoadBottom[s];
-
-  // 5. Unlashed utilisation ratios of every loaded tier, in ascending order.
-  for (int t = first; t <= top; ++t) ComputeUnlashedRatios(bayNode.GetInfo(), rowNode, *at(t).node, t, c);
-}
-
 namespace {
 
-// The loops of CalcStackForcesOfCases for each instruction set, internal to
-// this file together with the choice between the versions.
-TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, const LoadedStack& stack) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
-  const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;
+// The stack forces of cases from .. to - 1, for each instruction set;
+// internal to this file together with the choice between the versions.
+TAVO_CASE_LOOPS void StackForcesOfCases(const LoadedStack& stack, int from, int to) {
+  CTavoEntBay& bayNode = *stack.bay;
+  CTavoEntRow& rowNode = *stack.row;
+  const std::size_t n = to > from ? CheckedCaseSlot(to - 1) + 1 : 0;
+  const std::size_t b = to > from ? static_cast<std::size_t>(from) : 0;
   const int edition = CheckedRuleEdition();
   const double k = GetCogHeightRatio();
   const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
@@ -393,24 +294,24 @@ TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, c
   const int top = rowNode.GetInfo().nEndTier - 1;
   const LoadedTierTable tiers(stack, first, top, edition);
 
-  // Each step as CalcStackForces takes it, the cases side by side: every
-  // sum of a case is still accumulated in the same order.
+  // Each step is taken for every case before the next step; every sum of a
+  // case is accumulated in the same order as for that case alone.
   // 1. Forces carried at the top of each container.
   for (int t = first; t <= top; ++t) {
     SQmOutputInfo& o = tiers.Out(t);
     if (t < top) {
       const SQmOutputInfo& above = tiers.Out(t + 1);
-      for (std::size_t s = 0; s < n; ++s)
+      for (std::size_t s = b; s < n; ++s)
         o.arrTransverseForce[s] = k * o.arrTransverseInertiaForce[s] +
                                   (1.0 - k) * above.arrTransverseInertiaForce[s] +
                                   0.5 * (o.arrWindForce[s] + above.arrWindForce[s]);
-      for (std::size_t s = 0; s < n; ++s)
+      for (std::size_t s = b; s < n; ++s)
         o.arrLongitudinalTopForce[s] =
             k * o.arrLongitudinalInertiaForce[s] + (1.0 - k) * above.arrLongitudinalInertiaForce[s];
     } else {
-      for (std::size_t s = 0; s < n; ++s)
+      for (std::size_t s = b; s < n; ++s)
         o.arrTransverseForce[s] = k * o.arrTransverseInertiaForce[s] + 0.5 * o.arrWindForce[s];
-      for (std::size_t s = 0; s < n; ++s) o.arrLongitudinalTopForce[s] = k * o.arrLongitudinalInertiaForce[s];
+      for (std::size_t s = b; s < n; ++s) o.arrLongitudinalTopForce[s] = k * o.arrLongitudinalInertiaForce[s];
     }
   }
 
@@ -420,18 +321,18 @@ TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, c
     double racking[kTavoCaseSlots] = {};
     for (int u = t; u <= top; ++u) {
       const SQmOutputInfo& ou = tiers.Out(u);
-      for (std::size_t s = 0; s < n; ++s) racking[s] += ou.arrTransverseForce[s];
+      for (std::size_t s = b; s < n; ++s) racking[s] += ou.arrTransverseForce[s];
     }
     if (onDeck) {
       double transverse[kTavoCaseSlots] = {};
       double longitudinal[kTavoCaseSlots] = {};
       for (int u = t; u <= top; ++u) {
         const SQmOutputInfo& ou = tiers.Out(u);
-        for (std::size_t s = 0; s < n; ++s)
+        for (std::size_t s = b; s < n; ++s)
           transverse[s] += ou.arrTransverseInertiaForce[s] + ou.arrWindForce[s];
-        for (std::size_t s = 0; s < n; ++s) longitudinal[s] += ou.arrLongitudinalInertiaForce[s];
+        for (std::size_t s = b; s < n; ++s) longitudinal[s] += ou.arrLongitudinalInertiaForce[s];
       }
-      for (std::size_t s = 0; s < n; ++s) {
+      for (std::size_t s = b; s < n; ++s) {
         o.arrRackingForce[s] = racking[s];
         o.arrTransverseShear[s] = 0.55 * transverse[s];
         o.arrLongitudinalForce[s] = 0.55 * longitudinal[s];
@@ -441,11 +342,11 @@ TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, c
     } else {
       const double length = tiers.Info(t).dConLength;
       if (length < kShortContainerLength) {
-        for (std::size_t s = 0; s < n; ++s) o.arrRackingForce[s] = racking[s];
+        for (std::size_t s = b; s < n; ++s) o.arrRackingForce[s] = racking[s];
       } else if (length > kLongContainerLength) {
-        for (std::size_t s = 0; s < n; ++s) o.arrRackingForce[s] = 0.0;
+        for (std::size_t s = b; s < n; ++s) o.arrRackingForce[s] = 0.0;
       }
-      for (std::size_t s = 0; s < n; ++s) {
+      for (std::size_t s = b; s < n; ++s) {
         o.arrShearForce[s] = 0.0;
         o.arrTransverseShear[s] = 0.0;
         o.arrLongitudinalForce[s] = 0.0;
@@ -463,23 +364,23 @@ TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, c
     double height = 0.0;
     for (int j = d; j <= top; ++j) {
       const SQmOutputInfo& oj = tiers.Out(j);
-      for (std::size_t s = 0; s < n; ++s) vertical[s] += oj.arrVerticalForce[s];
+      for (std::size_t s = b; s < n; ++s) vertical[s] += oj.arrVerticalForce[s];
       height += tiers.At(j).level;
       const double lever = tiers.At(j).lever;
-      for (std::size_t s = 0; s < n; ++s) overturning[s] += oj.arrTransverseForce[s] * height / lever;
+      for (std::size_t s = b; s < n; ++s) overturning[s] += oj.arrTransverseForce[s] * height / lever;
     }
     SQmOutputInfo& o = tiers.Out(d);
     if (onDeck) {
-      for (std::size_t s = 0; s < n; ++s) {
+      for (std::size_t s = b; s < n; ++s) {
         o.arrCornerLoadBottom[s] = vertical[s] - overturning[s];
         o.arrLiftingForce[s] = vertical[s] + overturning[s];
       }
     } else {
       const double length = tiers.Info(d).dConLength;
       if (length < kShortContainerLength || length > kLongContainerLength) {
-        for (std::size_t s = 0; s < n; ++s) o.arrCornerLoadBottom[s] = vertical[s];
+        for (std::size_t s = b; s < n; ++s) o.arrCornerLoadBottom[s] = vertical[s];
       }
-      for (std::size_t s = 0; s < n; ++s) o.arrLiftingForce[s] = 0.0;
+      for (std::size_t s = b; s < n; ++s) o.arrLiftingForce[s] = 0.0;
     }
   }
 
@@ -488,18 +389,23 @@ TAVO_CASE_LOOPS void CalcStackForcesOfCasesKernel(int bay, int row, int cases, c
   for (int t = first; t < top; ++t) {
     const SQmOutputInfo& above = tiers.Out(t + 1);
     SQmOutputInfo& o = tiers.Out(t);
-    for (std::size_t s = 0; s < n; ++s) o.arrCornerLoadTop[s] = above.arrCornerLoadBottom[s];
+    for (std::size_t s = b; s < n; ++s) o.arrCornerLoadTop[s] = above.arrCornerLoadBottom[s];
   }
 
   // 5. Unlashed utilisation ratios of every loaded tier, in ascending order.
   for (int t = first; t <= top; ++t)
-    ComputeUnlashedRatiosOfCases(bayNode.GetInfo(), rowNode, *tiers.At(t).node, t, cases);
+    ComputeUnlashedRatiosOfCases(bayNode.GetInfo(), rowNode, *tiers.At(t).node, t, CaseRange{b, n});
 }
 
 }  // namespace
 
-void CalcStackForcesOfCases(int bay, int row, int cases, const LoadedStack& stack) {
-  CalcStackForcesOfCasesKernel(bay, row, cases, stack);
+void CalcStackForcesOfCases(const LoadedStack& stack, int cases) { StackForcesOfCases(stack, 0, cases); }
+
+void CalcStackForces(int bay, int row, int c) {
+  CheckRowIndex(bay, row);
+  CheckedCaseSlot(c);
+  CheckedRuleEdition();
+  StackForcesOfCases(LookUpLoadedStack(bay, row), c, c + 1);
 }
 
 }  // namespace TavoCalc

@@ -28,6 +28,12 @@ bool RowPassesLongLashingRule(int bay, int row);
 // stack. Changes nothing.
 void CheckLowestTierUnmarked(int bay, int row);
 
+// Sets the nLashState of every tier of the row from the marked corners (a
+// lashing that ends at a corner of tier t belongs to tier t - 1); true when
+// a corner of the row is marked. A mark on the row's lowest tier raises
+// CInvalidArgException as CheckLowestTierUnmarked does, after the reset.
+bool SetRowLashStates(CTavoEntRow& row);
+
 // Sets bUnlashed and every tier's nLashState from the marked corners; when
 // the bay is lashed, shows the long-lashing message and returns false at
 // the first row that fails the long-lashing rule. A marked corner on a
@@ -42,20 +48,17 @@ void BuildRowStackLoads(int bay, int row);
 
 // Inertia forces per container end and per corner, load case c.
 void CalcContainerEndForces(int bay, int row, int c);
-// The same on the row's loaded tiers, looked up before.
-void CalcContainerEndForces(int bay, int row, int c, const LoadedStack& stack);
-// CalcContainerEndForces for cases 0 .. cases - 1 (at most 25), the cases
-// side by side.
-void CalcContainerEndForcesOfCases(int bay, int row, int cases, const LoadedStack& stack);
+// CalcContainerEndForces for cases 0 .. cases - 1 (at most 25) of the row's
+// loaded tiers, looked up before; the cases side by side.
+void CalcContainerEndForcesOfCases(const LoadedStack& stack, int cases);
 // Transverse and longitudinal forces carried down the stack, racking and
 // shear forces and corner-post loads, load case c; then the unlashed ratios
 // of every loaded tier.
 void CalcStackForces(int bay, int row, int c);
-// The same on the row's loaded tiers, looked up before.
-void CalcStackForces(int bay, int row, int c, const LoadedStack& stack);
-// CalcStackForces for cases 0 .. cases - 1 (at most 25): each step is taken
-// for every case before the next step, and each case's values are formed
-// by the same operations in the same order as CalcStackForces forms them.
-void CalcStackForcesOfCases(int bay, int row, int cases, const LoadedStack& stack);
+// CalcStackForces for cases 0 .. cases - 1 (at most 25) of the row's loaded
+// tiers, looked up before: each step is taken for every case before the next
+// step, and each case's values are formed by the same operations in the same
+// order as CalcStackForces forms them.
+void CalcStackForcesOfCases(const LoadedStack& stack, int cases);
 
 }  // namespace TavoCalc

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "geometry/Coordinates.h"
+#include "model/IndexCheck.h"
 #include "platform/CaseLoops.h"
 #include "rules/LoadCases.h"
 #include "rules/Motion.h"
@@ -92,59 +93,15 @@ double StackTopLevel(int bay, int row) {
   return WindTopLevel(bay, row, rowInfo.nEndTier - 1);
 }
 
-void CalcWindForce(int bay, int row, int c) {
-  theShip().Bay(bay).Row(row);
-  CheckedCaseSlot(c);
-  CheckedRuleEdition();
-  CalcWindForce(bay, row, c, LookUpLoadedStack(bay, row));
-}
-
-void CalcWindForce(int bay, int row, int c, const LoadedStack& stack) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
-  const std::size_t s = CheckedCaseSlot(c);
-  const int edition = CheckedRuleEdition();
-  const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
-  const double coefficient = edition == 0 ? kWindCoefficient2015 : kWindCoefficient2018;
-
-  // The roll term of the case is the same for every container of the row;
-  // it is taken (and the bay's roll values stored) at the first container
-  // that catches the wind.
-  bool rollKnown = false;
-  double direction = 0.0;
-  double heel = 0.0;
-  const int end = rowNode.GetInfo().nEndTier;
-  for (int t = rowNode.GetInfo().nFirstTier; t < end; ++t) {
-    CTavoEntTier& tier = stack.Tier(t);
-    SQmOutputInfo& out = tier.Output();
-    const SQmTierInfo& info = tier.GetInfo();
-    if (!onDeck || info.nWindRatio == 0) {
-      out.arrWindForce[s] = 0.0;
-      continue;
-    }
-    if (!rollKnown) {
-      const double sign = RollSign(edition, c);
-      const double rollAngle = WindRollAngle(bay, edition);
-      direction = DirectionFactor(edition, c);
-      heel = std::cos(sign * rollAngle * kDegToRad);
-      rollKnown = true;
-    }
-    const double ratio = RatioFactor(edition, info.nWindRatio);
-    const double force = coefficient * ratio * direction * info.dConHeight * info.dConLength *
-                         kWindSpeedSquared * heel * 1e-4 * 0.5;
-    out.arrWindForceSigned[s] = force;
-    out.arrWindForce[s] = std::fabs(force);
-  }
-}
-
 namespace {
 
-// The loops of CalcWindForceOfCases for each instruction set, internal to
-// this file together with the choice between the versions.
-TAVO_CASE_LOOPS void CalcWindForceOfCasesKernel(int bay, int row, int cases, const LoadedStack& stack) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
-  const std::size_t n = cases > 0 ? CheckedCaseSlot(cases - 1) + 1 : 0;
+// The wind forces of cases from .. to - 1, for each instruction set; internal
+// to this file together with the choice between the versions.
+TAVO_CASE_LOOPS void WindForceOfCases(const LoadedStack& stack, int from, int to) {
+  CTavoEntBay& bayNode = *stack.bay;
+  CTavoEntRow& rowNode = *stack.row;
+  const std::size_t n = to > from ? CheckedCaseSlot(to - 1) + 1 : 0;
+  const std::size_t b = to > from ? static_cast<std::size_t>(from) : 0;
   const int edition = CheckedRuleEdition();
   const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
   const double coefficient = edition == 0 ? kWindCoefficient2015 : kWindCoefficient2018;
@@ -154,17 +111,18 @@ TAVO_CASE_LOOPS void CalcWindForceOfCasesKernel(int bay, int row, int cases, con
   bool anyWind = false;
   for (int t = first; t < end; ++t) anyWind = anyWind || (onDeck && stack.Tier(t).GetInfo().nWindRatio != 0);
 
-  // The roll term of every case, as CalcWindForce takes it at the first
-  // container that catches the wind. The roll values the bay stores are the
-  // same for every case. Cases of the same roll sign share one cosine.
+  // The roll term of every case is the same for every container of the row;
+  // it is taken (and the bay's roll values stored, the same for every case)
+  // when a container of the row catches the wind. Cases of the same roll
+  // sign share one cosine.
   std::array<double, kTavoCaseSlots> direction{};
   std::array<double, kTavoCaseSlots> heel{};
-  if (anyWind && n > 0) {
-    const double rollAngle = WindRollAngle(bay, edition);
+  if (anyWind && n > b) {
+    const double rollAngle = WindRollAngle(stack.bayIndex, edition);
     std::array<double, kTavoCaseSlots> signs{};
     std::array<double, kTavoCaseSlots> heels{};
     std::size_t distinct = 0;
-    for (std::size_t s = 0; s < n; ++s) {
+    for (std::size_t s = b; s < n; ++s) {
       const int c = static_cast<int>(s);
       const double sign = RollSign(edition, c);
       direction[s] = DirectionFactor(edition, c);
@@ -184,13 +142,13 @@ TAVO_CASE_LOOPS void CalcWindForceOfCasesKernel(int bay, int row, int cases, con
     SQmOutputInfo& out = tier.Output();
     const SQmTierInfo& info = tier.GetInfo();
     if (!onDeck || info.nWindRatio == 0) {
-      for (std::size_t s = 0; s < n; ++s) out.arrWindForce[s] = 0.0;
+      for (std::size_t s = b; s < n; ++s) out.arrWindForce[s] = 0.0;
       continue;
     }
     const double scaled = coefficient * RatioFactor(edition, info.nWindRatio);
     const double height = info.dConHeight;
     const double length = info.dConLength;
-    for (std::size_t s = 0; s < n; ++s) {
+    for (std::size_t s = b; s < n; ++s) {
       const double force = scaled * direction[s] * height * length * kWindSpeedSquared * heel[s] * 1e-4 * 0.5;
       out.arrWindForceSigned[s] = force;
       out.arrWindForce[s] = std::fabs(force);
@@ -200,8 +158,13 @@ TAVO_CASE_LOOPS void CalcWindForceOfCasesKernel(int bay, int row, int cases, con
 
 }  // namespace
 
-void CalcWindForceOfCases(int bay, int row, int cases, const LoadedStack& stack) {
-  CalcWindForceOfCasesKernel(bay, row, cases, stack);
+void CalcWindForceOfCases(const LoadedStack& stack, int cases) { WindForceOfCases(stack, 0, cases); }
+
+void CalcWindForce(int bay, int row, int c) {
+  CheckRowIndex(bay, row);
+  CheckedCaseSlot(c);
+  CheckedRuleEdition();
+  WindForceOfCases(LookUpLoadedStack(bay, row), c, c + 1);
 }
 
 }  // namespace TavoCalc

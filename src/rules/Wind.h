@@ -28,10 +28,9 @@ void CheckHalfWindInnerRow(int bay, int row, int tier, WindType::Enum& type);
 // (arrWindForce, arrWindForceSigned); overwrites the bay's dRollAngle and
 // dRollPeriod with the roll values of the wind step.
 void CalcWindForce(int bay, int row, int c);
-// The same on the row's loaded tiers, looked up before.
-void CalcWindForce(int bay, int row, int c, const LoadedStack& stack);
-// CalcWindForce for cases 0 .. cases - 1 (at most 25), the cases side by
-// side; the bay's roll values are stored once.
-void CalcWindForceOfCases(int bay, int row, int cases, const LoadedStack& stack);
+// CalcWindForce for cases 0 .. cases - 1 (at most 25) of the row's loaded
+// tiers, looked up before; the cases side by side, the bay's roll values
+// stored once.
+void CalcWindForceOfCases(const LoadedStack& stack, int cases);
 
 }  // namespace TavoCalc

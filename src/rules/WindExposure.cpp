@@ -9,8 +9,10 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "geometry/Coordinates.h"
+#include "model/IndexCheck.h"
 #include "rules/StackLoads.h"
 #include "rules/Wind.h"
 
@@ -61,13 +63,14 @@ void ApplyShortContainerRule(int bay, int row, int tier, double midHeight, doubl
 }
 
 // The wind type of one position with the sheltering row chosen from the
-// stack profile.
-void DecideWindType(int bay, int row, int tier, WindType::Enum& type) {
-  theShip().Bay(bay).Row(row).Tier(tier);
+// stack profile. The bay is prepared first unless the caller has prepared it
+// and changed nothing the preparation reads since.
+void DecideWindType(int bay, int row, int tier, WindType::Enum& type, bool prepare = true) {
+  CheckTierIndex(bay, row, tier);
   const int edition = CheckedRuleEdition();
   CheckTotalRows(bay);
 
-  if (!PrepareBay(bay)) return;
+  if (prepare && !PrepareBay(bay)) return;
   if (EndTier(bay, row) == 0) return;
 
   type = edition < 1 ? WindType::Percent100 : WindType::NoWind;
@@ -136,14 +139,14 @@ void DecideWindType(int bay, int row, int tier, WindType::Enum& type) {
 
 // The wind type of one position against a given sheltering row.
 void DecideWindTypeAgainst(int bay, int row, int tier, int& shelterRow, WindType::Enum& type) {
-  theShip().Bay(bay).Row(row).Tier(tier);
+  CheckTierIndex(bay, row, tier);
   const int edition = CheckedRuleEdition();
   type = WindType::NoWind;
   if (edition < 1) {
     type = WindType::Percent100;
     return;
   }
-  theShip().Bay(bay).Row(shelterRow);
+  CheckRowIndex(bay, shelterRow);
   CheckTotalRows(bay);
 
   if (!PrepareBay(bay)) return;
@@ -174,6 +177,37 @@ void StoreWindType(int bay, int row, int tier) {
   info.nWindRatio = type;
   const SQmTierInfo record = info;
   SetStackData(bay, row, tier, &record);
+}
+
+// StoreWindType where it would change nothing but the wind type: the bay has
+// been prepared and placed by a StoreWindType since its last change, and the
+// tier has its catalogue dimensions, so that preparing and placing the bay
+// again would give every field the value it has.
+void StoreWindTypeInPlacedBay(int bay, int row, int tier) {
+  WindType::Enum type = WindType::NoWind;
+  DecideWindType(bay, row, tier, type, false);
+  theShip().Bay(bay).Row(row).Tier(tier).Info().nWindRatio = type;
+}
+
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// True when every tier of rows 0 .. n - 1 holds the catalogue data of its
+// container type as SetContainerProp gives it.
+bool ContainerPropsCurrent(const CTavoEntBay& bayNode, int n) {
+  for (int r = 0; r < n; ++r) {
+    const CTavoEntRow& row = bayNode.Row(r);
+    for (std::size_t t = 0; t < row.TierCount(); ++t) {
+      const SQmTierInfo& info = row.Tier(static_cast<std::int64_t>(t)).GetInfo();
+      const SQmContainerType& type = TavoCatalog::ContainerType(info.nContainerType);
+      if (!SameBits(info.dConWidth, type.width / 1000.0) ||
+          !SameBits(info.dConLength, type.length / 1000.0) ||
+          !SameBits(info.dConHeight, type.height / 1000.0) ||
+          !SameBits(info.dRackStiffness1, type.rackingStiffness1) ||
+          !SameBits(info.dRackStiffness2, type.rackingStiffness2) || info.strContainerName != type.shortName)
+        return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -224,17 +258,32 @@ extern "C" void ApplyWindEffect(int bay) {
       TavoCatalog::ContainerType(row.Tier(static_cast<std::int64_t>(t)).GetInfo().nContainerType);
   }
 
+  // Every position is stored through SetStackData, which prepares and places
+  // the bay anew. Once that has been done, and when every position already
+  // holds its catalogue data, doing it again changes nothing but the wind
+  // type: the later positions store only that.
+  const bool propsCurrent = TavoCalc::ContainerPropsCurrent(bayNode, n);
+  bool placed = false;
+  const auto store = [&](int r, int t) {
+    if (propsCurrent && placed) {
+      TavoCalc::StoreWindTypeInPlacedBay(bay, r, t);
+    } else {
+      TavoCalc::StoreWindType(bay, r, t);
+      placed = true;
+    }
+  };
+
   // From row 0 towards the middle, then from row n - 1 towards the middle, so
   // that every row sees the wind types of the rows outside it.
   const int half = (n - 1) / 2;
   for (int r = 0; r < n; ++r) {
     if (r > half) continue;
     const int tiers = static_cast<int>(bayNode.Row(r).TierCount());
-    for (int t = 0; t < tiers; ++t) TavoCalc::StoreWindType(bay, r, t);
+    for (int t = 0; t < tiers; ++t) store(r, t);
   }
   for (int r = n - 1; r >= 1; --r) {
     if (r <= half) continue;
     const int tiers = static_cast<int>(bayNode.Row(r).TierCount());
-    for (int t = 0; t < tiers; ++t) TavoCalc::StoreWindType(bay, r, t);
+    for (int t = 0; t < tiers; ++t) store(r, t);
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/Evaluation.h"
+#include "analysis/GoverningCase.h"
 
 namespace {
 
@@ -16,13 +17,22 @@ using TavoCalc::CaseOfLargest;
 using TavoCalc::CaseOfLargestMagnitude;
 using TavoCalc::CaseOfSmallest;
 
+using Scan = int (*)(const TavoCaseArray&, int);
+
+// The library's plain scan in case order for each scan.
+Scan InOrderFormOf(Scan scan) {
+  if (scan == CaseOfLargest) return TavoCalc::CaseOfLargestInOrder;
+  if (scan == CaseOfLargestMagnitude) return TavoCalc::CaseOfLargestMagnitudeInOrder;
+  return TavoCalc::CaseOfSmallestInOrder;
+}
+
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kMax = std::numeric_limits<double>::max();
 
 struct ScanCase {
   const char* what;
-  int (*scan)(const TavoCaseArray&, int);
+  Scan scan;
   double filler;                               // every slot not listed
   std::vector<std::pair<int, double>> values;  // slot, value
   int n;
@@ -63,6 +73,7 @@ TEST(GoverningCase, ChoosesAsAnOrderedScan) {
     values.fill(s.filler);
     for (const auto& [slot, value] : s.values) values[static_cast<std::size_t>(slot)] = value;
     EXPECT_EQ(s.scan(values, s.n), s.expected) << s.what;
+    EXPECT_EQ(InOrderFormOf(s.scan)(values, s.n), s.expected) << s.what << " (in order)";
   }
 }
 
@@ -111,6 +122,9 @@ TEST(GoverningCase, AgreesWithTheOrderedScanOnMixedArrays) {
     ASSERT_EQ(CaseOfLargest(values, n), LargestInOrder(values, n, false)) << trial;
     ASSERT_EQ(CaseOfLargestMagnitude(values, n), LargestInOrder(values, n, true)) << trial;
     ASSERT_EQ(CaseOfSmallest(values, n), SmallestInOrder(values, n)) << trial;
+    ASSERT_EQ(TavoCalc::CaseOfLargestInOrder(values, n), LargestInOrder(values, n, false)) << trial;
+    ASSERT_EQ(TavoCalc::CaseOfLargestMagnitudeInOrder(values, n), LargestInOrder(values, n, true)) << trial;
+    ASSERT_EQ(TavoCalc::CaseOfSmallestInOrder(values, n), SmallestInOrder(values, n)) << trial;
   }
 }
 

@@ -36,7 +36,6 @@ TEST_P(RowSpacing, PlacesRowsByTheWidthsOfTheirLowestContainers) {
 
   for (int r = 0; r < rows; ++r) {
     SCOPED_TRACE("row " + std::to_string(r));
-    EXPECT_NEAR(TavoCalc::CalcRowTransPos(r, bay, rows), c.ys[r], kTol);
     const CTavoEntRow& row = theShip().Bay(bay).Row(r);
     EXPECT_NEAR(row.Tier(1).GetInfo().dCenterY, c.ys[r], kTol);
     const CTavoEntTier& tier = row.Tier(0);
@@ -61,7 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RowSpacing, PlacesASingleRowOnPlusZero) {
   ResetShip();
   const int bay = AddStackedBay(DeckBay(), 1, 1);
-  EXPECT_FALSE(std::signbit(TavoCalc::CalcRowTransPos(0, bay, 1)));
   const CTavoEntTier& tier = theShip().Bay(bay).Row(0).Tier(0);
   EXPECT_FALSE(std::signbit(tier.GetInfo().dCenterY));
   EXPECT_FALSE(std::signbit(tier.Center().GetPointInfo().dY));

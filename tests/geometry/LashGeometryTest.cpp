@@ -7,7 +7,6 @@
 #include <string>
 
 #include "geometry/GeometryTestSupport.h"
-#include "geometry/LashGeometry.h"
 
 namespace {
 
@@ -96,7 +95,6 @@ TEST_P(BridgeGeometry, StartsOnTheBridge) {
   row.nBridgeTier = c.bridgeTier;
   row.dBridgeHeight = c.bridgeHeight;
 
-  EXPECT_NEAR(TavoCalc::CalcBridgeLashHeight(bay, 0, c.tier, 0), c.rise, 1e-6);
   double upper = -1.0;
   double lower = -1.0;
   TavoInterface::Lash::CalcLengthUsingLashingBridge(bay, 0, c.tier, 0, upper, lower);

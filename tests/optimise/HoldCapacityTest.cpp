@@ -95,6 +95,27 @@ TEST_F(HoldCapacityTest, FillsRowsOneToNMinusOneAndRestoresTheRow) {
   }
 }
 
+TEST_F(HoldCapacityTest, RowsOutsideTheSearchedPairEndWithTheLastTrialsAcceleration) {
+  // Three hold rows: row 0 is searched, row 2 is its mirror, row 1 stands
+  // between them. Every trial is a calculation of the bay at the trial's
+  // transverse acceleration, so the loaded positions of row 1 end with the
+  // acceleration of the last entry, 2.5 m/s^2 plus 35 steps of 0.1.
+  const int bay = MakeBay(3, 5, false, 3, kType20);
+  SetWeights(bay, 1, {12.0, 12.0});
+  ASSERT_EQ(TavoOptStack::SolveForEachRow(bay, 1), 1);  // row 1 prepared: tiers 0 and 1 loaded
+  ASSERT_NE(Output(bay, 1, 0).arrAccY[0], 6.0);
+  Table table;
+  double avg = 0.0;
+  ASSERT_EQ(TavoOptStack::FindMaxStackArrangementInHold(bay, 0, 5, 0, table, avg), 1);
+  double last = 2.5;
+  for (int j = 1; j < TavoOptStack::kHoldCapacityColumns; ++j) last += 0.1;
+  for (int t = 0; t < 2; ++t) {
+    for (int c = 0; c < 24; ++c)
+      EXPECT_EQ(Output(bay, 1, t).arrAccY[c], last) << "tier " << t << " case " << c;
+  }
+  EXPECT_EQ(Output(bay, 1, 2).arrAccY[0], 0.0);  // empty: no acceleration
+}
+
 TEST_F(HoldCapacityTest, SmallTableWritesNothingButStillSetsTheMeanAcceleration) {
   const int bay = HostRow(3);
   const double expectedAvg = FilledRowMeanAcc(bay, 3);

@@ -197,7 +197,6 @@ TEST_F(RowSolveTest, ZeroImposedAccelerationKeepsTheRuleAccelerations) {
   ASSERT_EQ(SolveForEachRow(bay, 0), 1);
   const SQmOutputInfo expected = Output(bay, 0, 0);
   ASSERT_NE(expected.arrAccY[0], 0.0);
-  EXPECT_EQ(TavoCalc::ImposeTransAcc(bay, 0, 0.0), 0);
   EXPECT_EQ(TavoCalc::SolveRowAtTransAcc(bay, 0, 0.0), 1);
   for (int c = 0; c <= 6; ++c) {
     EXPECT_EQ(Output(bay, 0, 0).arrAccY[c], expected.arrAccY[c]) << c;

@@ -181,12 +181,4 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"Vert2018Aft", 3, -0.2, 1.11}),
     [](const ::testing::TestParamInfo<PositionCase>& info) { return std::string(info.param.name); });
 
-TEST(RollLever2015, MeasuresFromTheRollAxisOfThe2015Formulas) {
-  Particulars particulars;
-  particulars.edition = 1;  // the bay's axis is GetR = 14 m; GetOm = 11 m
-  ResetShip(particulars);
-  const int bay = AddStackedBay(StandardBay(), 1, 1);
-  EXPECT_NEAR(RollLever2015(bay, 2.5), 2.5 + 14.0 - 11.0, kTol);
-}
-
 }  // namespace

@@ -106,6 +106,18 @@ TEST(ApplyWindEffect, StoresEveryPositionThroughTheStackData) {
   EXPECT_EQ(TierAt(bay, 0, 5).GetInfo().nWindRatio, 0);
 }
 
+TEST(ApplyWindEffect, PlacesTheBayAnewAsItStoresThePositions) {
+  // A tier gap given to the bay record directly reaches every position: the
+  // first position stored places the whole bay.
+  const int bay = ProfileBay(3, {3, 7, 7, 3}, 7);
+  theShip().Bay(bay).Info().dTierGap = 100.0;
+  const double z0 = TierAt(bay, 3, 6).GetInfo().dCenterZ;
+  ApplyWindEffect(bay);
+  for (int r = 0; r < 4; ++r) EXPECT_EQ(TierAt(bay, r, 6).GetInfo().dGapBelowTier, 0.1) << r;
+  // Seven gaps of 0.1 m below the top position of row 3.
+  EXPECT_NEAR(TierAt(bay, 3, 6).GetInfo().dCenterZ, z0 + 0.7, 1e-9);
+}
+
 TEST(ApplyWindEffect, ChecksEverythingBeforeTheFirstChange) {
   const int bay = ProfileBay(3, {3, 7, 7, 3}, 7);
   TierAt(bay, 0, 0).Info().nWindRatio = 2;
