@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string>
 
-#include "BenchLashing.h"
+#include "BenchShip.h"
 
 namespace {
 
