@@ -86,6 +86,47 @@ class ArchiveIntegrity(unittest.TestCase):
         self.assertRegex(err, r"bays\[\d\]\.stacks\[\d+\]\.tiers\[\d\]: must be 0 or more, found -26 t")
 
 
+    def test_derived_data_and_flags_are_checked(self):
+        # Beside the inputs the archive holds data derived from them, which
+        # the evaluation reads as they are: damage there is refused too.
+        with tempfile.TemporaryDirectory() as d:
+            out = os.path.join(d, "out.json")
+            self.assertEqual(run("load", self.archive, "--json", out).returncode, 1)  # bay 18 deck fails
+            report = load(out)
+        tier = next(t for t in report["bays"][0]["stacks"][0]["tiers"] if t["record"]["dWeight"] > 0)
+        pack = lambda v: struct.pack("<d", v)
+
+        def replaced(value, by):
+            self.assertIn(pack(value), self.data)
+            return self.data.replace(pack(value), pack(by))
+
+        # The hold bay's record: its name line, dGM, dBayPosX, dRefX, dRollAxisZ,
+        # nServiceRoute, bOnDeck.
+        name = "34 hold\n".encode("utf-16-le")
+        self.assertEqual(self.data.count(name), 1)
+        bay = self.data.index(name) + len(name)
+        roll_axis = struct.unpack_from("<d", self.data, bay + 24)[0]
+        self.assertEqual(struct.unpack_from("<i", self.data, bay + 36)[0], 0)
+        on_deck = bytearray(self.data)
+        struct.pack_into("<i", on_deck, bay + 36, 64)
+        moved_axis = bytearray(self.data)
+        struct.pack_into("<d", moved_axis, bay + 24, 2 * roll_axis)
+        cases = [
+            (bytes(moved_axis), r"bays\[2\]: inconsistent archive: dRollAxisZ is [\d.]+ where the ship's data give "),
+            (replaced(tier["record"]["dCenterZ"], -tier["record"]["dCenterZ"]),
+             r"bays\[0\]\.stacks\[0\]\.tiers\[\d\]: inconsistent archive: dCenterZ"),
+            (replaced(tier["record"]["dRackStiffness1"], -tier["record"]["dRackStiffness1"]),
+             r"inconsistent archive: dRackStiffness1 is -"),
+            (replaced(tier["points"][0]["dY"], tier["points"][0]["dY"] / 256),
+             r"bays\[0\]\.stacks\[0\]\.tiers\[\d\] corner 0: inconsistent archive: dY"),
+            (bytes(on_deck), r"bays\[2\]\.bOnDeck: a flag holds 0 or 1, found 64"),
+            (self.data + b"\0", r"inconsistent archive: bytes follow the end of the ship"),
+        ]
+        for data, message in cases:
+            with self.subTest(message=message):
+                self.assertRegex(self.refused(data), message)
+
+
 class Plausibility(unittest.TestCase):
     """Values given in the wrong unit, or that no ship has, are refused with
     the limit and its unit."""

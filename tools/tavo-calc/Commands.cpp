@@ -172,10 +172,15 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
   Session session;
   session.Call([] { ResetAll(); });
   std::string failure;
+  bool trailing = false;
   try {
     CFileArchive archive(archiveFile, CFileArchive::Mode::Load);
     IProductInfo::Instance()->SetLoadingFileVersion(fileVersion);
     TavoInterface::Ship::Read(&archive);
+    // The file holds the ship alone: a byte after it means that a count
+    // read was not the one written.
+    unsigned char next = 0;
+    trailing = archive.Read(&next, 1) == 1;
   } catch (const std::exception& e) {
     failure = e.what();
   }
@@ -188,12 +193,19 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
                                       (failure.empty() ? "" : " (" + failure + ")") + version);
   }
   if (!failure.empty()) throw InputError(archiveFile, "cannot read the archive: " + failure + version);
+  if (trailing) {
+    throw InputError(archiveFile,
+                     "inconsistent archive: bytes follow the end of the ship (a count in it is "
+                     "damaged, or it is not an archive of this version)" +
+                         version);
+  }
   // Everything read passes the checks of a description file.
   ShipDesc ship;
   try {
     ship = DescribeModel();
     if (LoadedStackCount() == 0) throw InputError("", "the archive holds no loaded stack");
     CheckShip(ship);
+    CheckDerivedData();
     CheckMotion(ship, options.allowZeroMotion);
   } catch (const InputError& e) {
     throw InputError(archiveFile, e.what() + version);
