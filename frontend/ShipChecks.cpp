@@ -97,21 +97,30 @@ void CheckBase(double z, bool onDeck, const ShipDesc& ship, const std::string& p
 
 void CheckLashing(const LashingDesc& lash, const std::string& path) {
   CheckIndex(lash.kind, LashEquipNames(), Key(path, "kind"));
-  if (lash.rodE) Value(*lash.rodE, Key(path, "rod.E"), "kN/mm²").Positive().AtMost(kMaxRodModulus);
-  if (lash.rodArea) Value(*lash.rodArea, Key(path, "rod.area"), "mm²").Positive().AtMost(kMaxRodArea);
+  if (lash.rodE) {
+    Value(*lash.rodE, Key(path, "rod.E"), "kN/mm²").Positive().AtLeast(kMinRodModulus).AtMost(kMaxRodModulus);
+  }
+  if (lash.rodArea) {
+    Value(*lash.rodArea, Key(path, "rod.area"), "mm²").Positive().AtLeast(kMinRodArea).AtMost(kMaxRodArea);
+  }
   if (lash.rodDiameter) {
-    Value(*lash.rodDiameter, Key(path, "rod.diameter"), "mm").Positive().AtMost(kMaxRodDiameter);
+    Value(*lash.rodDiameter, Key(path, "rod.diameter"), "mm")
+        .Positive()
+        .AtLeast(kMinRodDiameter)
+        .AtMost(kMaxRodDiameter);
   }
   if (lash.geometry != LashGeometry::Given) return;
   auto rod = [&](double length, double angle, const char* which) {
     Value(length, Key(path, std::string("geometry.") + which + "_length"), "mm")
         .Positive()
+        .AtLeast(kMinRodLength)
         .AtMost(kMaxRodLength);
     const std::string anglePath = Key(path, std::string("geometry.") + which + "_angle");
     if (!(angle > 0.0 && angle < 90.0)) {
       Value(angle, anglePath, "degrees");
       throw InputError(anglePath, "must lie between 0 and 90 degrees, found " + Format(angle));
     }
+    Value(angle, anglePath, "degrees").AtLeast(kMinRodAngle);
   };
   if (lash.flagA || lash.flagB) rod(lash.upperLength, lash.upperAngle, "upper");
   if (lash.flagC) rod(lash.lowerLength, lash.lowerAngle, "lower");
@@ -175,6 +184,8 @@ void CheckBay(const BayDesc& bay, const ShipDesc& ship, const std::string& path)
       }
       Value(stack.bridgeHeight, Key(bridge, "height"), "mm")
           .Positive()
+          .AtLeast(kMinBridgeHeightPerTier * stack.bridgeTier,
+                   WithUnit(kMinBridgeHeightPerTier, "mm") + " per tier below the bridge")
           .AtMost(kMaxBridgeHeightPerTier * stack.bridgeTier,
                   WithUnit(kMaxBridgeHeightPerTier, "mm") + " per tier below the bridge");
     }

@@ -35,13 +35,23 @@ constexpr double kMaxStackGap = 2000.0;
 constexpr int kMaxAllowable = 10000;
 // Heaviest container, t: catches weights given in kg.
 constexpr double kMaxContainerWeight = 100.0;
-// Lashing bridges: height per tier below the bridge tier, mm.
+// Lashing bridges: height per tier below the bridge tier, mm; the lower
+// limit catches heights given in m.
+constexpr double kMinBridgeHeightPerTier = 1000.0;
 constexpr double kMaxBridgeHeightPerTier = 3000.0;
-// Rods: modulus kN/mm², area mm², diameter mm, length mm.
+// Rods: modulus kN/mm², area mm², diameter mm, length mm, angle degrees
+// from the horizontal. The lower limits catch values given in other units
+// (a diameter or length in m, a modulus in MN/mm², an angle in radians):
+// no lashing of a container is thinner, shorter or flatter.
+constexpr double kMinRodModulus = 1.0;
 constexpr double kMaxRodModulus = 1000.0;
+constexpr double kMinRodArea = 10.0;
 constexpr double kMaxRodArea = 20000.0;
+constexpr double kMinRodDiameter = 5.0;
 constexpr double kMaxRodDiameter = 150.0;
+constexpr double kMinRodLength = 500.0;
 constexpr double kMaxRodLength = 12000.0;
+constexpr double kMinRodAngle = 10.0;
 
 // Throws an InputError naming the first value out of its range by its place
 // ("bays[2].gm: ...") with the unit and the limit.

@@ -159,6 +159,18 @@ class Plausibility(unittest.TestCase):
             (lambda s: deck(s)["allowables"].__setitem__("corner_load", 848000),
              "bays[0].allowables.corner_load: must be at most 10000 kN, found 848000 kN"),
             (lambda s: deck(s).__setitem__("tier_gap", 30000), "bays[0].tier_gap: must be at most 500 mm"),
+            # Lashing given in m, MN/mm² or radians.
+            (lambda s: deck(s)["stacks"][2]["bridge"].__setitem__("height", 2.6),
+             "bays[0].stacks[2].bridge.height: must be at least 1000 mm per tier below the bridge (1000 mm), "
+             "found 2.6 mm"),
+            (lambda s: deck(s)["stacks"][3]["lashing"][0]["geometry"].__setitem__("upper_length", 3.56),
+             "bays[0].stacks[3].lashing[0].geometry.upper_length: must be at least 500 mm, found 3.56 mm"),
+            (lambda s: deck(s)["stacks"][3]["lashing"][0]["geometry"].__setitem__("upper_angle", 0.815),
+             "bays[0].stacks[3].lashing[0].geometry.upper_angle: must be at least 10 degrees, found 0.815 degrees"),
+            (lambda s: deck(s)["stacks"][3]["lashing"][0]["rod"].__setitem__("diameter", 0.026),
+             "bays[0].stacks[3].lashing[0].rod.diameter: must be at least 5 mm, found 0.026 mm"),
+            (lambda s: deck(s)["stacks"][3]["lashing"][0]["rod"].__setitem__("E", 0.15),
+             "bays[0].stacks[3].lashing[0].rod.E: must be at least 1 kN/mm², found 0.15 kN/mm²"),
         ]
         with tempfile.TemporaryDirectory() as d:
             for mutation, message in cases:
