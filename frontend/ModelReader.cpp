@@ -120,16 +120,7 @@ void CheckDerivedBay(int b) {
     const CTavoEntRow& row = bay.Row(static_cast<std::int64_t>(ri));
     ranges.push_back(LoadedRange(row));
     for (int t = ranges.back().first; t >= 0 && t <= ranges.back().second; ++t) {
-      const TierDerived d = DerivedOf(row.Tier(t));
-      // The higher allowable corner load belongs to the lowest container of
-      // a stack alone.
-      if (t != ranges.back().first && d.info.bHighCornerLoad) {
-        throw InputError(
-            TierPath(b, static_cast<int>(ri), t),
-            "inconsistent archive: the allowable corner load of the lowest container is marked on "
-            "a container above it");
-      }
-      stored[ri].push_back(d);
+      stored[ri].push_back(DerivedOf(row.Tier(t)));
     }
     if (ranges.back().first >= 0) anyRow = static_cast<int>(ri);
   }
