@@ -88,8 +88,9 @@ void CheckBase(double z, bool onDeck, const ShipDesc& ship, const std::string& p
   const Value value(z, path, "m");
   value.NonNegative();
   if (onDeck) {
-    value.AtMost(ship.depth + kDeckHeight,
-                 "the depth plus " + WithUnit(kDeckHeight, "m") + " for hatch coamings and covers");
+    value.AtLeast(ship.depth, "the depth: a deck stack stands on the hatch covers or the deck")
+        .AtMost(ship.depth + kDeckHeight,
+                "the depth plus " + WithUnit(kDeckHeight, "m") + " for hatch coamings and covers");
   } else {
     value.Below(ship.depth, "the depth: a hold stack stands below the deck");
   }
@@ -151,11 +152,16 @@ void CheckBay(const BayDesc& bay, const ShipDesc& ship, const std::string& path)
   Value(bay.bottomGap, Key(path, "bottom_gap"), "mm").NonNegative().AtMost(kMaxBottomGap);
   Value(bay.tierGap, Key(path, "tier_gap"), "mm").NonNegative().AtMost(kMaxTierGap);
   Value(bay.stackGap, Key(path, "stack_gap"), "mm").NonNegative().AtMost(kMaxStackGap);
-  CheckBase(bay.deckBaseZ, true, ship, Key(path, "deck_base_z"));
-  if (!bay.onDeck)
-    CheckBase(bay.holdBaseZ, false, ship, Key(path, "hold_base_z"));
-  else
+  if (bay.onDeck) {
+    CheckBase(bay.deckBaseZ, true, ship, Key(path, "deck_base_z"));
     Value(bay.holdBaseZ, Key(path, "hold_base_z"), "m").NonNegative().Below(ship.depth, "the depth");
+  } else {
+    // Not the level of this bay's stacks.
+    Value(bay.deckBaseZ, Key(path, "deck_base_z"), "m")
+        .NonNegative()
+        .AtMost(ship.depth + kDeckHeight, "the depth plus " + WithUnit(kDeckHeight, "m"));
+    CheckBase(bay.holdBaseZ, false, ship, Key(path, "hold_base_z"));
+  }
   Value(bay.maxLiftDisplacement, Key(path, "max_lift_displacement"), "").NonNegative();
   Value(bay.lashSupportStiffness, Key(path, "lash_support_stiffness"), "kN/mm").NonNegative();
   auto allowable = [&](int v, const char* key) {

@@ -147,6 +147,11 @@ class Plausibility(unittest.TestCase):
             (lambda s: deck(s).__setitem__("deck_base_z", 1e300),
              "bays[0].deck_base_z: must be at most the depth plus 6 m for hatch coamings and covers (20.2 m), "
              "found 1e+300 m"),
+            # A deck bay standing at a hold's level: smaller accelerations.
+            (lambda s: deck(s).__setitem__("deck_base_z", 1.6),
+             "bays[0].deck_base_z: must be at least the depth: a deck stack stands on the hatch covers or the deck "
+             "(14.2 m), found 1.6 m"),
+            (lambda s: deck(s)["stacks"][3].__setitem__("base_z", 0.5), "bays[0].stacks[3].base_z: must be at least"),
             (lambda s: s["bays"][1].__setitem__("hold_base_z", 15.0),
              "bays[1].hold_base_z: must be less than the depth: a hold stack stands below the deck (14.2 m)"),
             (lambda s: s["ship"].__setitem__("breadth", 10.0),
