@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "Names.h"
@@ -75,7 +76,22 @@ void CheckIndex(int index, const NameList& list, const std::string& path) {
   }
 }
 
+// A name stands on one line of every report (a CSV comment line, a table
+// header): a control character such as a line break would split it.
+void CheckName(const std::string& name, const std::string& path) {
+  for (const char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) {
+      char code[8];
+      std::snprintf(code, sizeof code, "U+%04X", c);
+      throw InputError(
+          path, std::string("a name is one line of text; this one holds the control character ") + code);
+    }
+  }
+}
+
 void CheckShipRecord(const ShipDesc& ship) {
+  CheckName(ship.name, "ship.name");
   CheckIndex(ship.ruleEdition, RuleEditionNames(), "ship.rule_edition");
   Value(ship.length, "ship.length", "m").AtLeast(kMinLength).AtMost(kMaxLength);
   Value(ship.breadth, "ship.breadth", "m").AtLeast(kMinBreadth).AtMost(kMaxBreadth);
@@ -144,6 +160,7 @@ double StackWidths(const BayDesc& bay) {
 }
 
 void CheckBay(const BayDesc& bay, const ShipDesc& ship, const std::string& path) {
+  CheckName(bay.name, Key(path, "name"));
   Value(bay.positionX, Key(path, "position"), "m")
       .AtLeast(kMinPositionRatio * ship.length, "-0.1 L, measured from the aft end of the rule length L")
       .Below(kMaxPositionRatio * ship.length, "the rule length L");

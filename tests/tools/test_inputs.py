@@ -147,6 +147,10 @@ class Plausibility(unittest.TestCase):
             (lambda s: deck(s).__setitem__("deck_base_z", 1e300),
              "bays[0].deck_base_z: must be at most the depth plus 6 m for hatch coamings and covers (20.2 m), "
              "found 1e+300 m"),
+            # A line break in a name would split the report lines that name it.
+            (lambda s: deck(s).__setitem__("name", "22\ndeck"),
+             "bays[0].name: a name is one line of text; this one holds the control character U+000A"),
+            (lambda s: s["ship"].__setitem__("name", "TRADER\t1"), "ship.name: a name is one line of text"),
             # A deck bay standing at a hold's level: smaller accelerations.
             (lambda s: deck(s).__setitem__("deck_base_z", 1.6),
              "bays[0].deck_base_z: must be at least the depth: a deck stack stands on the hatch covers or the deck "
