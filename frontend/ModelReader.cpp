@@ -250,6 +250,13 @@ ShipDesc DescribeModel() {
             const std::string lashPath = TierPath(b, r, t) + ".lashing[corner " + std::to_string(c) + "]";
             for (const int flag : {lash.bLashA, lash.bLashB, lash.bLashC, lash.bLashD})
               CheckFlag(flag, lashPath);
+            // The stiffness of a lower rod is derived from its length whatever
+            // the flags; the geometry functions leave it 0 without flag C.
+            if (lash.bLashC == 0 && (lash.dLowerLength != 0.0 || lash.dLowerAngle != 0.0)) {
+              throw InputError(lashPath, "a lower rod (length " + std::to_string(lash.dLowerLength) +
+                                             " mm, angle " + std::to_string(lash.dLowerAngle) +
+                                             " degrees) without flag C: the record is damaged");
+            }
           }
           if (record.dWeight != 0.0 && Lashes(lash)) stack.lashing.push_back(LashingOf(lash, b, r, t, c));
         }

@@ -46,6 +46,8 @@ class ArchiveIntegrity(unittest.TestCase):
         out = os.path.join(self.dir.name, "out.json")
         with open(path, "wb") as f:
             f.write(data)
+        if os.path.exists(out):  # left by a case that failed
+            os.remove(out)
         p = run("load", path, "--json", out, *args)
         self.assertEqual(p.returncode, 2, p.stdout[-500:] + p.stderr)
         self.assertEqual(p.stdout, "")
@@ -109,6 +111,13 @@ class ArchiveIntegrity(unittest.TestCase):
         self.assertEqual(struct.unpack_from("<i", self.data, bay + 36)[0], 0)
         on_deck = bytearray(self.data)
         struct.pack_into("<i", on_deck, bay + 36, 64)
+        # Flag C taken off a lashing that has a lower rod: the library would
+        # still take the lower rod's stiffness.
+        lash = next(p["lashing"] for p in tier["points"][:2] if p["lashing"]["bLashC"])
+        fields = (lash["nLashKind"], 1, lash["bLashB"], 1, lash["bLashD"], lash["dRodE"], lash["dRodArea"])
+        record = self.data.index(struct.pack("<5i2d", *fields))
+        without_c = bytearray(self.data)
+        struct.pack_into("<i", without_c, record + 12, 0)
         moved_axis = bytearray(self.data)
         struct.pack_into("<d", moved_axis, bay + 24, 2 * roll_axis)
         cases = [
@@ -120,6 +129,7 @@ class ArchiveIntegrity(unittest.TestCase):
             (replaced(tier["points"][0]["dY"], tier["points"][0]["dY"] / 256),
              r"bays\[0\]\.stacks\[0\]\.tiers\[\d\] corner 0: inconsistent archive: dY"),
             (bytes(on_deck), r"bays\[2\]\.bOnDeck: a flag holds 0 or 1, found 64"),
+            (bytes(without_c), r"lashing\[corner \d\]: a lower rod \(length [\d.]+ mm, angle [\d.]+ degrees\) without flag C"),
             (self.data + b"\0", r"inconsistent archive: bytes follow the end of the ship"),
         ]
         for data, message in cases:
