@@ -223,6 +223,11 @@ void CheckBay(const BayDesc& bay, const ShipDesc& ship, const std::string& path)
                                        " t? Weights are in tonnes (at most " + Format(kMaxContainerWeight) +
                                        ")");
       }
+      if (tier.weight != 0.0 && tier.weight < kMinContainerWeight) {
+        throw InputError(
+            tierPath, "a container of " + Format(tier.weight) + " t? A container weighs at least its tare, " +
+                          Format(kMinContainerWeight) + " t or more; an empty position is 0 or null");
+      }
     }
     for (const LashingDesc& lash : stack.lashing) CheckLashing(lash, lash.path);
   }

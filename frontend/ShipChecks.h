@@ -33,8 +33,11 @@ constexpr double kMaxTierGap = 500.0;
 constexpr double kMaxStackGap = 2000.0;
 // Allowables, kN: catches values given in N.
 constexpr int kMaxAllowable = 10000;
-// Heaviest container, t: catches weights given in kg.
+// Heaviest container, t: catches weights given in kg. Lightest loaded
+// position, t: no container weighs less than about 1.5 t empty, so a smaller
+// weight is a slip (or a damaged record), not a container.
 constexpr double kMaxContainerWeight = 100.0;
+constexpr double kMinContainerWeight = 1.0;
 // Lashing bridges: height per tier below the bridge tier, mm; the lower
 // limit catches heights given in m.
 constexpr double kMinBridgeHeightPerTier = 1000.0;

@@ -157,6 +157,8 @@ class Plausibility(unittest.TestCase):
             (lambda s: deck(s).__setitem__("deck_base_z", 1e300),
              "bays[0].deck_base_z: must be at most the depth plus 6 m for hatch coamings and covers (20.2 m), "
              "found 1e+300 m"),
+            (lambda s: deck(s)["stacks"][0]["tiers"].__setitem__(0, 0.0205),
+             "bays[0].stacks[0].tiers[0]: a container of 0.0205 t? A container weighs at least its tare, 1 t"),
             # A line break in a name would split the report lines that name it.
             (lambda s: deck(s).__setitem__("name", "22\ndeck"),
              "bays[0].name: a name is one line of text; this one holds the control character U+000A"),
