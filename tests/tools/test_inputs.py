@@ -274,6 +274,23 @@ class Stowage(unittest.TestCase):
         # The example ships draw no warning.
         self.assertEqual(run("evaluate", FEEDER).stderr, "")
 
+    def test_a_deck_bay_given_no_wind_at_all_is_warned_of(self):
+        ship = load(FEEDER)
+        bay = ship["bays"][1]
+        bay["wind"] = "given"
+        for stack in bay["stacks"]:
+            for tier in stack["tiers"]:
+                if isinstance(tier, dict):
+                    tier.pop("wind", None)
+        with tempfile.TemporaryDirectory() as d:
+            p = run("evaluate", write_ship(d, ship))
+            self.assertIn("tavo-calc: warning: bay 22 deck (index 1): the wind exposure is given container by "
+                          "container and no container of this deck bay is exposed", p.stderr)
+            self.assertEqual(p.stderr.count("warning"), 1)
+            # One exposed container is a choice the file made: no warning.
+            bay["stacks"][0]["tiers"][-1] = {"weight": 10.0, "wind": "100%"}
+            self.assertEqual(run("evaluate", write_ship(d, ship)).stderr, "")
+
 
 if __name__ == "__main__":
     unittest.main()
