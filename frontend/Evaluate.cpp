@@ -1,5 +1,6 @@
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -422,6 +423,7 @@ const TierResult* StackResult::GoverningTier() const {
 ShipVerdict ShipResult::Verdict() const {
   ShipVerdict verdict;
   verdict.bays = static_cast<int>(bays.size());
+  verdict.notSelectedBays = notSelectedBays;
   for (const BayResult& bay : bays) {
     if (!bay.evaluated) verdict.notEvaluatedBays.push_back(bay.name);
     if (bay.noMotion) verdict.noMotionBays.push_back(bay.name);
@@ -467,13 +469,15 @@ std::string ShipVerdict::Text() const {
   const std::string bayCount = std::to_string(bays) + (bays == 1 ? " bay" : " bays");
   const std::string noMotion =
       noMotionBays.empty() ? "" : "; NO SHIP MOTION was applied in bays: " + list(noMotionBays);
-  std::string text = std::string("Whole ship: ") + Word();
+  const std::string notSelected =
+      notSelectedBays.empty() ? "" : "; not selected, so not judged: " + list(notSelectedBays);
+  std::string text = std::string(notSelectedBays.empty() ? "Whole ship: " : "Selected bays: ") + Word();
   if (outcome == Outcome::Pass) {
     return text + ", all " + std::to_string(loadedStacks) + " loaded stacks in " + bayCount + " pass" +
-           noMotion;
+           noMotion + notSelected;
   }
   if (outcome == Outcome::NoLoadedStack) {
-    return text + ", no loaded stack in the " + bayCount + " evaluated" + noMotion;
+    return text + ", no loaded stack in the " + bayCount + " evaluated" + noMotion + notSelected;
   }
   text += ", " + std::to_string(failingStacks) + " of " + std::to_string(loadedStacks) + " loaded stacks " +
           (failingStacks == 1 ? "fails" : "fail");
@@ -483,7 +487,7 @@ std::string ShipVerdict::Text() const {
     text += "; failing bays: " + list(failingBays) + "; failing stacks: " + list(stacks);
   }
   if (!notEvaluatedBays.empty()) text += "; bays not evaluated: " + list(notEvaluatedBays);
-  return text + noMotion;
+  return text + noMotion + notSelected;
 }
 
 ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description) {
@@ -501,6 +505,11 @@ ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const S
                              ? &description->bays[static_cast<std::size_t>(b)]
                              : nullptr;
     result.bays.push_back(EvaluateBay(b, session, bay));
+  }
+  for (std::size_t b = 0; b < theShip().BayCount(); ++b) {
+    if (std::find(bays.begin(), bays.end(), static_cast<int>(b)) == bays.end()) {
+      result.notSelectedBays.push_back(theShip().Bay(static_cast<std::int64_t>(b)).GetInfo().szBayName);
+    }
   }
   session.SetPlace(Place{});
   return result;

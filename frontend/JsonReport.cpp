@@ -402,6 +402,8 @@ std::string JsonReport(const ShipResult& result, const Provenance& run) {
   whole["not_evaluated_bays"] = verdict.notEvaluatedBays;
   whole["ship_motion_applied"] = verdict.noMotionBays.empty();
   whole["no_motion_bays"] = verdict.noMotionBays;
+  // The verdict covers the selected bays only when this is not empty.
+  whole["not_selected_bays"] = verdict.notSelectedBays;
   whole["text"] = verdict.Text();
   j["whole_ship"] = whole;
   ordered_json bays = ordered_json::array();
