@@ -91,6 +91,10 @@ class WholeShipVerdict(unittest.TestCase):
             "18 deck, 34 deck, 53 deck\n"), p.stdout[-300:])
         self.assertEqual(selected["not_selected_bays"], ["18 deck", "34 deck", "53 deck"])
         self.assertEqual(whole["not_selected_bays"], [])
+        # A bay selected twice would count twice.
+        p = run("evaluate", POSTPANAMAX, "--bay", "34 hold", "--bay", "2")
+        self.assertEqual(p.returncode, 2)
+        self.assertIn("--bay: bay \"34 hold\" (\"2\") is selected twice", p.stderr)
 
 
 def project_version():

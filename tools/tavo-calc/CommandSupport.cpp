@@ -2,6 +2,7 @@
 
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "Names.h"
@@ -58,7 +59,15 @@ std::vector<int> SelectBays(const std::vector<std::string>& wanted) {
   if (wanted.empty()) {
     for (std::size_t b = 0; b < theShip().BayCount(); ++b) bays.push_back(static_cast<int>(b));
   }
-  for (const std::string& w : wanted) bays.push_back(FindBay(w, "--bay"));
+  for (const std::string& w : wanted) {
+    const int bay = FindBay(w, "--bay");
+    // Evaluated twice, a bay would count twice in the verdict.
+    if (std::find(bays.begin(), bays.end(), bay) != bays.end()) {
+      throw InputError("--bay", "bay \"" + theShip().Bay(bay).GetInfo().szBayName + "\" (\"" + w +
+                                    "\") is selected twice");
+    }
+    bays.push_back(bay);
+  }
   return bays;
 }
 
