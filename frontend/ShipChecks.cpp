@@ -164,7 +164,10 @@ void CheckBay(const BayDesc& bay, const ShipDesc& ship, const std::string& path)
   Value(bay.positionX, Key(path, "position"), "m")
       .AtLeast(kMinPositionRatio * ship.length, "-0.1 L, measured from the aft end of the rule length L")
       .Below(kMaxPositionRatio * ship.length, "the rule length L");
-  Value(bay.gm, Key(path, "gm"), "m").Positive().AtMost(kMaxGmRatio * ship.breadth, "half the breadth");
+  Value(bay.gm, Key(path, "gm"), "m")
+      .Positive()
+      .AtLeast(kMinGm, "the least GM the intact stability criteria allow")
+      .AtMost(kMaxGmRatio * ship.breadth, "half the breadth");
   CheckIndex(bay.serviceRoute, ServiceRouteNames(), Key(path, "service_route"));
   Value(bay.bottomGap, Key(path, "bottom_gap"), "mm").NonNegative().AtMost(kMaxBottomGap);
   Value(bay.tierGap, Key(path, "tier_gap"), "mm").NonNegative().AtMost(kMaxTierGap);

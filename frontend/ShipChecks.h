@@ -21,11 +21,15 @@ constexpr double kMaxDepth = 50.0;
 constexpr double kMinBlockCoef = 0.3;
 constexpr double kMaxBlockCoef = 1.0;
 // Bays: positions from -0.1 L to below 1.0 L (where the rules' position
-// factors are defined); GM above 0 and at most half the breadth; deck base
+// factors are defined); GM at most half the breadth; deck base
 // levels at most this far above the depth, m.
 constexpr double kMinPositionRatio = -0.1;
 constexpr double kMaxPositionRatio = 1.0;
 constexpr double kMaxGmRatio = 0.5;
+// The least initial GM the intact stability criteria allow, m: a smaller one
+// (a slip, or a damaged record such as 1e-308 m) stretches the roll period
+// without bound.
+constexpr double kMinGm = 0.15;
 constexpr double kDeckHeight = 6.0;
 // Gaps, mm.
 constexpr double kMaxBottomGap = 3000.0;

@@ -154,6 +154,8 @@ class Plausibility(unittest.TestCase):
             (lambda s: deck(s).__setitem__("position", 165.0),
              "bays[0].position: must be less than the rule length L (161 m), found 165 m"),
             (lambda s: deck(s).__setitem__("gm", 1200), "bays[0].gm: must be at most half the breadth (13.65 m)"),
+            (lambda s: deck(s).__setitem__("gm", 0.012),
+             "bays[0].gm: must be at least the least GM the intact stability criteria allow (0.15 m), found 0.012 m"),
             (lambda s: deck(s).__setitem__("deck_base_z", 1e300),
              "bays[0].deck_base_z: must be at most the depth plus 6 m for hatch coamings and covers (20.2 m), "
              "found 1e+300 m"),
