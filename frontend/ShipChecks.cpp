@@ -182,7 +182,7 @@ void CheckBay(const BayDesc& bay, const ShipDesc& ship, const std::string& path)
         .AtMost(ship.depth + kDeckHeight, "the depth plus " + WithUnit(kDeckHeight, "m"));
     CheckBase(bay.holdBaseZ, false, ship, Key(path, "hold_base_z"));
   }
-  Value(bay.maxLiftDisplacement, Key(path, "max_lift_displacement"), "").NonNegative();
+  Value(bay.maxLiftDisplacement, Key(path, "max_lift_displacement"), "mm").NonNegative();
   Value(bay.lashSupportStiffness, Key(path, "lash_support_stiffness"), "kN/mm").NonNegative();
   auto allowable = [&](int v, const char* key) {
     Value(v, Key(path, std::string("allowables.") + key), "kN").Positive().AtMost(kMaxAllowable);

@@ -182,6 +182,8 @@ class Plausibility(unittest.TestCase):
             (lambda s: deck(s)["allowables"].__setitem__("corner_load", 848000),
              "bays[0].allowables.corner_load: must be at most 10000 kN, found 848000 kN"),
             (lambda s: deck(s).__setitem__("tier_gap", 30000), "bays[0].tier_gap: must be at most 500 mm"),
+            (lambda s: deck(s).__setitem__("max_lift_displacement", -1),
+             "bays[0].max_lift_displacement: must be 0 or more, found -1 mm"),
             # Lashing given in m, MN/mm² or radians.
             (lambda s: deck(s)["stacks"][2]["bridge"].__setitem__("height", 2.6),
              "bays[0].stacks[2].bridge.height: must be at least 1000 mm per tier below the bridge (1000 mm), "
