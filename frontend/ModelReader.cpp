@@ -269,6 +269,16 @@ ShipDesc DescribeModel() {
   return ship;
 }
 
+void SetBayBaseLevels() {
+  for (std::size_t b = 0; b < theShip().BayCount(); ++b) {
+    CTavoEntBay& bay = theShip().Bay(static_cast<std::int64_t>(b));
+    const SQmBayInfo& info = bay.GetInfo();
+    const double base = info.bOnDeck != 0 ? info.dDeckBaseZ : info.dHoldBaseZ;
+    for (std::size_t r = 0; r < bay.RowCount(); ++r)
+      bay.Row(static_cast<std::int64_t>(r)).Info().dBaseZ = base;
+  }
+}
+
 int LoadedStackCount() {
   int loaded = 0;
   for (std::size_t b = 0; b < theShip().BayCount(); ++b) {

@@ -22,6 +22,11 @@ ShipDesc DescribeModel();
 // seen. For a consistent model nothing changes. Run after CheckShip.
 void CheckDerivedData();
 
+// An archive before version 14 holds no base level of its own for a stack:
+// every stack stands on its bay's (as CreateStack places it). Sets that
+// level in every row of the model, after a read of such an archive.
+void SetBayBaseLevels();
+
 // The number of stacks of the model that hold a container.
 int LoadedStackCount();
 

@@ -24,6 +24,62 @@ def write_ship(d, ship, name="ship.json"):
     return path
 
 
+def as_version_13(data):
+    """The stream of version 14 written as version 13: without the bay's
+    dExtra4, dExtra5 and item lists and the row's dBaseZ."""
+    pos = 0
+    out = bytearray()
+
+    def skip(n):  # bytes kept
+        nonlocal pos
+        out.extend(data[pos:pos + n])
+        pos += n
+
+    def drop(n):
+        nonlocal pos
+        pos += n
+
+    def line(keep=True):
+        nonlocal pos
+        end = pos
+        while data[end:end + 2] != b"\n\0":
+            end += 2
+        (skip if keep else drop)(end + 2 - pos)
+
+    def count(keep=True):
+        n = struct.unpack_from("<i", data, pos)[0]
+        (skip if keep else drop)(4)
+        return n
+
+    line()
+    skip(5 * 8 + 4 + 4)  # particulars, bay count, rule edition
+    for _ in range(count()):
+        skip(1)  # presence
+        line()
+        skip(4 * 8 + 2 * 4 + 3 * 8 + 4 + 4 * 8 + 4 + 8 + 4)
+        line()
+        skip(4 * 4 + 9 * 8 + 4 * 4)
+        drop(2 * 8)
+        items = count(keep=False)
+        for _ in range(items):
+            line(keep=False)
+        drop(2 * 8 * items)
+        for _ in range(count()):
+            skip(1 + 4 + 8 + 4)
+            line()
+            skip(2 * 4 + 1 + 8 * 8)
+            drop(8)  # dBaseZ
+            for _ in range(count()):
+                skip(4 + 8 + 4)
+                line()
+                skip(7 * 8 + 2 * 4)
+                line()
+                skip(1 + 3 * 8 + 1 + 2 * 4)
+                skip(5 * (4 * 8 + 5 * 4 + 13 * 8 + 4 + 6 * 8))
+    assert pos == len(data)
+    return bytes(out)
+
+
 class ArchiveIntegrity(unittest.TestCase):
     """An archive that is cut short, read at another version, or holds
     values a description file may not hold is refused with exit status 2;
@@ -70,6 +126,21 @@ class ArchiveIntegrity(unittest.TestCase):
             with self.subTest(version=version):
                 err = self.refused(self.data, "--file-version", str(version))
                 self.assertIn("read as an archive of version %d" % version, err)
+
+    def test_an_archive_of_version_13_loads(self):
+        # Before version 14 a stack has no base level of its own: it stands
+        # on its bay's, and the archive reads as the same ship.
+        with tempfile.TemporaryDirectory() as d:
+            old = os.path.join(d, "v13.tavo")
+            with open(old, "wb") as f:
+                f.write(as_version_13(self.data))
+            results = []
+            for path, version in ((self.archive, "14"), (old, "13")):
+                out = os.path.join(d, "out.json")
+                p = run("load", path, "--file-version", version, "--json", out)
+                self.assertEqual(p.returncode, 1, p.stderr)  # bay 18 deck fails
+                results.append([s["utilisation"] for b in load(out)["bays"] for s in b["stacks"] if "utilisation" in s])
+        self.assertEqual(results[0], results[1])
 
     def test_content_is_checked_like_a_description(self):
         ship = load(POSTPANAMAX)

@@ -199,6 +199,9 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
                      "damaged, or it is not an archive of this version)" +
                          version);
   }
+  // The version that brought a stack's own base level.
+  constexpr int kStackBaseVersion = 14;
+  if (fileVersion < kStackBaseVersion) SetBayBaseLevels();
   // Everything read passes the checks of a description file.
   ShipDesc ship;
   try {
