@@ -448,6 +448,7 @@ const StackResult* BayResult::HighestStack() const {
 ShipVerdict ShipResult::Verdict() const {
   ShipVerdict verdict;
   verdict.bays = static_cast<int>(bays.size());
+  verdict.notSelectedBays = notSelectedBays;
   for (const BayResult& bay : bays) {
     if (!bay.evaluated) verdict.notEvaluatedBays.push_back(bay.name);
     if (bay.noMotion) verdict.noMotionBays.push_back(bay.name);
@@ -493,13 +494,15 @@ std::string ShipVerdict::Text() const {
   const std::string bayCount = std::to_string(bays) + (bays == 1 ? " bay" : " bays");
   const std::string noMotion =
       noMotionBays.empty() ? "" : "; NO SHIP MOTION was applied in bays: " + list(noMotionBays);
-  std::string text = std::string("Whole ship: ") + Word();
+  const std::string notSelected =
+      notSelectedBays.empty() ? "" : "; not selected, so not judged: " + list(notSelectedBays);
+  std::string text = std::string(notSelectedBays.empty() ? "Whole ship: " : "Selected bays: ") + Word();
   if (outcome == Outcome::Pass) {
     return text + ", all " + std::to_string(loadedStacks) + " loaded stacks in " + bayCount + " pass" +
-           noMotion;
+           noMotion + notSelected;
   }
   if (outcome == Outcome::NoLoadedStack) {
-    return text + ", no loaded stack in the " + bayCount + " evaluated" + noMotion;
+    return text + ", no loaded stack in the " + bayCount + " evaluated" + noMotion + notSelected;
   }
   text += ", " + std::to_string(failingStacks) + " of " + std::to_string(loadedStacks) + " loaded stacks " +
           (failingStacks == 1 ? "fails" : "fail");
@@ -509,7 +512,7 @@ std::string ShipVerdict::Text() const {
     text += "; failing bays: " + list(failingBays) + "; failing stacks: " + list(stacks);
   }
   if (!notEvaluatedBays.empty()) text += "; bays not evaluated: " + list(notEvaluatedBays);
-  return text + noMotion;
+  return text + noMotion + notSelected;
 }
 
 ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description,
@@ -555,6 +558,11 @@ ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const S
     result.bays.push_back(ReadBay(b, returns[i], std::move(own), bay));
   }
   if (failure) session.Call([&] { std::rethrow_exception(failure); });  // raised outside the bays
+  for (std::size_t b = 0; b < theShip().BayCount(); ++b) {
+    if (std::find(bays.begin(), bays.end(), static_cast<int>(b)) == bays.end()) {
+      result.notSelectedBays.push_back(theShip().Bay(static_cast<std::int64_t>(b)).GetInfo().szBayName);
+    }
+  }
   return result;
 }
 

@@ -421,6 +421,8 @@ ordered_json WholeShipJson(const ShipVerdict& verdict) {
   whole["not_evaluated_bays"] = verdict.notEvaluatedBays;
   whole["ship_motion_applied"] = verdict.noMotionBays.empty();
   whole["no_motion_bays"] = verdict.noMotionBays;
+  // The verdict covers the selected bays only when this is not empty.
+  whole["not_selected_bays"] = verdict.notSelectedBays;
   whole["text"] = verdict.Text();
   return whole;
 }

@@ -146,12 +146,15 @@ struct ShipVerdict {
   std::vector<StackName> failing;             // the failing stacks, in bay and row order
   std::vector<std::string> notEvaluatedBays;  // bays the library refused
   std::vector<std::string> noMotionBays;      // bays evaluated without ship motion
+  std::vector<std::string> notSelectedBays;   // bays of the ship left out of the evaluation
 
   // "PASS", "FAIL" or "NO VERDICT".
   const char* Word() const;
   // One line for the terminal, e.g. "Whole ship: FAIL, 1 of 58 loaded
   // stacks fails; failing bays: 18 deck; failing stacks: 18 deck 09"; it
-  // names the bays evaluated without ship motion.
+  // names the bays evaluated without ship motion. With bays left out it is
+  // the verdict on the selected bays ("Selected bays: PASS, ...; not
+  // selected, so not judged: ...").
   std::string Text() const;
 };
 
@@ -164,6 +167,7 @@ struct ShipResult {
   double draught = 0.0;
   double blockCoef = 0.0;
   std::vector<BayResult> bays;
+  std::vector<std::string> notSelectedBays;  // the ship's bays that were not asked for
 
   ShipVerdict Verdict() const;
   // Anything but PASS.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "Names.h"
@@ -75,7 +76,22 @@ void CheckIndex(int index, const NameList& list, const std::string& path) {
   }
 }
 
+// A name stands on one line of every report (a CSV comment line, a table
+// header): a control character such as a line break would split it.
+void CheckName(const std::string& name, const std::string& path) {
+  for (const char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) {
+      char code[8];
+      std::snprintf(code, sizeof code, "U+%04X", c);
+      throw InputError(
+          path, std::string("a name is one line of text; this one holds the control character ") + code);
+    }
+  }
+}
+
 void CheckShipRecord(const ShipDesc& ship) {
+  CheckName(ship.name, "ship.name");
   CheckIndex(ship.ruleEdition, RuleEditionNames(), "ship.rule_edition");
   Value(ship.length, "ship.length", "m").AtLeast(kMinLength).AtMost(kMaxLength);
   Value(ship.breadth, "ship.breadth", "m").AtLeast(kMinBreadth).AtMost(kMaxBreadth);
@@ -88,8 +104,9 @@ void CheckBase(double z, bool onDeck, const ShipDesc& ship, const std::string& p
   const Value value(z, path, "m");
   value.NonNegative();
   if (onDeck) {
-    value.AtMost(ship.depth + kDeckHeight,
-                 "the depth plus " + WithUnit(kDeckHeight, "m") + " for hatch coamings and covers");
+    value.AtLeast(ship.depth, "the depth: a deck stack stands on the hatch covers or the deck")
+        .AtMost(ship.depth + kDeckHeight,
+                "the depth plus " + WithUnit(kDeckHeight, "m") + " for hatch coamings and covers");
   } else {
     value.Below(ship.depth, "the depth: a hold stack stands below the deck");
   }
@@ -97,21 +114,30 @@ void CheckBase(double z, bool onDeck, const ShipDesc& ship, const std::string& p
 
 void CheckLashing(const LashingDesc& lash, const std::string& path) {
   CheckIndex(lash.kind, LashEquipNames(), Key(path, "kind"));
-  if (lash.rodE) Value(*lash.rodE, Key(path, "rod.E"), "kN/mm²").Positive().AtMost(kMaxRodModulus);
-  if (lash.rodArea) Value(*lash.rodArea, Key(path, "rod.area"), "mm²").Positive().AtMost(kMaxRodArea);
+  if (lash.rodE) {
+    Value(*lash.rodE, Key(path, "rod.E"), "kN/mm²").Positive().AtLeast(kMinRodModulus).AtMost(kMaxRodModulus);
+  }
+  if (lash.rodArea) {
+    Value(*lash.rodArea, Key(path, "rod.area"), "mm²").Positive().AtLeast(kMinRodArea).AtMost(kMaxRodArea);
+  }
   if (lash.rodDiameter) {
-    Value(*lash.rodDiameter, Key(path, "rod.diameter"), "mm").Positive().AtMost(kMaxRodDiameter);
+    Value(*lash.rodDiameter, Key(path, "rod.diameter"), "mm")
+        .Positive()
+        .AtLeast(kMinRodDiameter)
+        .AtMost(kMaxRodDiameter);
   }
   if (lash.geometry != LashGeometry::Given) return;
   auto rod = [&](double length, double angle, const char* which) {
     Value(length, Key(path, std::string("geometry.") + which + "_length"), "mm")
         .Positive()
+        .AtLeast(kMinRodLength)
         .AtMost(kMaxRodLength);
     const std::string anglePath = Key(path, std::string("geometry.") + which + "_angle");
     if (!(angle > 0.0 && angle < 90.0)) {
       Value(angle, anglePath, "degrees");
       throw InputError(anglePath, "must lie between 0 and 90 degrees, found " + Format(angle));
     }
+    Value(angle, anglePath, "degrees").AtLeast(kMinRodAngle);
   };
   if (lash.flagA || lash.flagB) rod(lash.upperLength, lash.upperAngle, "upper");
   if (lash.flagC) rod(lash.lowerLength, lash.lowerAngle, "lower");
@@ -134,20 +160,29 @@ double StackWidths(const BayDesc& bay) {
 }
 
 void CheckBay(const BayDesc& bay, const ShipDesc& ship, const std::string& path) {
+  CheckName(bay.name, Key(path, "name"));
   Value(bay.positionX, Key(path, "position"), "m")
       .AtLeast(kMinPositionRatio * ship.length, "-0.1 L, measured from the aft end of the rule length L")
       .Below(kMaxPositionRatio * ship.length, "the rule length L");
-  Value(bay.gm, Key(path, "gm"), "m").Positive().AtMost(kMaxGmRatio * ship.breadth, "half the breadth");
+  Value(bay.gm, Key(path, "gm"), "m")
+      .Positive()
+      .AtLeast(kMinGm, "the least GM the intact stability criteria allow")
+      .AtMost(kMaxGmRatio * ship.breadth, "half the breadth");
   CheckIndex(bay.serviceRoute, ServiceRouteNames(), Key(path, "service_route"));
   Value(bay.bottomGap, Key(path, "bottom_gap"), "mm").NonNegative().AtMost(kMaxBottomGap);
   Value(bay.tierGap, Key(path, "tier_gap"), "mm").NonNegative().AtMost(kMaxTierGap);
   Value(bay.stackGap, Key(path, "stack_gap"), "mm").NonNegative().AtMost(kMaxStackGap);
-  CheckBase(bay.deckBaseZ, true, ship, Key(path, "deck_base_z"));
-  if (!bay.onDeck)
-    CheckBase(bay.holdBaseZ, false, ship, Key(path, "hold_base_z"));
-  else
+  if (bay.onDeck) {
+    CheckBase(bay.deckBaseZ, true, ship, Key(path, "deck_base_z"));
     Value(bay.holdBaseZ, Key(path, "hold_base_z"), "m").NonNegative().Below(ship.depth, "the depth");
-  Value(bay.maxLiftDisplacement, Key(path, "max_lift_displacement"), "").NonNegative();
+  } else {
+    // Not the level of this bay's stacks.
+    Value(bay.deckBaseZ, Key(path, "deck_base_z"), "m")
+        .NonNegative()
+        .AtMost(ship.depth + kDeckHeight, "the depth plus " + WithUnit(kDeckHeight, "m"));
+    CheckBase(bay.holdBaseZ, false, ship, Key(path, "hold_base_z"));
+  }
+  Value(bay.maxLiftDisplacement, Key(path, "max_lift_displacement"), "mm").NonNegative();
   Value(bay.lashSupportStiffness, Key(path, "lash_support_stiffness"), "kN/mm").NonNegative();
   auto allowable = [&](int v, const char* key) {
     Value(v, Key(path, std::string("allowables.") + key), "kN").Positive().AtMost(kMaxAllowable);
@@ -175,6 +210,8 @@ void CheckBay(const BayDesc& bay, const ShipDesc& ship, const std::string& path)
       }
       Value(stack.bridgeHeight, Key(bridge, "height"), "mm")
           .Positive()
+          .AtLeast(kMinBridgeHeightPerTier * stack.bridgeTier,
+                   WithUnit(kMinBridgeHeightPerTier, "mm") + " per tier below the bridge")
           .AtMost(kMaxBridgeHeightPerTier * stack.bridgeTier,
                   WithUnit(kMaxBridgeHeightPerTier, "mm") + " per tier below the bridge");
     }
@@ -188,6 +225,11 @@ void CheckBay(const BayDesc& bay, const ShipDesc& ship, const std::string& path)
         throw InputError(tierPath, "a container of " + Format(tier.weight) +
                                        " t? Weights are in tonnes (at most " + Format(kMaxContainerWeight) +
                                        ")");
+      }
+      if (tier.weight != 0.0 && tier.weight < kMinContainerWeight) {
+        throw InputError(
+            tierPath, "a container of " + Format(tier.weight) + " t? A container weighs at least its tare, " +
+                          Format(kMinContainerWeight) + " t or more; an empty position is 0 or null");
       }
     }
     for (const LashingDesc& lash : stack.lashing) CheckLashing(lash, lash.path);

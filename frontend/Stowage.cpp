@@ -73,12 +73,37 @@ void StackWarnings(const BayDesc& bay, const StackDesc& stack, int b, int r, std
   }
 }
 
+// A deck bay whose wind exposure is given container by container, with no
+// container exposed: an easy slip ("given" without any "wind"), and the
+// stacks then carry no wind force at all.
+void WindWarning(const BayDesc& bay, int b, std::vector<Warning>& out) {
+  if (!bay.onDeck || bay.windAuto) return;
+  bool loaded = false;
+  for (const StackDesc& stack : bay.stacks) {
+    for (const TierDesc& tier : stack.tiers) {
+      if (tier.weight == 0.0) continue;
+      if (tier.wind.value_or(0) != 0) return;
+      loaded = true;
+    }
+  }
+  if (!loaded) return;
+  Place place;
+  place.bay = b;
+  place.bayName = bay.name;
+  const std::string text =
+      "the wind exposure is given container by container and no container of this deck bay is exposed "
+      "(all \"No Wind\"): its stacks carry no wind force; \"wind\": \"auto\" decides the exposure from the "
+      "stack profile";
+  out.push_back(Warning{place, text, text});
+}
+
 }  // namespace
 
 std::vector<Warning> StowageWarnings(const ShipDesc& ship) {
   std::vector<Warning> out;
   for (std::size_t b = 0; b < ship.bays.size() && b < theShip().BayCount(); ++b) {
     const BayDesc& bay = ship.bays[b];
+    WindWarning(bay, static_cast<int>(b), out);
     for (std::size_t r = 0; r < bay.stacks.size(); ++r) {
       StackWarnings(bay, bay.stacks[r], static_cast<int>(b), static_cast<int>(r), out);
     }

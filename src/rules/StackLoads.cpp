@@ -60,9 +60,12 @@ bool PrepareRow(int bay, int row) {
     const int t = static_cast<int>(i);
     CTavoEntTier& tier = rowNode.Tier(t);
     const bool loaded = tier.GetInfo().dWeight != 0.0;
-    if (!loadedMet && loaded) {
+    // Only the lowest loaded tier has the higher allowable corner load; a
+    // mark left by an earlier stowage of the stack is cleared.
+    const bool lowest = loaded && !loadedMet;
+    tier.Info().bHighCornerLoad = lowest;
+    if (lowest) {
       info.nFirstTier = t;
-      tier.Info().bHighCornerLoad = true;
       loadedMet = true;
     }
     if (loaded) {

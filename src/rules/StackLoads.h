@@ -15,7 +15,7 @@ extern const wchar_t* const kLongLashingMessage;
 // PrepareRow for every row of the bay; true when every row reports true.
 bool PrepareBay(int bay);
 // Finds the loaded tier range nFirstTier..nEndTier - 1, marks the lowest
-// loaded tier with bHighCornerLoad, resets the corner lashings of empty
+// loaded tier with bHighCornerLoad (and no other tier), resets the corner lashings of empty
 // tiers and, in a hold bay, decides bMixedLength. Always true.
 bool PrepareRow(int bay, int row);
 

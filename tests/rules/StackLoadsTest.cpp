@@ -49,6 +49,21 @@ TEST(PrepareRow, FindsTheLoadedRangeAndResetsTheLashingOfEmptyTiers) {
   EXPECT_EQ(empty.nEndTier, 0);
 }
 
+// The higher allowable corner load follows the lowest container when the
+// stowage changes: a tier that was lowest once does not keep it.
+TEST(PrepareRow, MarksOnlyTheLowestLoadedTierAfterTheStowageChanged) {
+  const int bay = StackBay(3, true, 1, 3);
+  SetContainer(bay, 0, 1, k40ft, 10.0);
+  SetContainer(bay, 0, 2, k40ft, 12.0);
+  PrepareBay(bay);
+  EXPECT_TRUE(TierAt(bay, 0, 1).GetInfo().bHighCornerLoad);
+  SetContainer(bay, 0, 0, k40ft, 14.0);
+  PrepareBay(bay);
+  EXPECT_TRUE(TierAt(bay, 0, 0).GetInfo().bHighCornerLoad);
+  EXPECT_FALSE(TierAt(bay, 0, 1).GetInfo().bHighCornerLoad);
+  EXPECT_FALSE(TierAt(bay, 0, 2).GetInfo().bHighCornerLoad);
+}
+
 TEST(PrepareRow, MarksHoldStacksOfShortUnderLongContainers) {
   const int bay = StackBay(3, false, 3, 2);
   SetContainer(bay, 0, 0, k20ft, 10.0);

@@ -75,6 +75,28 @@ class WholeShipVerdict(unittest.TestCase):
             self.assertEqual(load(out)["verdict"], "NO VERDICT")
 
 
+    def test_selected_bays_are_not_the_whole_ship(self):
+        # The post-panamax ship fails in bay 18 deck; its bay 34 hold alone
+        # passes, and that is no verdict on the whole ship.
+        with tempfile.TemporaryDirectory() as d:
+            out = os.path.join(d, "out.json")
+            p = run("evaluate", POSTPANAMAX, "--bay", "34 hold", "--json", out)
+            selected = load(out)["whole_ship"]
+            run("evaluate", POSTPANAMAX, "--json", out)
+            whole = load(out)["whole_ship"]
+        self.assertEqual(p.returncode, 0, p.stderr)
+        self.assertNotIn("Whole ship", p.stdout)
+        self.assertTrue(p.stdout.endswith(
+            "\nSelected bays: PASS, all 15 loaded stacks in 1 bay pass; not selected, so not judged: "
+            "18 deck, 34 deck, 53 deck\n"), p.stdout[-300:])
+        self.assertEqual(selected["not_selected_bays"], ["18 deck", "34 deck", "53 deck"])
+        self.assertEqual(whole["not_selected_bays"], [])
+        # A bay selected twice would count twice.
+        p = run("evaluate", POSTPANAMAX, "--bay", "34 hold", "--bay", "2")
+        self.assertEqual(p.returncode, 2)
+        self.assertIn("--bay: bay \"34 hold\" (\"2\") is selected twice", p.stderr)
+
+
 def project_version():
     with open(os.path.join(SOURCE, "CMakeLists.txt"), encoding="utf-8") as f:
         return re.search(r"project\(TavoCalcAPI\s+VERSION\s+([0-9.]+)", f.read()).group(1)

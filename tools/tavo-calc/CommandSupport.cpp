@@ -2,6 +2,7 @@
 
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "ModelReader.h"
@@ -41,10 +42,15 @@ std::vector<Warning> ReadArchiveModel(const std::string& archiveFile, int fileVe
                                       Session& session) {
   session.Call([] { ResetAll(); });
   std::string failure;
+  bool trailing = false;
   try {
     CFileArchive archive(archiveFile, CFileArchive::Mode::Load);
     IProductInfo::Instance()->SetLoadingFileVersion(fileVersion);
     TavoInterface::Ship::Read(&archive);
+    // The file holds the ship alone: a byte after it means that a count
+    // read was not the one written.
+    unsigned char next = 0;
+    trailing = archive.Read(&next, 1) == 1;
   } catch (const std::exception& e) {
     failure = e.what();
   }
@@ -57,12 +63,22 @@ std::vector<Warning> ReadArchiveModel(const std::string& archiveFile, int fileVe
                                       (failure.empty() ? "" : " (" + failure + ")") + version);
   }
   if (!failure.empty()) throw InputError(archiveFile, "cannot read the archive: " + failure + version);
+  if (trailing) {
+    throw InputError(archiveFile,
+                     "inconsistent archive: bytes follow the end of the ship (a count in it is "
+                     "damaged, or it is not an archive of this version)" +
+                         version);
+  }
+  // The version that brought a stack's own base level.
+  constexpr int kStackBaseVersion = 14;
+  if (fileVersion < kStackBaseVersion) SetBayBaseLevels();
   // Everything read passes the checks of a description file.
   ShipDesc ship;
   try {
     ship = DescribeModel();
     if (LoadedStackCount() == 0) throw InputError("", "the archive holds no loaded stack");
     CheckShip(ship);
+    CheckDerivedData();
     CheckMotion(ship, allowZeroMotion);
   } catch (const InputError& e) {
     throw InputError(archiveFile, e.what() + version);
@@ -104,7 +120,15 @@ std::vector<int> SelectBays(const std::vector<std::string>& wanted) {
   if (wanted.empty()) {
     for (std::size_t b = 0; b < theShip().BayCount(); ++b) bays.push_back(static_cast<int>(b));
   }
-  for (const std::string& w : wanted) bays.push_back(FindBay(w, "--bay"));
+  for (const std::string& w : wanted) {
+    const int bay = FindBay(w, "--bay");
+    // Evaluated twice, a bay would count twice in the verdict.
+    if (std::find(bays.begin(), bays.end(), bay) != bays.end()) {
+      throw InputError("--bay", "bay \"" + theShip().Bay(bay).GetInfo().szBayName + "\" (\"" + w +
+                                    "\") is selected twice");
+    }
+    bays.push_back(bay);
+  }
   return bays;
 }
 
