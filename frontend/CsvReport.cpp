@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "Reports.h"
@@ -7,7 +8,31 @@ namespace tavo_calc {
 
 namespace {
 
-std::string Quoted(const std::string& text) {
+bool IsNumber(const std::string& text) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size();
+}
+
+// A label kept as text by the Label form below: ="09.82".
+bool IsTextFormula(const std::string& text) {
+  return text.size() >= 3 && text.compare(0, 2, "=\"") == 0 && text.back() == '"' &&
+         text.find('"', 2) == text.size() - 1;
+}
+
+// A cell that a spreadsheet would take as a formula (a name from the input
+// beginning with =, +, -, @, a tab or a carriage return) gets a leading
+// apostrophe, so that opening the file runs nothing; numbers and the text
+// labels stay as they are.
+std::string Defused(const std::string& text) {
+  if (text.empty() || std::string("=+-@\t\r").find(text[0]) == std::string::npos) return text;
+  if (IsNumber(text) || IsTextFormula(text)) return text;
+  return "'" + text;
+}
+
+std::string Quoted(const std::string& raw) {
+  const std::string text = Defused(raw);
   if (text.find_first_of(",\"\n") == std::string::npos) return text;
   std::string out = "\"";
   for (const char ch : text) out += ch == '"' ? std::string("\"\"") : std::string(1, ch);

@@ -185,6 +185,29 @@ class CsvAsASpreadsheetReadsIt(unittest.TestCase):
         self.assertIn("# bay 18 deck " + allowables + "\n", text)
 
 
+    def test_names_that_a_spreadsheet_would_run_as_formulas_are_defused(self):
+        # A bay name from the input such as =HYPERLINK(...) or @SUM(...) is
+        # written with a leading apostrophe, so that opening the file runs
+        # nothing; negative numbers stay numbers.
+        ship = load(FEEDER)
+        names = ["=HYPERLINK(\"http://x\";\"y\")", "@SUM(1+1)", "+cmd", "-1+2"]
+        for bay, name in zip(ship["bays"], names):
+            bay["name"] = name
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "ship.json")
+            with open(path, "w", encoding="utf-8") as f:
+                json.dump(ship, f)
+            out = os.path.join(d, "out.csv")
+            p = run("evaluate", path, "--csv", out)
+            self.assertIn(p.returncode, (0, 1), p.stderr)
+            with open(out, newline="", encoding="utf-8") as f:
+                raw = list(csv.DictReader(line for line in f if not line.startswith("#")))
+        # A name that reads as a number is kept as text by the ="..." form.
+        self.assertEqual({r["bay"] for r in raw},
+                         {"'" + names[0], "'" + names[1], "'" + names[2], '="-1+2"'})
+        self.assertTrue(any(r["force_kN"].startswith("-") for r in raw))  # negative forces stay numbers
+
+
 class LoadCaseMotion(unittest.TestCase):
     """The bay header prints the ship motion the load cases used, whatever
     the wind step left in the bay record."""
