@@ -17,11 +17,11 @@
 
 #include "Bindings.h"
 #include "ModelBuilder.h"
-#include "Provenance.h"
-#include "Sha256.h"
 #include "Names.h"
+#include "Provenance.h"
 #include "Reports.h"
 #include "Results.h"
+#include "Sha256.h"
 #include "ShipParser.h"
 
 namespace tavo_python {
@@ -105,7 +105,7 @@ struct Outcome {
 
 std::string Message(const tavo_calc::Warning& w) { return w.place.Describe() + ": " + w.text; }
 
-Outcome Evaluate(const std::string& text, const std::string& sourceName, bool report) {
+Outcome Evaluate(const std::string& text, const std::string& sourceName, int threads, bool report) {
   const tavo_calc::ShipDesc ship = tavo_calc::ParseShip(text, sourceName);
   Outcome out;
   ModelReset reset;
@@ -114,8 +114,7 @@ Outcome Evaluate(const std::string& text, const std::string& sourceName, bool re
   for (const tavo_calc::Warning& w : session.TakeWarnings()) out.messages.push_back(Message(w));
   std::vector<int> bays;
   for (std::size_t b = 0; b < theShip().BayCount(); ++b) bays.push_back(static_cast<int>(b));
-  // Threads and other evaluation options go here once the front end takes them.
-  out.result = tavo_calc::EvaluateModel(session, bays, &ship);
+  out.result = tavo_calc::EvaluateModel(session, bays, &ship, threads);
   for (const tavo_calc::BayResult& bay : out.result.bays) {
     for (const tavo_calc::Warning& w : bay.warnings) out.messages.push_back(Message(w));
   }
@@ -193,9 +192,9 @@ Table PositionTable(const tavo_calc::ShipResult& result) {
   return table;
 }
 
-py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, bool report) {
+py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, bool report, int threads) {
   const std::string content = text;
-  const Outcome out = Run([&] { return Evaluate(content, sourceName, report); });
+  const Outcome out = Run([&] { return Evaluate(content, sourceName, threads, report); });
   py::dict d;
   d["json"] = report ? py::object(py::str(out.json)) : py::object(py::none());
   d["verdict"] = out.result.Verdict().Word();
@@ -211,7 +210,7 @@ py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, 
 
 void BindEvaluation(py::module_& m) {
   m.def("_evaluate", &EvaluateToPython, py::arg("text"), py::arg("source_name"), py::arg("report") = true,
-        "Evaluates a ship description (UTF-8 JSON text); see tavocalc.evaluate.");
+        py::arg("threads") = 0, "Evaluates a ship description (UTF-8 JSON text); see tavocalc.evaluate.");
 }
 
 }  // namespace tavo_python

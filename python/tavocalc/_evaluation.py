@@ -139,7 +139,7 @@ def _deliver(message: str) -> None:
         warnings.warn(message, _tavocalc.LibraryMessage, stacklevel=3)
 
 
-def evaluate(source: Source, *, report: bool = True) -> Evaluation:
+def evaluate(source: Source, *, threads: int = 0, report: bool = True) -> Evaluation:
     """Evaluates every bay of a ship description, as ``tavo-calc evaluate``.
 
     ``source`` is the path of a ship description file (docs/ship-format.md)
@@ -147,6 +147,14 @@ def evaluate(source: Source, *, report: bool = True) -> Evaluation:
     into the library's model, every bay is solved and the results are read
     back; then the model is emptied. (The model is the one of this process:
     whatever the low-level API had built in it is gone afterwards.)
+
+    ``threads`` is the number of bays solved at once (0: one per core of
+    the machine, as ``tavo-calc evaluate`` does by default); the results,
+    the report and the order of the messages do not depend on it. A
+    negative number raises :class:`InvalidArgument`. Running several
+    evaluations at once needs several processes (see
+    :func:`tavocalc.distributed.evaluate_many`, whose workers use one thread
+    each).
 
     ``report=False`` skips the JSON report (:meth:`Evaluation.to_json`),
     whose every result record takes several times as long to compose as the
@@ -161,13 +169,13 @@ def evaluate(source: Source, *, report: bool = True) -> Evaluation:
     callback, and are kept in :attr:`Evaluation.messages`.
     """
     name, text = _description(source)
-    return evaluate_text(name, text, report=report)
+    return evaluate_text(name, text, threads=threads, report=report)
 
 
-def evaluate_text(name: str, text: bytes, *, report: bool = True) -> Evaluation:
+def evaluate_text(name: str, text: bytes, *, threads: int = 0, report: bool = True) -> Evaluation:
     """evaluate() of a description given as UTF-8 JSON text; name stands for
     it in messages."""
-    raw = _tavocalc._evaluate(text, name, report)
+    raw = _tavocalc._evaluate(text, name, report, threads)
     evaluation = Evaluation(name, raw)
     for message in evaluation.messages:
         _deliver(message)

@@ -2,7 +2,10 @@
 
 The library holds one model per process, so every worker must be a process
 of its own; one thread per worker keeps each process busy with one ship at a
-time (more threads in a worker are safe but wait for each other).
+time (more threads in a worker are safe but wait for each other). Each
+evaluation on a worker solves its bays on that one thread
+(``evaluate(..., threads=1)``): the cluster's processes already fill the
+cores, and more threads per process would only compete with them.
 """
 
 from __future__ import annotations
@@ -67,9 +70,9 @@ def evaluate_stacks(index: int, source: Any) -> pd.DataFrame:
         with warnings.catch_warnings():
             warnings.simplefilter("ignore")
             if isinstance(source, bytes):
-                evaluation = evaluate_text("<dict>", source, report=False)
+                evaluation = evaluate_text("<dict>", source, threads=1, report=False)
             else:
-                evaluation = evaluate(source, report=False)
+                evaluation = evaluate(source, threads=1, report=False)
     except Exception as e:  # reported in the source's row
         return _error_rows(index, name, _error_text(e))
     stacks = evaluation.stacks
@@ -112,7 +115,9 @@ def evaluate_many(
     a ``dask.distributed.Client``; without one, a local cluster of
     ``workers`` worker processes (default: the number of processors) with
     one thread each is started for the call and closed afterwards. The
-    workers need the tavocalc package importable.
+    workers need the tavocalc package importable. Every source is evaluated
+    on one thread of its worker (``threads=1``): the parallelism is that of
+    the worker processes.
 
     Returns one DataFrame of every stack of every source, in the order of
     the sources: the columns ``source_index``, ``source`` (path or

@@ -13,7 +13,7 @@ import pytest
 import tavocalc
 from tavocalc import lowlevel as ll
 
-from conftest import EXAMPLES, FEEDER, TOOL
+from conftest import EXAMPLES, FEEDER, SOURCE, TOOL
 
 # A date or time in the report differs between runs; the program that made
 # it ("tool", "tool_version" of the provenance) is the Python package here.
@@ -163,6 +163,47 @@ def test_library_messages_arrive_as_warnings_or_at_the_callback():
         warnings.simplefilter("error")
         tavocalc.evaluate(refused_bay())
     assert received == texts
+
+
+def without_date(evaluation):
+    report = json.loads(evaluation.to_json())
+    del report["provenance"]["date"]
+    return report
+
+
+def refused_in_two_bays():
+    # The refused stack of refused_bay() in the second and the last bay of
+    # the whole feeder: messages of two bays among bays without any.
+    ship = json.loads(FEEDER.read_text(encoding="utf-8"))
+    stack = refused_bay()["bays"][0]["stacks"][4]
+    for b in (1, len(ship["bays"]) - 1):
+        ship["bays"][b]["stacks"][4] = stack
+    return ship
+
+
+@pytest.mark.parametrize("threads", [1, 2, 0])
+def test_every_thread_count_gives_the_same_results(threads, evaluations):
+    # The 48 bays of the largest ship, tables only; the report of the feeder
+    # and the messages of two bays, in bay order.
+    megamax = SOURCE / "examples" / "megamax-24000.json"
+    serial = tavocalc.evaluate(megamax, threads=1, report=False)
+    parallel = tavocalc.evaluate(megamax, threads=threads, report=False)
+    assert parallel.stacks.equals(serial.stacks) and parallel.positions.equals(serial.positions)
+    assert without_date(tavocalc.evaluate(FEEDER, threads=threads)) == without_date(evaluations[FEEDER.name])
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        refused = [tavocalc.evaluate(refused_in_two_bays(), threads=n) for n in (1, threads)]
+    assert refused[1].messages == refused[0].messages
+    assert [m.split(":")[0] for m in refused[0].messages] == [
+        "bay 22 deck (index 1)", "bay 22 deck (index 1), row index 4",
+        "bay 22 hold (index 3)", "bay 22 hold (index 3), row index 4"]
+    assert without_date(refused[1]) == without_date(refused[0])
+
+
+def test_a_negative_thread_count_is_refused():
+    with pytest.raises(tavocalc.InvalidArgument, match="-1"):
+        tavocalc.evaluate(FEEDER, threads=-1)
+    assert ll.get_cnt_of_bay() == 0
 
 
 @pytest.mark.parametrize("spoil, error, message", [
