@@ -119,8 +119,8 @@ Outcome Evaluate(const std::string& text, const std::string& sourceName, int thr
     for (const tavo_calc::Warning& w : bay.warnings) out.messages.push_back(Message(w));
   }
   if (report) {
-    tavo_calc::Provenance run =
-        tavo_calc::MakeProvenance("tavocalc", TAVO_VERSION, {{sourceName, tavo_calc::Sha256Hex(text)}});
+    tavo_calc::Provenance run = tavo_calc::MakeProvenance("tavocalc", TAVOCALCAPI_VERSION_STRING,
+                                                          {{sourceName, tavo_calc::Sha256Hex(text)}});
     run.ruleEdition = out.result.ruleEdition;
     out.json = tavo_calc::JsonReport(out.result, run);
   }

@@ -9,6 +9,7 @@ import numpy.typing
 #: A per-load-case result array: float64, shape (25,), a view of its record.
 CaseArray = numpy.typing.NDArray[numpy.float64]
 
+#: The version of the loaded TavoCalcAPI library (TavoGetVersion()); the package is versioned with it.
 __version__: str
 CASE_SLOTS: int
 HOLD_CAPACITY_COLUMNS: int
