@@ -164,6 +164,8 @@ struct ShipResult {
   double draught = 0.0;
   double blockCoef = 0.0;
   std::vector<BayResult> bays;
+  // Warnings of the whole ship, or of bays that were not evaluated.
+  std::vector<Warning> warnings;
 
   ShipVerdict Verdict() const;
   // Anything but PASS.

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "Bindings.h"
-#include "ModelBuilder.h"
+#include "EvaluateDescription.h"
 #include "Names.h"
 #include "Provenance.h"
 #include "Reports.h"
@@ -105,16 +105,15 @@ struct Outcome {
 
 std::string Message(const tavo_calc::Warning& w) { return w.place.Describe() + ": " + w.text; }
 
-Outcome Evaluate(const std::string& text, const std::string& sourceName, int threads, bool report) {
+Outcome Evaluate(const std::string& text, const std::string& sourceName,
+                 const tavo_calc::EvaluationOptions& options, bool report) {
   const tavo_calc::ShipDesc ship = tavo_calc::ParseShip(text, sourceName);
   Outcome out;
   ModelReset reset;
   tavo_calc::Session session;
-  tavo_calc::BuildModel(ship, session);
-  for (const tavo_calc::Warning& w : session.TakeWarnings()) out.messages.push_back(Message(w));
-  std::vector<int> bays;
-  for (std::size_t b = 0; b < theShip().BayCount(); ++b) bays.push_back(static_cast<int>(b));
-  out.result = tavo_calc::EvaluateModel(session, bays, &ship, threads);
+  out.result = tavo_calc::EvaluateDescription(ship, session, options);
+  // In the order tavo-calc prints them: the whole ship's, then bay by bay.
+  for (const tavo_calc::Warning& w : out.result.warnings) out.messages.push_back(Message(w));
   for (const tavo_calc::BayResult& bay : out.result.bays) {
     for (const tavo_calc::Warning& w : bay.warnings) out.messages.push_back(Message(w));
   }
@@ -192,9 +191,14 @@ Table PositionTable(const tavo_calc::ShipResult& result) {
   return table;
 }
 
-py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, bool report, int threads) {
+py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, bool report, int threads,
+                          bool allowZeroMotion) {
   const std::string content = text;
-  const Outcome out = Run([&] { return Evaluate(content, sourceName, threads, report); });
+  tavo_calc::EvaluationOptions options;
+  options.threads = threads;
+  options.allowZeroMotion = allowZeroMotion;
+  options.zeroMotionAllowance = "allow_zero_motion=True";
+  const Outcome out = Run([&] { return Evaluate(content, sourceName, options, report); });
   py::dict d;
   d["json"] = report ? py::object(py::str(out.json)) : py::object(py::none());
   d["verdict"] = out.result.Verdict().Word();
@@ -210,7 +214,8 @@ py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, 
 
 void BindEvaluation(py::module_& m) {
   m.def("_evaluate", &EvaluateToPython, py::arg("text"), py::arg("source_name"), py::arg("report") = true,
-        py::arg("threads") = 0, "Evaluates a ship description (UTF-8 JSON text); see tavocalc.evaluate.");
+        py::arg("threads") = 0, py::arg("allow_zero_motion") = false,
+        "Evaluates a ship description (UTF-8 JSON text); see tavocalc.evaluate.");
 }
 
 }  // namespace tavo_python

@@ -28,6 +28,11 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
     where.add_argument("--workers", type=int, default=None, help="local worker processes (default: processors)")
     where.add_argument("--scheduler", default=None, help="address of a running Dask scheduler, e.g. tcp://host:8786")
     parser.add_argument("--csv", default=None, help="write the table of every stack to this CSV file")
+    parser.add_argument(
+        "--allow-zero-motion",
+        action="store_true",
+        help='evaluate bays on the service route "User-Defined", which applies no ship motion (refused otherwise)',
+    )
     parser.add_argument("--version", action="version", version=f"tavocalc {__version__}")
     args = parser.parse_args(argv)
     if args.workers is not None and args.workers < 1:
@@ -37,9 +42,9 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
         from dask.distributed import Client
 
         with Client(args.scheduler) as client:
-            table = evaluate_many(args.sources, client)
+            table = evaluate_many(args.sources, client, allow_zero_motion=args.allow_zero_motion)
     else:
-        table = evaluate_many(args.sources, workers=args.workers)
+        table = evaluate_many(args.sources, workers=args.workers, allow_zero_motion=args.allow_zero_motion)
 
     if args.csv:
         table.to_csv(args.csv, index=False)

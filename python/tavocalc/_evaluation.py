@@ -51,7 +51,9 @@ class Evaluation:
 
     @property
     def messages(self) -> list[str]:
-        """The library's messages of the evaluation, each "place: text"."""
+        """The library's messages of the evaluation and the warnings on the
+        stowage, each "place: text", in the order tavo-calc prints them:
+        those of the whole ship, then bay by bay."""
         return list(self._messages)
 
     @property
@@ -139,7 +141,9 @@ def _deliver(message: str) -> None:
         warnings.warn(message, _tavocalc.LibraryMessage, stacklevel=3)
 
 
-def evaluate(source: Source, *, threads: int = 0, report: bool = True) -> Evaluation:
+def evaluate(
+    source: Source, *, threads: int = 0, allow_zero_motion: bool = False, report: bool = True
+) -> Evaluation:
     """Evaluates every bay of a ship description, as ``tavo-calc evaluate``.
 
     ``source`` is the path of a ship description file (docs/ship-format.md)
@@ -156,26 +160,38 @@ def evaluate(source: Source, *, threads: int = 0, report: bool = True) -> Evalua
     :func:`tavocalc.distributed.evaluate_many`, whose workers use one thread
     each).
 
+    A bay on the service route "User-Defined", for which the library
+    applies no ship motion (every stack would be judged without the forces
+    of the sea), is refused with :class:`DescriptionError` unless
+    ``allow_zero_motion=True``, as ``tavo-calc --allow-zero-motion``; the
+    report then names such bays.
+
     ``report=False`` skips the JSON report (:meth:`Evaluation.to_json`),
     whose every result record takes several times as long to compose as the
     evaluation itself; the tables are the same.
 
     Raises :class:`DescriptionError` for a description that is not valid
-    (the message names the place, e.g. ``bays[2].stacks[5].tiers[3]``),
+    or is refused (the message names the place, e.g.
+    ``bays[2].stacks[5].tiers[3]``),
     ``OSError`` for a file that cannot be read, :class:`InvalidArgument`,
     :class:`NumericError` or :class:`LibraryError` for an error of the
-    library, named by bay, row and tier. The library's messages are
-    delivered as :class:`LibraryMessage` warnings or to the message
-    callback, and are kept in :attr:`Evaluation.messages`.
+    library, named by bay, row and tier. The library's messages, and the
+    warnings on stowage that the model cannot represent (a container over
+    an empty position, ...), are delivered as :class:`LibraryMessage`
+    warnings or to the message callback, and are kept in
+    :attr:`Evaluation.messages`; the report holds them with their bays, as
+    the report of ``tavo-calc`` does.
     """
     name, text = _description(source)
-    return evaluate_text(name, text, threads=threads, report=report)
+    return evaluate_text(name, text, threads=threads, allow_zero_motion=allow_zero_motion, report=report)
 
 
-def evaluate_text(name: str, text: bytes, *, threads: int = 0, report: bool = True) -> Evaluation:
+def evaluate_text(
+    name: str, text: bytes, *, threads: int = 0, allow_zero_motion: bool = False, report: bool = True
+) -> Evaluation:
     """evaluate() of a description given as UTF-8 JSON text; name stands for
     it in messages."""
-    raw = _tavocalc._evaluate(text, name, report, threads)
+    raw = _tavocalc._evaluate(text, name, report, threads, allow_zero_motion)
     evaluation = Evaluation(name, raw)
     for message in evaluation.messages:
         _deliver(message)

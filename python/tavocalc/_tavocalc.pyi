@@ -405,7 +405,9 @@ class SQmOutputInfo:
     arrLiftingReliefEnd1: CaseArray
     arrLiftingReliefEnd2: CaseArray
 
-def _evaluate(text: bytes, source_name: str, report: bool = True, threads: int = 0) -> dict[str, Any]:
+def _evaluate(
+    text: bytes, source_name: str, report: bool = True, threads: int = 0, allow_zero_motion: bool = False
+) -> dict[str, Any]:
     """
     Evaluates a ship description (UTF-8 JSON text); see tavocalc.evaluate.
     """

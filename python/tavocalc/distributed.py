@@ -58,7 +58,7 @@ def _packed(index: int, source: Source) -> tuple[int, Source]:
     return index, source
 
 
-def evaluate_stacks(index: int, source: Any) -> pd.DataFrame:
+def evaluate_stacks(index: int, source: Any, allow_zero_motion: bool = False) -> pd.DataFrame:
     """The stacks of one source with the source columns in front; a source
     that cannot be evaluated gives one row with its error text (the
     ``ship_verdict`` is then "ERROR"). The source is a path, a dict or the
@@ -70,9 +70,11 @@ def evaluate_stacks(index: int, source: Any) -> pd.DataFrame:
         with warnings.catch_warnings():
             warnings.simplefilter("ignore")
             if isinstance(source, bytes):
-                evaluation = evaluate_text("<dict>", source, threads=1, report=False)
+                evaluation = evaluate_text(
+                    "<dict>", source, threads=1, allow_zero_motion=allow_zero_motion, report=False
+                )
             else:
-                evaluation = evaluate(source, threads=1, report=False)
+                evaluation = evaluate(source, threads=1, allow_zero_motion=allow_zero_motion, report=False)
     except Exception as e:  # reported in the source's row
         return _error_rows(index, name, _error_text(e))
     stacks = evaluation.stacks
@@ -107,6 +109,7 @@ def evaluate_many(
     client: Optional[Any] = None,
     *,
     workers: Optional[int] = None,
+    allow_zero_motion: bool = False,
 ) -> pd.DataFrame:
     """Evaluates every source on a ``dask.distributed`` cluster.
 
@@ -117,7 +120,9 @@ def evaluate_many(
     one thread each is started for the call and closed afterwards. The
     workers need the tavocalc package importable. Every source is evaluated
     on one thread of its worker (``threads=1``): the parallelism is that of
-    the worker processes.
+    the worker processes. ``allow_zero_motion`` is that of
+    :func:`tavocalc.evaluate`: without it, a source with a bay on the route
+    "User-Defined" is reported as an error.
 
     Returns one DataFrame of every stack of every source, in the order of
     the sources: the columns ``source_index``, ``source`` (path or
@@ -145,7 +150,7 @@ def evaluate_many(
         with LocalCluster(
             n_workers=count, threads_per_worker=1, processes=True, dashboard_address=None
         ) as cluster, Client(cluster) as local:
-            return _run(local, items)
+            return _run(local, items, allow_zero_motion)
     threads = client.nthreads()
     if any(n > 1 for n in threads.values()):
         warnings.warn(
@@ -154,13 +159,15 @@ def evaluate_many(
             RuntimeWarning,
             stacklevel=2,
         )
-    return _run(client, items)
+    return _run(client, items, allow_zero_motion)
 
 
-def evaluate_batch(batch: Sequence[tuple[int, Any]]) -> pd.DataFrame:
+def evaluate_batch(batch: Sequence[tuple[int, Any]], allow_zero_motion: bool = False) -> pd.DataFrame:
     """The stacks of several sources (index, source as evaluate_stacks takes
     it) in one table. Runs on a worker."""
-    return pd.concat([evaluate_stacks(index, source) for index, source in batch], ignore_index=True)
+    return pd.concat(
+        [evaluate_stacks(index, source, allow_zero_motion) for index, source in batch], ignore_index=True
+    )
 
 
 def _batches(count: int, threads: int) -> list[range]:
@@ -171,13 +178,14 @@ def _batches(count: int, threads: int) -> list[range]:
     return [range(start, min(start + size, count)) for start in range(0, count, size)]
 
 
-def _run(client: Any, items: list[Source]) -> pd.DataFrame:
+def _run(client: Any, items: list[Source], allow_zero_motion: bool) -> pd.DataFrame:
     from dask.distributed import wait
 
     threads = sum(client.nthreads().values())
     batches = _batches(len(items), threads)
     futures = [
-        client.submit(evaluate_batch, [_packed(i, items[i]) for i in batch], pure=False) for batch in batches
+        client.submit(evaluate_batch, [_packed(i, items[i]) for i in batch], allow_zero_motion, pure=False)
+        for batch in batches
     ]
     wait(futures)
     done = [f for f in futures if f.status == "finished"]

@@ -35,10 +35,10 @@ def results(evaluation):
     return report
 
 
-def tool_json(path, tmp_path):
+def tool_json(path, tmp_path, *options):
     out = tmp_path / "report.json"
-    run = subprocess.run([TOOL, "evaluate", str(path), "--json", str(out)], capture_output=True, text=True,
-                         timeout=300)
+    run = subprocess.run([TOOL, "evaluate", str(path), "--json", str(out), *options], capture_output=True,
+                         text=True, timeout=300)
     assert run.returncode in (0, 1), run.stderr
     return json.loads(out.read_text(encoding="utf-8"))
 
@@ -194,9 +194,9 @@ def test_every_thread_count_gives_the_same_results(threads, evaluations):
         warnings.simplefilter("ignore")
         refused = [tavocalc.evaluate(refused_in_two_bays(), threads=n) for n in (1, threads)]
     assert refused[1].messages == refused[0].messages
-    assert [m.split(":")[0] for m in refused[0].messages] == [
-        "bay 22 deck (index 1)", "bay 22 deck (index 1), row index 4",
-        "bay 22 hold (index 3)", "bay 22 hold (index 3), row index 4"]
+    bays = [m.split(" (index")[0] for m in refused[0].messages]
+    half = len(bays) // 2
+    assert half >= 2 and bays == ["bay 22 deck"] * half + ["bay 22 hold"] * half
     assert without_date(refused[1]) == without_date(refused[0])
 
 
@@ -204,6 +204,32 @@ def test_a_negative_thread_count_is_refused():
     with pytest.raises(tavocalc.InvalidArgument, match="-1"):
         tavocalc.evaluate(FEEDER, threads=-1)
     assert ll.get_cnt_of_bay() == 0
+
+
+def test_the_tools_checks_and_warnings(tmp_path):
+    # A bay without ship motion, and stowage warnings and library messages in
+    # two bays: refused as the tool refuses it; allowed, the report equals the
+    # tool's, the warnings with their bays.
+    ship = refused_in_two_bays()
+    ship["bays"][0]["service_route"] = "User-Defined"
+    with pytest.raises(tavocalc.DescriptionError) as raised:
+        tavocalc.evaluate(ship)
+    assert str(raised.value).startswith('bays[0].service_route: bay 06 deck: the service route '
+                                        '"User-Defined" applies no ship motion')
+    assert "allow_zero_motion=True" in str(raised.value)
+    path = tmp_path / "ship.json"
+    path.write_text(json.dumps(ship), encoding="utf-8")
+    with pytest.warns(tavocalc.LibraryMessage):
+        evaluation = tavocalc.evaluate(path, allow_zero_motion=True)
+    report = json.loads(evaluation.to_json())
+    assert stable(report) == stable(tool_json(path, tmp_path, "--allow-zero-motion"))
+    assert report["whole_ship"]["no_motion_bays"] == ["06 deck"]
+    texts = [[w["text"] for w in bay["warnings"]] for bay in report["bays"]]
+    assert texts[0] == [] and texts[2] == []
+    for bay in (1, 3):
+        assert any("stands over the empty position" in t for t in texts[bay])
+        assert any(t.startswith("Short(1 tier) lashing is need") for t in texts[bay])
+    assert len(evaluation.messages) == sum(map(len, texts))
 
 
 @pytest.mark.parametrize("spoil, error, message", [

@@ -10,6 +10,7 @@
 
 #include "CommandSupport.h"
 #include "DemoShip.h"
+#include "EvaluateDescription.h"
 #include "ExitCodes.h"
 #include "ModelBuilder.h"
 #include "ModelReader.h"
@@ -53,22 +54,7 @@ bool ToStandardOutput(const ReportOptions& options) {
 int Report(ShipResult result, Provenance run, const ReportOptions& options,
            const std::vector<Warning>& modelWarnings) {
   run.ruleEdition = result.ruleEdition;
-  // The warnings of a bay that was evaluated go with it into the reports.
-  std::vector<Warning> warnings;
-  std::vector<std::vector<Warning>> before(result.bays.size());
-  for (const Warning& w : modelWarnings) {
-    auto bay = std::find_if(result.bays.begin(), result.bays.end(),
-                            [&](const BayResult& b) { return b.index == w.place.bay; });
-    if (bay == result.bays.end()) {
-      warnings.push_back(w);
-    } else {
-      before[static_cast<std::size_t>(bay - result.bays.begin())].push_back(w);
-    }
-  }
-  for (std::size_t b = 0; b < result.bays.size(); ++b) {
-    std::vector<Warning>& own = result.bays[b].warnings;
-    own.insert(own.begin(), before[b].begin(), before[b].end());
-  }
+  AddModelWarnings(result, modelWarnings);
   std::vector<std::pair<std::string, std::string>> files;
   if (!options.summaryJsonFile.empty()) {
     files.emplace_back(options.summaryJsonFile, SummaryJsonReport(result, run));
@@ -90,18 +76,16 @@ int Report(ShipResult result, Provenance run, const ReportOptions& options,
     WriteTables(result, run, options.detail, std::cout);
     FlushStandardOutput();
   }
-  PrintWarnings(warnings);
+  PrintWarnings(result.warnings);
   for (const BayResult& bay : result.bays) PrintWarnings(bay.warnings);
   return result.AnyFailure() ? kExitFail : kExitOk;
 }
 
 int EvaluateDescription(const ShipDesc& ship, const Provenance& run, const ReportOptions& options) {
   Session session;
-  BuildModel(ship, session);
-  std::vector<Warning> warnings = StowageWarnings(ship);
-  for (Warning& w : session.TakeWarnings()) warnings.push_back(std::move(w));
-  const ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship, options.threads);
-  return Report(result, run, options, warnings);
+  const EvaluationOptions evaluation{options.threads, options.allowZeroMotion,
+                                     [&] { return SelectBays(options.bays); }};
+  return Report(tavo_calc::EvaluateDescription(ship, session, evaluation), run, options, {});
 }
 
 }  // namespace
@@ -110,7 +94,6 @@ int RunEvaluate(const std::string& shipFile, const ReportOptions& options) {
   CheckOutputPaths({shipFile}, Outputs(options));
   InputFile input;
   const ShipDesc ship = ReadShipFile(shipFile, &input);
-  CheckMotion(ship, options.allowZeroMotion);
   return EvaluateDescription(ship, RunProvenance({input}), options);
 }
 
@@ -187,8 +170,8 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
   Session session;
   const std::vector<Warning> warnings =
       ReadArchiveModel(archiveFile, fileVersion, options.allowZeroMotion, session);
-  return Report(EvaluateModel(session, SelectBays(options.bays), nullptr, options.threads), RunProvenance({input}), options,
-                warnings);
+  return Report(EvaluateModel(session, SelectBays(options.bays), nullptr, options.threads),
+                RunProvenance({input}), options, warnings);
 }
 
 int RunCatalogue() {
