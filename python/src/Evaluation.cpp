@@ -201,7 +201,9 @@ py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, 
   const Outcome out = Run([&] { return Evaluate(content, sourceName, options, report); });
   py::dict d;
   d["json"] = report ? py::object(py::str(out.json)) : py::object(py::none());
-  d["verdict"] = out.result.Verdict().Word();
+  const tavo_calc::ShipVerdict verdict = out.result.Verdict();
+  d["verdict"] = verdict.Word();
+  d["verdict_text"] = verdict.Text();
   d["ship_name"] = out.result.name;
   d["rule_edition"] = out.result.ruleEdition;
   d["messages"] = out.messages;

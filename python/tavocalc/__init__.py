@@ -5,7 +5,7 @@ tables::
 
     import tavocalc
     ev = tavocalc.evaluate("examples/feeder-1700.json")
-    ev.verdict        # "PASS" or "FAIL"
+    ev.verdict        # "PASS", "FAIL" or "NO VERDICT" (no loaded stack)
     ev.stacks         # pandas DataFrame, one row per stack
     ev.positions      # pandas DataFrame, one row per position and item
     ev.to_json()      # the report of `tavo-calc evaluate --json`

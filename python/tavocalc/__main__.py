@@ -1,8 +1,9 @@
 """python3 -m tavocalc: evaluates ship description files, many at once on a
 Dask cluster, and writes every stack of every file into one CSV table.
 
-Exit status: 0 every stack of every file passes, 1 some stack fails (or a
-bay was refused), 2 some file could not be evaluated.
+Exit status: 0 every file has the verdict PASS, 1 some file has not (a
+stack fails, a bay was refused, or no stack is loaded: NO VERDICT), 2 some
+file could not be evaluated.
 """
 
 from __future__ import annotations
@@ -20,8 +21,8 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
         prog="python3 -m tavocalc",
         description="Evaluate ship description files on a Dask cluster (a local one unless --scheduler "
         "names one) and write every stack of every file into one CSV table.",
-        epilog="Exit status: 0 every stack of every file passes, 1 some stack fails (or a bay was refused), "
-        "2 some file could not be evaluated.",
+        epilog="Exit status: 0 every file has the verdict PASS, 1 some file has not (a stack fails, a bay was "
+        "refused, or no stack is loaded: NO VERDICT), 2 some file could not be evaluated.",
     )
     parser.add_argument("sources", nargs="+", metavar="SHIP.json", help="ship description files")
     where = parser.add_mutually_exclusive_group()

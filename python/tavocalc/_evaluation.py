@@ -27,6 +27,7 @@ class Evaluation:
         self._source = source
         self._json: Optional[str] = raw["json"]
         self._verdict: str = raw["verdict"]
+        self._verdict_text: str = raw["verdict_text"]
         self._ship_name: str = raw["ship_name"]
         self._messages: list[str] = list(raw["messages"])
         self._stack_columns: Mapping[str, Any] = raw["stacks"]
@@ -41,9 +42,29 @@ class Evaluation:
 
     @property
     def verdict(self) -> str:
-        """Of the whole ship: "PASS" when every position of every bay passes,
-        else "FAIL" (a bay that Solve declined counts as failing)."""
+        """The verdict on the whole ship, the report's ``verdict``:
+
+        - "PASS": at least one loaded stack was judged, every bay was
+          evaluated and no stack fails (bays evaluated without ship motion,
+          see ``allow_zero_motion``, are named in :attr:`verdict_text` and
+          the report);
+        - "FAIL": some stack fails, or the library declined to evaluate a
+          bay that holds weight;
+        - "NO VERDICT": no loaded stack was judged (every stack is empty):
+          nothing passed, so it is not a PASS.
+
+        Only "PASS" is a pass; code that branches on the verdict should
+        test ``verdict == "PASS"``, since further words may come (such as
+        one for a load plan that is not complete).
+        """
         return self._verdict
+
+    @property
+    def verdict_text(self) -> str:
+        """The whole-ship verdict in one line, as ``tavo-calc`` prints it,
+        e.g. "Whole ship: FAIL, 1 of 58 loaded stacks fails; failing bays:
+        18 deck; failing stacks: 18 deck 09"."""
+        return self._verdict_text
 
     @property
     def ship_name(self) -> str:

@@ -126,7 +126,8 @@ def evaluate_many(
 
     Returns one DataFrame of every stack of every source, in the order of
     the sources: the columns ``source_index``, ``source`` (path or
-    "<dict N>"), ``ship`` (name), ``ship_verdict`` ("PASS", "FAIL", or
+    "<dict N>"), ``ship`` (name), ``ship_verdict`` (the
+    :attr:`tavocalc.Evaluation.verdict`: "PASS", "FAIL", "NO VERDICT"; or
     "ERROR"), ``error`` (None, or the error text) and ``messages`` (the
     library's messages, one per line), followed by those of
     :attr:`tavocalc.Evaluation.stacks`. A source that fails has one row

@@ -232,6 +232,30 @@ def test_the_tools_checks_and_warnings(tmp_path):
     assert len(evaluation.messages) == sum(map(len, texts))
 
 
+def unloaded(ship):
+    for bay in ship["bays"]:
+        bay.pop("lashing", None)
+        for stack in bay["stacks"]:
+            stack["tiers"] = [None] * len(stack["tiers"])
+            stack.pop("lashing", None)
+    return ship
+
+
+@pytest.mark.parametrize("example, change, verdict, text", [
+    ("feeder-1700.json", None, "PASS", "Whole ship: PASS, all 42 loaded stacks in 4 bays pass"),
+    ("postpanamax-8500.json", None, "FAIL", "failing bays: 18 deck; failing stacks: 18 deck 09"),
+    ("feeder-1700.json", unloaded, "NO VERDICT", "Whole ship: NO VERDICT, no loaded stack in the 4 bays"),
+])
+def test_the_whole_ship_verdict(example, change, verdict, text, tmp_path):
+    # An unloaded ship judges no stack: no verdict, and not a pass.
+    ship = json.loads((SOURCE / "examples" / example).read_text(encoding="utf-8"))
+    path = tmp_path / example
+    path.write_text(json.dumps(change(ship) if change else ship), encoding="utf-8")
+    evaluation = tavocalc.evaluate(path, report=False)
+    assert evaluation.verdict == verdict and text in evaluation.verdict_text
+    assert tool_json(path, tmp_path)["verdict"] == verdict
+
+
 @pytest.mark.parametrize("spoil, error, message", [
     (lambda d: d["bays"][0]["stacks"][0]["tiers"].__setitem__(0, {"type": "41'", "weight": 20.0}),
      tavocalc.DescriptionError, 'bays[0].stacks[0].tiers[0].type: unknown container type "41\'"'),
