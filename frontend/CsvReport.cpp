@@ -22,8 +22,13 @@ void Line(std::ostringstream& out, const std::vector<std::string>& cells) {
 
 std::string CsvReport(const ShipResult& result) {
   std::ostringstream out;
-  Line(out, {"bay", "location", "stack", "row_index", "tier", "tier_index", "container_type", "weight_t",
-             "wind", "basis", "item", "force_kN", "ratio", "load_case", "governs", "verdict"});
+  const bool plan = result.plan.has_value();
+  std::vector<std::string> header = {
+      "bay",  "location", "stack", "row_index", "tier",  "tier_index", "container_type", "weight_t",
+      "wind", "basis",    "item",  "force_kN",  "ratio", "load_case",  "governs",        "verdict"};
+  // From a stowage plan, each line also names the container.
+  if (plan) header.insert(header.end(), {"plan_position", "container"});
+  Line(out, header);
   for (const BayResult& bay : result.bays) {
     for (const StackResult& stack : bay.stacks) {
       for (const TierResult& tier : stack.tiers) {
@@ -33,10 +38,24 @@ std::string CsvReport(const ShipResult& result) {
           for (int i = 0; i < count; ++i) {
             const ItemValue& item = values[i];
             const bool governs = tier.basis == basis && tier.governing == i;
-            Line(out, {bay.name, bay.onDeck ? "deck" : "hold", stack.label, std::to_string(stack.index),
-                       tier.label, std::to_string(tier.index), tier.typeName, Fixed(tier.weight, 3),
-                       WindText(tier.wind), BasisName(basis), item.item, Fixed(item.force, 3),
-                       Fixed(item.ratio, 5), item.caseName, governs ? "1" : "0", verdict});
+            std::vector<std::string> cells = {bay.name,
+                                              bay.onDeck ? "deck" : "hold",
+                                              stack.label,
+                                              std::to_string(stack.index),
+                                              tier.label,
+                                              std::to_string(tier.index),
+                                              tier.typeName,
+                                              Fixed(tier.weight, 3),
+                                              WindText(tier.wind),
+                                              BasisName(basis),
+                                              item.item,
+                                              Fixed(item.force, 3),
+                                              Fixed(item.ratio, 5),
+                                              item.caseName,
+                                              governs ? "1" : "0",
+                                              verdict};
+            if (plan) cells.insert(cells.end(), {tier.planPosition, tier.container});
+            Line(out, cells);
           }
         };
         items(Basis::Unlashed, tier.unlashed.data(), kUnlashedItems);

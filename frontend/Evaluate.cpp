@@ -331,6 +331,21 @@ BayResult EvaluateBay(int b, Session& session, const BayDesc* description) {
   return result;
 }
 
+// What a stowage plan says of the container at each position.
+void CopyPlanFields(const BayDesc& description, BayResult& bay) {
+  for (StackResult& stack : bay.stacks) {
+    if (stack.index >= static_cast<int>(description.stacks.size())) continue;
+    const StackDesc& s = description.stacks[static_cast<std::size_t>(stack.index)];
+    for (TierResult& tier : stack.tiers) {
+      if (tier.index >= static_cast<int>(s.tiers.size())) continue;
+      const TierDesc& t = s.tiers[static_cast<std::size_t>(tier.index)];
+      tier.planPosition = t.planPosition;
+      tier.container = t.container;
+      tier.planDetails = t.planDetails;
+    }
+  }
+}
+
 }  // namespace
 
 const char* BasisName(Basis basis) {
@@ -365,11 +380,22 @@ const TierResult* StackResult::GoverningTier() const {
   return governingTier >= 0 ? &tiers[static_cast<std::size_t>(governingTier)] : nullptr;
 }
 
-bool ShipResult::AnyFailure() const {
+namespace {
+
+bool AnyPositionFails(const std::vector<BayResult>& bays) {
   for (const BayResult& bay : bays) {
     if (!bay.evaluated || bay.failingTiers > 0) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool ShipResult::AnyFailure() const { return AnyPositionFails(bays) || (plan && !plan->Complete()); }
+
+const char* ShipResult::ShipVerdict() const {
+  if (AnyPositionFails(bays)) return "FAIL";
+  return plan && !plan->Complete() ? "INCOMPLETE" : "PASS";
 }
 
 ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description) {
@@ -387,6 +413,7 @@ ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const S
                              ? &description->bays[static_cast<std::size_t>(b)]
                              : nullptr;
     result.bays.push_back(EvaluateBay(b, session, bay));
+    if (bay) CopyPlanFields(*bay, result.bays.back());
   }
   session.SetPlace(Place{});
   return result;

@@ -272,6 +272,11 @@ ordered_json TierJson(const TierResult& tier, const CTavoEntTier& entity, int nC
   ordered_json j;
   j["index"] = tier.index;
   j["label"] = tier.label;
+  if (!tier.planPosition.empty()) {
+    j["plan_position"] = tier.planPosition;
+    j["container"] = tier.container;
+    j["plan_details"] = tier.planDetails;
+  }
   j["in_stack"] = tier.inStack;
   if (tier.inStack) {
     j["utilisation"] = tier.utilisation;
@@ -294,6 +299,10 @@ ordered_json StackJson(const StackResult& stack, const CTavoEntRow& row, int nCa
   if (const TierResult* tier = stack.GoverningTier()) {
     j["utilisation"] = stack.utilisation;
     j["governing_tier"] = tier->label;
+    if (!tier->planPosition.empty()) {
+      j["governing_position"] = tier->planPosition;
+      j["governing_container"] = tier->container;
+    }
     j["governing"] = Governing(*tier);
     j["verdict"] = evaluated ? Verdict(stack.fail) : "NOT EVALUATED";
   } else {
@@ -357,10 +366,29 @@ std::string JsonReport(const ShipResult& result) {
   ship["load_cases"] = cases;
   ship["total_slot"] = nCases;
   j["ship"] = ship;
-  j["verdict"] = result.AnyFailure() ? "FAIL" : "PASS";
+  j["verdict"] = result.ShipVerdict();
   ordered_json bays = ordered_json::array();
   for (const BayResult& bay : result.bays) bays.push_back(BayJson(bay));
   j["bays"] = bays;
+  if (result.plan) {
+    const PlanSummary& plan = *result.plan;
+    ordered_json p;
+    p["source"] = plan.source;
+    p["version"] = plan.version;
+    p["containers"] = plan.containers;
+    ordered_json missing = ordered_json::array();
+    for (const NotEvaluated& n : plan.notEvaluated) {
+      ordered_json item;
+      item["position"] = n.position;
+      item["container"] = n.container;
+      item["reason"] = n.reason;
+      item["segment"] = n.segment;
+      missing.push_back(item);
+    }
+    p["not_evaluated"] = missing;
+    p["warnings"] = plan.warnings;
+    j["plan"] = p;
+  }
   return j.dump(1) + "\n";
 }
 

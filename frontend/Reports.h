@@ -13,6 +13,9 @@ namespace tavo_calc {
 // per-tier tables of forces and ratios.
 void WriteTables(const ShipResult& result, bool detail, std::ostream& out);
 
+// The containers of a stowage plan and those not evaluated, with why.
+void WritePlanSummary(const PlanSummary& plan, std::ostream& out);
+
 // Every result record of the evaluated bays, with the tool's verdicts.
 std::string JsonReport(const ShipResult& result);
 

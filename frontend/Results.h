@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct TierResult {
   std::string typeName;
   double weight = 0.0;
   int wind = 0;
+  std::string planPosition;  // from a stowage plan: BBBRRTT, container number, details
+  std::string container;
+  std::string planDetails;
   bool inStack = false;  // within the stack's loaded range
   std::array<ItemValue, kUnlashedItems> unlashed;
   std::array<ItemValue, kEndItems> end1;
@@ -121,6 +125,25 @@ struct BayResult {
   int failingTiers = 0;
 };
 
+// A container of a stowage plan that is not evaluated, and why.
+struct NotEvaluated {
+  std::string position;  // BBBRRTT
+  std::string container;
+  std::string reason;
+  std::size_t segment = 0;  // its position's segment in the message
+};
+
+// What a stowage plan brought: its containers, those not evaluated.
+struct PlanSummary {
+  std::string source;   // the plan's file
+  std::string version;  // e.g. "BAPLIE 2.2"
+  std::size_t containers = 0;
+  std::vector<NotEvaluated> notEvaluated;
+  std::vector<std::string> warnings;
+
+  bool Complete() const { return notEvaluated.empty(); }
+};
+
 struct ShipResult {
   std::string name;
   int ruleEdition = 0;
@@ -130,8 +153,14 @@ struct ShipResult {
   double draught = 0.0;
   double blockCoef = 0.0;
   std::vector<BayResult> bays;
+  std::optional<PlanSummary> plan;  // when a stowage plan is the source
 
+  // A position fails, a bay was refused, or a container of the plan is not
+  // evaluated.
   bool AnyFailure() const;
+  // "PASS", "FAIL", or "INCOMPLETE" for a plan with containers not evaluated
+  // and no failure.
+  const char* ShipVerdict() const;
 };
 
 // Solves the bays (all, or the indices given) of the model and reads their

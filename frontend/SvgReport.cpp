@@ -101,6 +101,10 @@ std::string TierTitle(const BayResult& bay, const StackResult& stack, const Tier
   t << "bay " << bay.name << ", stack " << stack.label << ", tier " << tier.label << " (row index "
     << stack.index << ", tier index " << tier.index << "): ";
   if (tier.weight > 0.0) {
+    if (!tier.planPosition.empty()) {
+      t << "plan position " << tier.planPosition << ", " << tier.container << " (" << tier.planDetails
+        << "), ";
+    }
     t << tier.typeName << ", " << Fixed(tier.weight, 2) << " t, wind " << WindText(tier.wind);
   } else {
     t << "empty";
@@ -214,6 +218,10 @@ class BayDrawing {
     out << "<rect class=\"" << cls << "\" id=\"bay-" << m_bay.index << "-row-" << stack.index << "-tier-"
         << tier.index << "\" data-row=\"" << stack.index << "\" data-tier=\"" << tier.index
         << "\" data-label=\"" << Escaped(tier.label) << "\"";
+    if (!tier.planPosition.empty()) {
+      out << " data-position=\"" << Escaped(tier.planPosition) << "\" data-container=\""
+          << Escaped(tier.container) << "\"";
+    }
     if (judged) out << " data-utilisation=\"" << Fixed(tier.utilisation, 4) << "\"";
     out << " x=\"" << Px(x) << "\" y=\"" << Px(y) << "\" width=\"" << Px(w) << "\" height=\"" << Px(h)
         << "\"";

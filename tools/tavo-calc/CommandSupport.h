@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "Results.h"
 #include "Session.h"
 
 namespace tavo_calc {
 
 void PrintWarnings(const std::vector<Warning>& warnings);
+
+// The warnings of reading a stowage plan.
+void PrintPlanWarnings(const PlanSummary& plan);
 
 // A bay given by its name, or else by its index; an InputError names option.
 int FindBay(const std::string& wanted, const std::string& option);

@@ -13,6 +13,7 @@
 #include "Output.h"
 #include "Reports.h"
 #include "ShipParser.h"
+#include "StowagePlan.h"
 
 namespace tavo_calc {
 
@@ -30,23 +31,27 @@ int Report(const ShipResult& result, const ReportOptions& options, const std::ve
   for (const auto& [path, text] : files) WriteTextFile(path, text);
   WriteTables(result, options.detail, std::cout);
   std::cout.flush();
+  if (result.plan) PrintPlanWarnings(*result.plan);
   PrintWarnings(warnings);
   for (const BayResult& bay : result.bays) PrintWarnings(bay.warnings);
   return result.AnyFailure() ? kExitFail : kExitOk;
 }
 
-int EvaluateDescription(const ShipDesc& ship, const ReportOptions& options) {
+int EvaluateDescription(const ShipDesc& ship, const ReportOptions& options,
+                        const std::optional<PlanSummary>& plan = std::nullopt) {
   Session session;
   BuildModel(ship, session);
   const std::vector<Warning> warnings = session.TakeWarnings();
-  const ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship);
+  ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship);
+  result.plan = plan;
   return Report(result, options, warnings);
 }
 
 }  // namespace
 
-int RunEvaluate(const std::string& shipFile, const ReportOptions& options) {
-  return EvaluateDescription(ReadShipFile(shipFile), options);
+int RunEvaluate(const std::string& shipFile, const std::string& baplieFile, const ReportOptions& options) {
+  const ShipInput input = ReadShipInput(shipFile, baplieFile);
+  return EvaluateDescription(input.ship, options, input.plan);
 }
 
 int RunDemo(ReportOptions options) {
@@ -57,8 +62,9 @@ int RunDemo(ReportOptions options) {
   return status;
 }
 
-int RunCheck(const std::string& shipFile) {
-  const ShipDesc ship = ReadShipFile(shipFile);
+int RunCheck(const std::string& shipFile, const std::string& baplieFile) {
+  const ShipInput input = ReadShipInput(shipFile, baplieFile, true);
+  const ShipDesc& ship = input.ship;
   Session session;
   BuildModel(ship, session);
   PrintWarnings(session.TakeWarnings());
@@ -74,13 +80,23 @@ int RunCheck(const std::string& shipFile) {
       }
     }
   }
+  if (input.profile && !input.plan) {
+    std::cout << shipFile << ": valid vessel profile; " << ship.bays.size() << " bays, " << stacks
+              << " stacks, " << input.profilePositions << " positions\n";
+    return kExitOk;
+  }
   std::cout << shipFile << ": valid; " << ship.bays.size() << " bays, " << stacks << " stacks, " << containers
             << " containers, " << Fixed(weight, 1) << " t\n";
+  if (input.plan) {
+    WritePlanSummary(*input.plan, std::cout);
+    std::cout.flush();
+    PrintPlanWarnings(*input.plan);
+  }
   return kExitOk;
 }
 
-int RunSave(const std::string& shipFile, const std::string& archiveFile) {
-  const ShipDesc ship = ReadShipFile(shipFile);
+int RunSave(const std::string& shipFile, const std::string& baplieFile, const std::string& archiveFile) {
+  const ShipDesc ship = ReadShipInput(shipFile, baplieFile).ship;
   Session session;
   BuildModel(ship, session);
   PrintWarnings(session.TakeWarnings());

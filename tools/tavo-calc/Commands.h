@@ -16,10 +16,11 @@ struct ReportOptions {
   std::vector<std::string> bays;  // names or indices; empty: every bay
 };
 
-int RunEvaluate(const std::string& shipFile, const ReportOptions& options);
-int RunCheck(const std::string& shipFile);
+// baplieFile: a stowage plan (BAPLIE) on the vessel profile shipFile, or "".
+int RunEvaluate(const std::string& shipFile, const std::string& baplieFile, const ReportOptions& options);
+int RunCheck(const std::string& shipFile, const std::string& baplieFile);
 int RunDemo(ReportOptions options);
-int RunSave(const std::string& shipFile, const std::string& archiveFile);
+int RunSave(const std::string& shipFile, const std::string& baplieFile, const std::string& archiveFile);
 int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions& options);
 int RunCatalogue();
 
@@ -27,6 +28,7 @@ enum class Search { Lashed, Unlashed, Hold };
 
 struct OptimiseOptions {
   std::string shipFile;
+  std::string baplieFile;
   std::string bay;
   std::string row;
   Search search = Search::Lashed;

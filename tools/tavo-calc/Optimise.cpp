@@ -10,6 +10,7 @@
 #include "Names.h"
 #include "Reports.h"
 #include "ShipParser.h"
+#include "StowagePlan.h"
 
 namespace tavo_calc {
 
@@ -71,7 +72,7 @@ void PrintMessages(const std::vector<Warning>& messages) {
 
 int RunOptimise(const OptimiseOptions& o) {
   CheckWeights(o);
-  const ShipDesc ship = ReadShipFile(o.shipFile);
+  const ShipDesc ship = ReadShipInput(o.shipFile, o.baplieFile).ship;
   Session session;
   BuildModel(ship, session);
   PrintWarnings(session.TakeWarnings());

@@ -1,0 +1,202 @@
+#include "StowagePlan.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "ShipParser.h"
+
+namespace tavo_calc {
+
+namespace {
+
+using nlohmann::json;
+
+std::string ReadText(const std::string& fileName) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) throw InputError(fileName, "cannot open the file");
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw InputError(fileName, "cannot read the file");
+  return text.str();
+}
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string Details(const PlanContainer& c) {
+  std::string out = c.sizeType;
+  auto add = [&](const std::string& item) { out += ", " + item; };
+  if (c.emptyKnown) add(c.empty ? "empty" : "full");
+  add(std::string(c.weightIsVgm ? "VGM" : "gross weight"));
+  if (!c.portOfDischarge.empty()) add("POD " + c.portOfDischarge);
+  if (c.reefer) add("reefer" + (c.temperature.empty() ? std::string() : " " + c.temperature));
+  if (!c.outOfGauge.empty()) add("OOG " + c.outOfGauge);
+  if (!c.dangerousGoods.empty()) add("DG " + c.dangerousGoods);
+  return out;
+}
+
+struct Slot {
+  std::size_t bay = 0;
+  std::size_t row = 0;
+  int tier = 0;
+};
+
+// Where the container stands in the profile, or why it has no place there.
+std::optional<Slot> FindSlot(const VesselProfile& profile, const PlanPosition& p, std::string& reason) {
+  const std::string where = p.OnDeck() ? " on deck" : " in the hold";
+  for (std::size_t b = 0; b < profile.bays.size(); ++b) {
+    const ProfileBay& bay = profile.bays[b];
+    if (bay.onDeck != p.OnDeck()) continue;
+    bool listed = false;
+    for (const int n : bay.planBays) listed = listed || n == p.bay;
+    if (!listed) continue;
+    std::size_t r = 0;
+    while (r < bay.rowNumbers.size() && bay.rowNumbers[r] != p.row) ++r;
+    if (r == bay.rowNumbers.size()) {
+      reason = "bay \"" + bay.name + "\" of the profile has no row " + TwoDigits(p.row);
+      return std::nullopt;
+    }
+    const int offset = p.tier - bay.firstTier;
+    if (offset < 0 || offset % 2 != 0) {
+      reason = "tier " + TwoDigits(p.tier) + " is not a tier level of bay \"" + bay.name + "\" (tiers " +
+               TwoDigits(bay.firstTier) + ", " + TwoDigits(bay.firstTier + 2) + ", ...)";
+      return std::nullopt;
+    }
+    const int t = offset / 2;
+    if (t >= bay.positions[r]) {
+      reason = "tier " + TwoDigits(p.tier) + " lies above the last level " +
+               TwoDigits(bay.firstTier + 2 * (bay.positions[r] - 1)) + " of stack " + TwoDigits(p.row) +
+               " of bay \"" + bay.name + "\"";
+      return std::nullopt;
+    }
+    return Slot{b, r, t};
+  }
+  reason = "no bay of the profile evaluates plan bay " + TwoDigits(p.bay) + where;
+  return std::nullopt;
+}
+
+}  // namespace
+
+PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const std::string& planSource) {
+  PlannedShip out;
+  PlanSummary& summary = out.summary;
+  summary.source = planSource;
+  summary.version = "BAPLIE " + plan.version;
+  summary.containers = plan.containers.size() + plan.others.size();
+  summary.warnings = plan.warnings;
+  for (const StowagePlan::Other& other : plan.others) {
+    summary.notEvaluated.push_back({other.position.Text(), "", other.reason, other.segment});
+  }
+
+  // The containers of each stack, by tier index.
+  std::map<std::pair<std::size_t, std::size_t>, std::map<int, const PlanContainer*>> stacks;
+  for (const PlanContainer& c : plan.containers) {
+    std::string reason;
+    const std::optional<Slot> slot = FindSlot(profile, c.position, reason);
+    if (!slot) {
+      summary.notEvaluated.push_back({c.position.Text(), c.number, reason, c.segment});
+      continue;
+    }
+    stacks[{slot->bay, slot->row}][slot->tier] = &c;
+  }
+
+  json document = profile.layout;
+  for (auto& [key, tiers] : stacks) {
+    const ProfileBay& bay = profile.bays[key.first];
+    bool shortOnes = false;
+    bool longOnes = false;
+    for (const auto& [t, c] : tiers) {
+      (c->type.length == LengthClass::Short ? shortOnes : longOnes) = true;
+    }
+    if (shortOnes && longOnes) {
+      for (const auto& [t, c] : tiers) {
+        summary.notEvaluated.push_back(
+            {c->position.Text(), c->number,
+             "stack " + TwoDigits(bay.rowNumbers[key.second]) + " of bay \"" + bay.name +
+                 "\" holds 20- and 40-foot containers, which its one container per tier cannot represent",
+             c->segment});
+      }
+      continue;
+    }
+    json& stack = document["bays"][key.first]["stacks"][key.second];
+    json list = json::array();
+    for (int t = 0; t < bay.positions[key.second]; ++t) {
+      const auto it = tiers.find(t);
+      list.push_back(it == tiers.end()
+                         ? json(nullptr)
+                         : json{{"type", it->second->type.type}, {"weight", it->second->weight}});
+    }
+    stack["tiers"] = list;
+  }
+  // A lashing of a stack's own at a position the plan leaves empty is not
+  // fitted.
+  json& bays = document["bays"];
+  for (std::size_t b = 0; b < bays.size(); ++b) {
+    json& bayStacks = bays[b]["stacks"];
+    for (std::size_t r = 0; r < bayStacks.size(); ++r) {
+      json& stack = bayStacks[r];
+      if (!stack.contains("lashing")) continue;
+      const json& tiers = stack["tiers"];
+      json kept = json::array();
+      for (const json& lash : stack["lashing"]) {
+        const std::size_t t = lash["tier"].get<std::size_t>();
+        if (t < tiers.size() && !tiers[t].is_null()) kept.push_back(lash);
+      }
+      stack["lashing"] = kept;
+    }
+  }
+  out.ship = ParseShip(document.dump(), profile.source);
+  for (const auto& [key, tiers] : stacks) {
+    StackDesc& stack = out.ship.bays[key.first].stacks[key.second];
+    for (const auto& [t, c] : tiers) {
+      TierDesc& tier = stack.tiers[static_cast<std::size_t>(t)];
+      if (tier.weight == 0.0) continue;  // a stack not evaluated
+      tier.planPosition = c->position.Text();
+      tier.container = c->number;
+      tier.planDetails = Details(*c);
+    }
+  }
+  return out;
+}
+
+StowagePlan ReadBaplieFile(const std::string& fileName) {
+  const std::string text = ReadText(fileName);
+  try {
+    return ReadBaplie(text);
+  } catch (const EdifactError& e) {
+    throw InputError(fileName, e.what());
+  }
+}
+
+ShipInput ReadShipInput(const std::string& shipFile, const std::string& baplieFile, bool profileAlone) {
+  const std::string text = ReadText(shipFile);
+  ShipInput input;
+  if (!IsProfileText(text)) {
+    if (!baplieFile.empty()) {
+      throw InputError("--baplie", "a stowage plan is evaluated on a vessel profile (\"format\": \"" +
+                                       std::string(kProfileFormatName) + "\"); " + shipFile +
+                                       " is a ship description with its own containers");
+    }
+    input.ship = ParseShip(text, shipFile);
+    return input;
+  }
+  input.profile = true;
+  VesselProfile profile = ParseProfile(text, shipFile);
+  for (const ProfileBay& bay : profile.bays) {
+    for (const int n : bay.positions) input.profilePositions += static_cast<std::size_t>(n);
+  }
+  if (baplieFile.empty()) {
+    if (!profileAlone) {
+      throw InputError(shipFile, "a vessel profile holds no containers: give the stowage plan with --baplie");
+    }
+    input.ship = std::move(profile.empty);
+    return input;
+  }
+  const StowagePlan plan = ReadBaplieFile(baplieFile);
+  PlannedShip planned = MapPlan(profile, plan, baplieFile);
+  input.ship = std::move(planned.ship);
+  input.plan = std::move(planned.summary);
+  return input;
+}
+
+}  // namespace tavo_calc
