@@ -123,7 +123,7 @@ bool SegmentReader::Next(Segment& segment) {
   };
   while (m_pos < m_text.size()) {
     const char ch = m_text[m_pos++];
-    if (ch == '\n' && ch != c.terminator) ++m_line;
+    if (ch == '\n') ++m_line;
     if (c.release != ' ' && ch == c.release) {
       if (m_pos >= m_text.size()) throw fail(m_pos, "the release character ends the text");
       value += m_text[m_pos++];
