@@ -11,6 +11,12 @@ foreach(source IN LISTS TAVO_FUZZ_SOURCES)
   tavo_target_warnings(${name})
 endforeach()
 
+# The BAPLIE reader of the tools' front end needs only the standard library:
+# its sources are compiled into the target (the fuzz build has no tools).
+target_sources(baplie_read PRIVATE "${PROJECT_SOURCE_DIR}/frontend/Edifact.cpp"
+  "${PROJECT_SOURCE_DIR}/frontend/Baplie.cpp" "${PROJECT_SOURCE_DIR}/frontend/SizeType.cpp")
+target_include_directories(baplie_read PRIVATE "${PROJECT_SOURCE_DIR}/frontend")
+
 # Seed corpora, generated at build time into <build>/fuzz/seeds/<target>/ by a
 # program that writes streams with the library and with the tests' own stream
 # builders (tests/persist).
