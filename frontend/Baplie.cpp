@@ -254,8 +254,19 @@ class Reader {
   }
 
   // Two containers on one position, and a 40-foot position whose 20-foot
-  // halves (the odd bays before and after it) are also taken.
-  void CheckPositions() const {
+  // halves (the odd bays before and after it) are also taken; a container
+  // number given twice is a warning.
+  void CheckPositions() {
+    std::unordered_map<std::string, std::size_t> numbers;
+    for (std::size_t i = 0; i < m_plan.containers.size(); ++i) {
+      const PlanContainer& c = m_plan.containers[i];
+      const auto [it, fresh] = numbers.emplace(c.number, i);
+      if (!fresh) {
+        m_plan.warnings.push_back("container " + c.number + " stands at " +
+                                  m_plan.containers[it->second].position.Text() + " and at " +
+                                  c.position.Text() + " (segment " + std::to_string(c.segment) + ")");
+      }
+    }
     std::unordered_map<long, std::size_t> taken;
     auto key = [](int bay, int row, int tier) { return (static_cast<long>(bay) * 100 + row) * 100 + tier; };
     for (std::size_t i = 0; i < m_plan.containers.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "VesselProfile.h"
 
+#include <TavoCalcAPI/TavoCalcAPI.h>
+
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -49,13 +51,8 @@ std::vector<int> PlanBays(const json& bay, const std::string& path) {
 
 }  // namespace
 
-int PlanRowNumber(int n, int r) {
-  const int h = n / 2;
-  if (n % 2 == 0) return r < h ? n - 1 - 2 * r : 2 * (r - h) + 2;
-  if (r < h) return n - 2 - 2 * r;
-  if (r == h) return 0;
-  return 2 * (r - h);
-}
+// The library numbers the stacks it creates the same way.
+int PlanRowNumber(int n, int r) { return TavoInterface::Bay::GetConStackID(n, r); }
 
 bool IsProfileText(const std::string& text) {
   const json root = json::parse(text, nullptr, false);

@@ -21,6 +21,9 @@ std::string Message(const std::string& association, const std::vector<std::strin
   return text;
 }
 
+const std::string k40 = "EQD+CN+ABCU1234560+45G1";
+const std::string kVgm = "MEA+VGM++KGM:20000";
+
 TEST(Baplie, ReadsAContainerOfBaplie22) {
   const StowagePlan plan = ReadBaplie(Message(
       "SMDG22",
@@ -84,6 +87,14 @@ TEST(Baplie, GrossWeightWhereTheVersionGivesTheVgmIsAWarning) {
   EXPECT_TRUE(ReadBaplie(Message("SMDG21", body)).warnings.empty());
 }
 
+TEST(Baplie, AContainerNumberGivenTwiceIsAWarning) {
+  const StowagePlan plan =
+      ReadBaplie(Message("SMDG22", {"LOC+147+0220182::5", kVgm, k40, "LOC+147+0220282::5", kVgm, k40}));
+  EXPECT_EQ(plan.containers.size(), 2u);
+  EXPECT_EQ(plan.warnings, (std::vector<std::string>{"container ABCU1234560 stands at 0220182 and at 0220282 "
+                                                     "(segment 6)"}));
+}
+
 TEST(Baplie, PositionsWithoutOneContainerAreSetAside) {
   const StowagePlan plan = ReadBaplie(
       Message("SMDG22", {"LOC+147+0220182::5", "LOC+147+0220282::5", "MEA+VGM++KGM:9000", "EQD+BB+CARGO",
@@ -119,9 +130,6 @@ TEST_P(BadPlans, AreErrorsNamingTheSegment) {
     EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
   }
 }
-
-const std::string k40 = "EQD+CN+ABCU1234560+45G1";
-const std::string kVgm = "MEA+VGM++KGM:20000";
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, BadPlans,
