@@ -2,7 +2,9 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "ShipParser.h"
 
@@ -88,9 +90,38 @@ PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const
     summary.notEvaluated.push_back({other.position.Text(), "", other.reason, other.segment});
   }
 
+  // 20- and 40-foot containers in one row of a 40-foot bay and its two
+  // halves (on deck or in the hold) rest on one another, which stacks of one
+  // container per tier cannot represent: none of them is evaluated.
+  using Column = std::tuple<int, int, bool>;  // bay, row, on deck
+  std::set<Column> longOnes;
+  std::set<Column> shortOnes;
+  for (const PlanContainer& c : plan.containers) {
+    const Column column{c.position.bay, c.position.row, c.position.OnDeck()};
+    (c.type.length == LengthClass::Long ? longOnes : shortOnes).insert(column);
+  }
+  auto mixedBay = [&](const PlanPosition& p, bool isLong) -> std::optional<int> {
+    for (const int other : {p.bay - 1, p.bay + 1}) {
+      if ((isLong ? shortOnes : longOnes).count(Column{other, p.row, p.OnDeck()}) != 0) {
+        return isLong ? p.bay : other;
+      }
+    }
+    return std::nullopt;
+  };
+
   // The containers of each stack, by tier index.
   std::map<std::pair<std::size_t, std::size_t>, std::map<int, const PlanContainer*>> stacks;
   for (const PlanContainer& c : plan.containers) {
+    if (const std::optional<int> forty = mixedBay(c.position, c.type.length == LengthClass::Long)) {
+      summary.notEvaluated.push_back({c.position.Text(), c.number,
+                                      "20- and 40-foot containers in row " + TwoDigits(c.position.row) +
+                                          " of bays " + TwoDigits(*forty - 1) + " to " +
+                                          TwoDigits(*forty + 1) +
+                                          (c.position.OnDeck() ? " on deck" : " in the hold") +
+                                          ", which stacks of one container per tier cannot represent",
+                                      c.segment});
+      continue;
+    }
     std::string reason;
     const std::optional<Slot> slot = FindSlot(profile, c.position, reason);
     if (!slot) {
@@ -103,21 +134,6 @@ PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const
   json document = profile.layout;
   for (auto& [key, tiers] : stacks) {
     const ProfileBay& bay = profile.bays[key.first];
-    bool shortOnes = false;
-    bool longOnes = false;
-    for (const auto& [t, c] : tiers) {
-      (c->type.length == LengthClass::Short ? shortOnes : longOnes) = true;
-    }
-    if (shortOnes && longOnes) {
-      for (const auto& [t, c] : tiers) {
-        summary.notEvaluated.push_back(
-            {c->position.Text(), c->number,
-             "stack " + TwoDigits(bay.rowNumbers[key.second]) + " of bay \"" + bay.name +
-                 "\" holds 20- and 40-foot containers, which its one container per tier cannot represent",
-             c->segment});
-      }
-      continue;
-    }
     json& stack = document["bays"][key.first]["stacks"][key.second];
     json list = json::array();
     for (int t = 0; t < bay.positions[key.second]; ++t) {
@@ -150,7 +166,6 @@ PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const
     StackDesc& stack = out.ship.bays[key.first].stacks[key.second];
     for (const auto& [t, c] : tiers) {
       TierDesc& tier = stack.tiers[static_cast<std::size_t>(t)];
-      if (tier.weight == 0.0) continue;  // a stack not evaluated
       tier.planPosition = c->position.Text();
       tier.container = c->number;
       tier.planDetails = Details(*c);

@@ -119,31 +119,34 @@ TEST(StowagePlan, PlacesEveryContainerOrSaysWhyNot) {
       Container("0210084", "AAAU0000005", "22G1", 10.0),  // ... 20 foot: mixed
       Container("0210282", "AAAU0000006", "22G1", 15.0),  // stack 2 tier 0, a 20-foot stack
       Container("0220482", "AAAU0000007", "45G1", 15.0),  // no row 04
-      Container("0250182", "AAAU0000008", "45G1", 15.0),  // no bay 25 evaluated... and odd: see below
+      Container("0250182", "AAAU0000008", "22G1", 15.0),  // no bay 25 evaluated
       Container("0220102", "AAAU0000009", "42G1", 25.0),  // hold stack 0 tier 0
-      Container("0220203", "AAAU0000010", "42G1", 25.0),  // an odd tier
+      Container("0220103", "AAAU0000010", "42G1", 25.0),  // an odd tier
+      Container("0220202", "AAAU0000011", "42G1", 25.0),  // a 40-foot under ...
+      Container("0230204", "AAAU0000012", "22G1", 5.0),   // ... a 20-foot of the next bay
   };
-  plan.containers[7].type.length = LengthClass::Short;
   plan.others.push_back({{22, 0, 84}, "equipment BB, not a container", 40});
   const PlannedShip placed = MapPlan(profile, plan, "plan.edi");
 
   const PlanSummary& s = placed.summary;
-  EXPECT_EQ(s.containers, 11u);
+  EXPECT_EQ(s.containers, 13u);
   std::vector<std::string> missing;
   for (const NotEvaluated& n : s.notEvaluated)
     missing.push_back(n.position + " " + n.container + ": " + n.reason);
+  const std::string mixed = " which stacks of one container per tier cannot represent";
   EXPECT_EQ(
       missing,
       (std::vector<std::string>{
           "0220084 : equipment BB, not a container",
           "0220186 AAAU0000003: tier 86 lies above the last level 84 of stack 01 of bay \"22 deck\"",
+          "0220082 AAAU0000004: 20- and 40-foot containers in row 00 of bays 21 to 23 on deck," + mixed,
+          "0210084 AAAU0000005: 20- and 40-foot containers in row 00 of bays 21 to 23 on deck," + mixed,
           "0220482 AAAU0000007: bay \"22 deck\" of the profile has no row 04",
           "0250182 AAAU0000008: no bay of the profile evaluates plan bay 25 on deck",
-          "0220203 AAAU0000010: tier 03 is not a tier level of bay \"22 hold\" (tiers 02, 04, ...)",
-          "0220082 AAAU0000004: stack 00 of bay \"22 deck\" holds 20- and 40-foot containers, which its one "
-          "container per tier cannot represent",
-          "0210084 AAAU0000005: stack 00 of bay \"22 deck\" holds 20- and 40-foot containers, which its one "
-          "container per tier cannot represent"}));
+          "0220103 AAAU0000010: tier 03 is not a tier level of bay \"22 hold\" (tiers 02, 04, ...)",
+          "0220202 AAAU0000011: 20- and 40-foot containers in row 02 of bays 21 to 23 in the hold," + mixed,
+          "0230204 AAAU0000012: 20- and 40-foot containers in row 02 of bays 21 to 23 in the hold," +
+              mixed}));
 
   const BayDesc& deck = placed.ship.bays[0];
   ASSERT_EQ(deck.stacks.size(), 3u);
