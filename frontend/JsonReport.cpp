@@ -375,6 +375,8 @@ std::string JsonReport(const ShipResult& result) {
     ordered_json p;
     p["source"] = plan.source;
     p["version"] = plan.version;
+    p["vessel"] = plan.vessel;
+    p["voyage"] = plan.voyage;
     p["containers"] = plan.containers;
     ordered_json missing = ordered_json::array();
     for (const NotEvaluated& n : plan.notEvaluated) {

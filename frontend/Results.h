@@ -137,6 +137,8 @@ struct NotEvaluated {
 struct PlanSummary {
   std::string source;   // the plan's file
   std::string version;  // e.g. "BAPLIE 2.2"
+  std::string vessel;   // as the plan names them
+  std::string voyage;
   std::size_t containers = 0;
   std::vector<NotEvaluated> notEvaluated;
   std::vector<std::string> warnings;

@@ -84,6 +84,8 @@ PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const
   PlanSummary& summary = out.summary;
   summary.source = planSource;
   summary.version = "BAPLIE " + plan.version;
+  summary.vessel = plan.vessel;
+  summary.voyage = plan.voyage;
   summary.containers = plan.containers.size() + plan.others.size();
   summary.warnings = plan.warnings;
   for (const StowagePlan::Other& other : plan.others) {

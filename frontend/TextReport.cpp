@@ -221,8 +221,10 @@ void WriteTables(const ShipResult& result, bool detail, std::ostream& out) {
 }
 
 void WritePlanSummary(const PlanSummary& plan, std::ostream& out) {
-  out << "Plan " << plan.source << " (" << plan.version << "): " << plan.containers << " containers, "
-      << plan.notEvaluated.size() << " not evaluated\n";
+  out << "Plan " << plan.source << " (" << plan.version
+      << (plan.vessel.empty() ? std::string() : ", vessel " + plan.vessel)
+      << (plan.voyage.empty() ? std::string() : ", voyage " + plan.voyage) << "): " << plan.containers
+      << " containers, " << plan.notEvaluated.size() << " not evaluated\n";
   if (plan.notEvaluated.empty()) return;
   Table table({{"position", true}, {"container", true}, {"segment"}, {"not evaluated: why", true}});
   for (const NotEvaluated& n : plan.notEvaluated) {

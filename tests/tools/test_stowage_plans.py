@@ -120,8 +120,8 @@ class StowagePlans(unittest.TestCase):
         first = deck["tiers"][0]
         self.assertRegex(r.p.stdout, r"\n  09 .* 09\.82  0060982   %s  PASS\n" % first["container"])
         self.assertRegex(r.p.stdout, r"\n    09\.82  0060982   %s  40'x8'x9'6" % first["container"])
-        self.assertIn("Plan %s (BAPLIE 2.2): 204 containers, 0 not evaluated\n" % example("feeder-1700.baplie"),
-                      r.p.stdout)
+        self.assertIn("Plan %s (BAPLIE 2.2, vessel NORDIC FEEDER, voyage V001E): 204 containers, 0 not evaluated\n"
+                      % example("feeder-1700.baplie"), r.p.stdout)
         self.assertTrue(r.p.stdout.endswith("Verdict: PASS\n"))
         # CSV and SVG.
         self.assertEqual(r.csv[0][-2:], ["plan_position", "container"])
