@@ -102,6 +102,29 @@ const char* DimensionName(const std::string& qualifier) {
 
 void Append(std::string& list, const std::string& item) { list += (list.empty() ? "" : ", ") + item; }
 
+// False for a number of the ISO 6346 form (owner code and category, four
+// letters; serial number, six digits; check digit) whose check digit is
+// wrong; true for a right one and for numbers of other forms.
+bool CheckDigitHolds(const std::string& number) {
+  if (number.size() != 11) return true;
+  long sum = 0;
+  for (std::size_t i = 0; i < 10; ++i) {
+    const char ch = number[i];
+    int value = 0;
+    if (i < 4 && ch >= 'A' && ch <= 'Z') {
+      value = 10 + (ch - 'A');
+      value += (value - 1) / 10;  // 11, 22 and 33 are left out
+    } else if (i >= 4 && ch >= '0' && ch <= '9') {
+      value = ch - '0';
+    } else {
+      return true;
+    }
+    sum += static_cast<long>(value) << i;
+  }
+  const char last = number[10];
+  return last < '0' || last > '9' || sum % 11 % 10 == last - '0';
+}
+
 class Reader {
  public:
   void OnSegment(const Segment& s) {
@@ -257,6 +280,17 @@ class Reader {
   // halves (the odd bays before and after it) are also taken; a container
   // number given twice is a warning.
   void CheckPositions() {
+    std::string badDigits;
+    std::size_t badCount = 0;
+    for (const PlanContainer& c : m_plan.containers) {
+      if (CheckDigitHolds(c.number)) continue;
+      if (++badCount <= 5) Append(badDigits, c.number + " at " + c.position.Text());
+    }
+    if (badCount > 0) {
+      m_plan.warnings.push_back(std::to_string(badCount) + " container number" + (badCount == 1 ? "" : "s") +
+                                " with a wrong ISO 6346 check digit: " + badDigits +
+                                (badCount > 5 ? ", ..." : ""));
+    }
     std::unordered_map<std::string, std::size_t> numbers;
     for (std::size_t i = 0; i < m_plan.containers.size(); ++i) {
       const PlanContainer& c = m_plan.containers[i];

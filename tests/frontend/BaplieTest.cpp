@@ -62,7 +62,7 @@ TEST(Baplie, ReadsContainersOfBaplie31) {
   const StowagePlan plan = ReadBaplie(
       Message("SMDG31", {"BGM+659+REF+9", "LOC+147+0210102::5", "EQD+CN+ABCU1234560:6346:5+22G1:6346:5+++5",
                          "MEA+AAE+VGM+KGM:18200", "LOC+11+NLRTM:139:6", "LOC+147+0260382::5",
-                         "EQD+CN+ABCU7654321:6346:5+L5G1:6346:5+++5", "MEA+AAE+VGM+LBR:50000"}));
+                         "EQD+CN+ABCU7654323:6346:5+L5G1:6346:5+++5", "MEA+AAE+VGM+LBR:50000"}));
   EXPECT_EQ(plan.version, "3.1");
   ASSERT_EQ(plan.containers.size(), 2u);
   EXPECT_EQ(plan.containers[0].position.Text(), "0210102");
@@ -95,11 +95,23 @@ TEST(Baplie, AContainerNumberGivenTwiceIsAWarning) {
                                                      "(segment 6)"}));
 }
 
+TEST(Baplie, AWrongCheckDigitIsAWarning) {
+  auto warnings = [](const std::string& number) {
+    return ReadBaplie(Message("SMDG22", {"LOC+147+0220182::5", kVgm, "EQD+CN+" + number + "+45G1"})).warnings;
+  };
+  // CSQU305438 has the check digit 3 (the example of ISO 6346).
+  EXPECT_TRUE(warnings("CSQU3054383").empty());
+  EXPECT_TRUE(warnings("OWN-1234").empty());  // not of the ISO form
+  EXPECT_EQ(warnings("CSQU3054384"),
+            (std::vector<std::string>{
+                "1 container number with a wrong ISO 6346 check digit: CSQU3054384 at 0220182"}));
+}
+
 TEST(Baplie, PositionsWithoutOneContainerAreSetAside) {
   const StowagePlan plan = ReadBaplie(
       Message("SMDG22", {"LOC+147+0220182::5", "LOC+147+0220282::5", "MEA+VGM++KGM:9000", "EQD+BB+CARGO",
                          "LOC+147+0220482::5", "MEA+VGM++KGM:9000", "EQD+CN+ABCU1234560+42P1",
-                         "EQD+CN+ABCU7654321+42P1", "LOC+147+0220682::5", "MEA+VGM++KGM:9000"}));
+                         "EQD+CN+ABCU7654323+42P1", "LOC+147+0220682::5", "MEA+VGM++KGM:9000"}));
   EXPECT_TRUE(plan.containers.empty());
   ASSERT_EQ(plan.warnings.size(), 1u);
   EXPECT_NE(plan.warnings[0].find("0220182"), std::string::npos);
@@ -135,11 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, BadPlans,
     ::testing::Values(
         BadPlan{"two_on_one_position",
-                {"LOC+147+0220182::5", kVgm, k40, "LOC+147+0220182::5", kVgm, "EQD+CN+ABCU7654321+45G1"},
+                {"LOC+147+0220182::5", kVgm, k40, "LOC+147+0220182::5", kVgm, "EQD+CN+ABCU7654323+45G1"},
                 6,
                 "which ABCU1234560 (segment 3) takes"},
         BadPlan{"forty_foot_over_a_twenty_foot_half",
-                {"LOC+147+0230182::5", kVgm, "EQD+CN+ABCU7654321+22G1", "LOC+147+0220182::5", kVgm, k40},
+                {"LOC+147+0230182::5", kVgm, "EQD+CN+ABCU7654323+22G1", "LOC+147+0220182::5", kVgm, k40},
                 6,
                 "are both taken"},
         BadPlan{"missing_weight", {"LOC+147+0220182::5", k40}, 3, "no weight"},
