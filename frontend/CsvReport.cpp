@@ -33,7 +33,7 @@ std::string CsvReport(const ShipResult& result) {
     for (const StackResult& stack : bay.stacks) {
       for (const TierResult& tier : stack.tiers) {
         if (!tier.inStack) continue;
-        const std::string verdict = bay.evaluated ? Verdict(tier.fail) : "NOT EVALUATED";
+        const std::string verdict = TierVerdict(bay, stack, tier);
         auto items = [&](Basis basis, const ItemValue* values, int count) {
           for (int i = 0; i < count; ++i) {
             const ItemValue& item = values[i];

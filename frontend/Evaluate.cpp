@@ -398,6 +398,21 @@ const char* ShipResult::ShipVerdict() const {
   return plan && !plan->Complete() ? "INCOMPLETE" : "PASS";
 }
 
+void AttachPlan(ShipResult& result, const PlanSummary& plan) {
+  for (const NotEvaluated& n : plan.notEvaluated) {
+    if (n.bay < 0 || n.stack < 0) continue;
+    for (BayResult& bay : result.bays) {
+      if (bay.index != n.bay) continue;
+      for (StackResult& stack : bay.stacks) {
+        if (stack.index != n.stack || stack.incomplete) continue;
+        stack.incomplete = true;
+        ++bay.incompleteStacks;
+      }
+    }
+  }
+  result.plan = plan;
+}
+
 ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description) {
   const SQmShipInfo& ship = TavoInterface::Ship::GetInfo();
   ShipResult result;

@@ -268,7 +268,8 @@ ordered_json Governing(const TierResult& tier) {
   return j;
 }
 
-ordered_json TierJson(const TierResult& tier, const CTavoEntTier& entity, int nCases, bool evaluated) {
+ordered_json TierJson(const BayResult& bay, const StackResult& stack, const TierResult& tier,
+                      const CTavoEntTier& entity, int nCases) {
   ordered_json j;
   j["index"] = tier.index;
   j["label"] = tier.label;
@@ -281,7 +282,7 @@ ordered_json TierJson(const TierResult& tier, const CTavoEntTier& entity, int nC
   if (tier.inStack) {
     j["utilisation"] = tier.utilisation;
     j["governing"] = Governing(tier);
-    j["verdict"] = evaluated ? Verdict(tier.fail) : "NOT EVALUATED";
+    j["verdict"] = TierVerdict(bay, stack, tier);
   }
   j["record"] = TierRecord(entity.GetInfo());
   j["output"] = OutputRecord(entity.GetOutput(), nCases);
@@ -291,7 +292,7 @@ ordered_json TierJson(const TierResult& tier, const CTavoEntTier& entity, int nC
   return j;
 }
 
-ordered_json StackJson(const StackResult& stack, const CTavoEntRow& row, int nCases, bool evaluated) {
+ordered_json StackJson(const BayResult& bay, const StackResult& stack, const CTavoEntRow& row, int nCases) {
   ordered_json j;
   j["index"] = stack.index;
   j["label"] = stack.label;
@@ -304,14 +305,14 @@ ordered_json StackJson(const StackResult& stack, const CTavoEntRow& row, int nCa
       j["governing_container"] = tier->container;
     }
     j["governing"] = Governing(*tier);
-    j["verdict"] = evaluated ? Verdict(stack.fail) : "NOT EVALUATED";
+    j["verdict"] = StackVerdict(bay, stack);
   } else {
-    j["verdict"] = "EMPTY";
+    j["verdict"] = stack.incomplete ? "INCOMPLETE" : "EMPTY";
   }
   j["record"] = RowRecord(row.GetInfo());
   ordered_json tiers = ordered_json::array();
   for (const TierResult& tier : stack.tiers) {
-    tiers.push_back(TierJson(tier, row.Tier(tier.index), nCases, evaluated));
+    tiers.push_back(TierJson(bay, stack, tier, row.Tier(tier.index), nCases));
   }
   j["tiers"] = tiers;
   return j;
@@ -326,7 +327,7 @@ ordered_json BayJson(const BayResult& bay) {
   j["evaluated"] = bay.evaluated;
   j["solve_result"] = bay.solveResult;
   j["lashed"] = bay.lashedBay;
-  j["verdict"] = !bay.evaluated ? "NOT EVALUATED" : Verdict(bay.failingTiers > 0);
+  j["verdict"] = BayVerdict(bay);
   j["failing_stacks"] = bay.failingStacks;
   j["failing_positions"] = bay.failingTiers;
   ordered_json warnings = ordered_json::array();
@@ -340,7 +341,7 @@ ordered_json BayJson(const BayResult& bay) {
   j["record"] = BayRecord(entity.GetInfo());
   ordered_json stacks = ordered_json::array();
   for (const StackResult& stack : bay.stacks) {
-    stacks.push_back(StackJson(stack, entity.Row(stack.index), bay.caseCount, bay.evaluated));
+    stacks.push_back(StackJson(bay, stack, entity.Row(stack.index), bay.caseCount));
   }
   j["stacks"] = stacks;
   return j;
@@ -385,6 +386,8 @@ std::string JsonReport(const ShipResult& result) {
       item["container"] = n.container;
       item["reason"] = n.reason;
       item["segment"] = n.segment;
+      if (n.bay >= 0) item["bay"] = n.bay;
+      if (n.stack >= 0) item["row"] = n.stack;
       missing.push_back(item);
     }
     p["not_evaluated"] = missing;

@@ -31,4 +31,11 @@ std::string RuleEditionText(int edition);
 std::string WindText(int wind);
 const char* Verdict(bool fail);
 
+// The verdicts of a bay, a stack and a position: "NOT EVALUATED" where the
+// library refused the bay, "FAIL", "INCOMPLETE" where a container of the
+// stowage plan at the stack is not evaluated (the figures lack it), "PASS".
+const char* BayVerdict(const BayResult& bay);
+const char* StackVerdict(const BayResult& bay, const StackResult& stack);
+const char* TierVerdict(const BayResult& bay, const StackResult& stack, const TierResult& tier);
+
 }  // namespace tavo_calc

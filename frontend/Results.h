@@ -86,6 +86,9 @@ struct StackResult {
   double utilisation = 0.0;
   int governingTier = -1;  // -1 for an empty stack
   bool fail = false;
+  // A container of the stowage plan at this stack is not evaluated: the
+  // stack's figures lack it, so the stack cannot pass.
+  bool incomplete = false;
   double baseZ = 0.0;  // m above the base line
   int bridgeTier = 0;
   double bridgeZ = 0.0;  // m above the base line, when there is a bridge
@@ -123,6 +126,7 @@ struct BayResult {
   std::vector<Warning> warnings;
   int failingStacks = 0;
   int failingTiers = 0;
+  int incompleteStacks = 0;  // stacks with a container of the plan not evaluated
 };
 
 // A container of a stowage plan that is not evaluated, and why.
@@ -131,6 +135,10 @@ struct NotEvaluated {
   std::string container;
   std::string reason;
   std::size_t segment = 0;  // its position's segment in the message
+  // The bay and stack (indices) of the ship where the position lies, or -1
+  // when the profile has no stack there.
+  int bay = -1;
+  int stack = -1;
 };
 
 // What a stowage plan brought: its containers, those not evaluated.
@@ -155,7 +163,7 @@ struct ShipResult {
   double draught = 0.0;
   double blockCoef = 0.0;
   std::vector<BayResult> bays;
-  std::optional<PlanSummary> plan;  // when a stowage plan is the source
+  std::optional<PlanSummary> plan;  // when a stowage plan is the source (see AttachPlan)
 
   // A position fails, a bay was refused, or a container of the plan is not
   // evaluated.
@@ -164,6 +172,10 @@ struct ShipResult {
   // and no failure.
   const char* ShipVerdict() const;
 };
+
+// Sets the stowage plan of the result and marks the stacks where a container
+// of the plan is not evaluated as incomplete.
+void AttachPlan(ShipResult& result, const PlanSummary& plan);
 
 // Solves the bays (all, or the indices given) of the model and reads their
 // results. The description, when there is one, tells the picture how each

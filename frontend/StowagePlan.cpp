@@ -37,44 +37,52 @@ std::string Details(const PlanContainer& c) {
   return out;
 }
 
+// Where a plan position lies in the profile: the bay and stack (-1 where the
+// profile has none there) and the tier index, or why it has no place.
 struct Slot {
-  std::size_t bay = 0;
-  std::size_t row = 0;
-  int tier = 0;
+  int bay = -1;
+  int row = -1;
+  int tier = -1;
+  std::string reason;  // empty when the position is a place of the stack
+
+  bool Placed() const { return reason.empty(); }
 };
 
-// Where the container stands in the profile, or why it has no place there.
-std::optional<Slot> FindSlot(const VesselProfile& profile, const PlanPosition& p, std::string& reason) {
+Slot FindSlot(const VesselProfile& profile, const PlanPosition& p) {
   const std::string where = p.OnDeck() ? " on deck" : " in the hold";
+  Slot slot;
   for (std::size_t b = 0; b < profile.bays.size(); ++b) {
     const ProfileBay& bay = profile.bays[b];
     if (bay.onDeck != p.OnDeck()) continue;
     bool listed = false;
     for (const int n : bay.planBays) listed = listed || n == p.bay;
     if (!listed) continue;
+    slot.bay = static_cast<int>(b);
     std::size_t r = 0;
     while (r < bay.rowNumbers.size() && bay.rowNumbers[r] != p.row) ++r;
     if (r == bay.rowNumbers.size()) {
-      reason = "bay \"" + bay.name + "\" of the profile has no row " + TwoDigits(p.row);
-      return std::nullopt;
+      slot.reason = "bay \"" + bay.name + "\" of the profile has no row " + TwoDigits(p.row);
+      return slot;
     }
+    slot.row = static_cast<int>(r);
     const int offset = p.tier - bay.firstTier;
     if (offset < 0 || offset % 2 != 0) {
-      reason = "tier " + TwoDigits(p.tier) + " is not a tier level of bay \"" + bay.name + "\" (tiers " +
-               TwoDigits(bay.firstTier) + ", " + TwoDigits(bay.firstTier + 2) + ", ...)";
-      return std::nullopt;
+      slot.reason = "tier " + TwoDigits(p.tier) + " is not a tier level of bay \"" + bay.name + "\" (tiers " +
+                    TwoDigits(bay.firstTier) + ", " + TwoDigits(bay.firstTier + 2) + ", ...)";
+      return slot;
     }
     const int t = offset / 2;
     if (t >= bay.positions[r]) {
-      reason = "tier " + TwoDigits(p.tier) + " lies above the last level " +
-               TwoDigits(bay.firstTier + 2 * (bay.positions[r] - 1)) + " of stack " + TwoDigits(p.row) +
-               " of bay \"" + bay.name + "\"";
-      return std::nullopt;
+      slot.reason = "tier " + TwoDigits(p.tier) + " lies above the last level " +
+                    TwoDigits(bay.firstTier + 2 * (bay.positions[r] - 1)) + " of stack " + TwoDigits(p.row) +
+                    " of bay \"" + bay.name + "\"";
+      return slot;
     }
-    return Slot{b, r, t};
+    slot.tier = t;
+    return slot;
   }
-  reason = "no bay of the profile evaluates plan bay " + TwoDigits(p.bay) + where;
-  return std::nullopt;
+  slot.reason = "no bay of the profile evaluates plan bay " + TwoDigits(p.bay) + where;
+  return slot;
 }
 
 }  // namespace
@@ -88,8 +96,12 @@ PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const
   summary.voyage = plan.voyage;
   summary.containers = plan.containers.size() + plan.others.size();
   summary.warnings = plan.warnings;
+  auto notEvaluated = [&](const PlanPosition& p, const std::string& container, const std::string& reason,
+                          std::size_t segment, const Slot& slot) {
+    summary.notEvaluated.push_back({p.Text(), container, reason, segment, slot.bay, slot.row});
+  };
   for (const StowagePlan::Other& other : plan.others) {
-    summary.notEvaluated.push_back({other.position.Text(), "", other.reason, other.segment});
+    notEvaluated(other.position, "", other.reason, other.segment, FindSlot(profile, other.position));
   }
 
   // 20- and 40-foot containers in one row of a 40-foot bay and its two
@@ -114,23 +126,21 @@ PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const
   // The containers of each stack, by tier index.
   std::map<std::pair<std::size_t, std::size_t>, std::map<int, const PlanContainer*>> stacks;
   for (const PlanContainer& c : plan.containers) {
+    const Slot slot = FindSlot(profile, c.position);
     if (const std::optional<int> forty = mixedBay(c.position, c.type.length == LengthClass::Long)) {
-      summary.notEvaluated.push_back({c.position.Text(), c.number,
-                                      "20- and 40-foot containers in row " + TwoDigits(c.position.row) +
-                                          " of bays " + TwoDigits(*forty - 1) + " to " +
-                                          TwoDigits(*forty + 1) +
-                                          (c.position.OnDeck() ? " on deck" : " in the hold") +
-                                          ", which stacks of one container per tier cannot represent",
-                                      c.segment});
+      notEvaluated(c.position, c.number,
+                   "20- and 40-foot containers in row " + TwoDigits(c.position.row) + " of bays " +
+                       TwoDigits(*forty - 1) + " to " + TwoDigits(*forty + 1) +
+                       (c.position.OnDeck() ? " on deck" : " in the hold") +
+                       ", which stacks of one container per tier cannot represent",
+                   c.segment, slot);
       continue;
     }
-    std::string reason;
-    const std::optional<Slot> slot = FindSlot(profile, c.position, reason);
-    if (!slot) {
-      summary.notEvaluated.push_back({c.position.Text(), c.number, reason, c.segment});
+    if (!slot.Placed()) {
+      notEvaluated(c.position, c.number, slot.reason, c.segment, slot);
       continue;
     }
-    stacks[{slot->bay, slot->row}][slot->tier] = &c;
+    stacks[{static_cast<std::size_t>(slot.bay), static_cast<std::size_t>(slot.row)}][slot.tier] = &c;
   }
 
   json document = profile.layout;

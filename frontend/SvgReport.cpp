@@ -113,7 +113,7 @@ std::string TierTitle(const BayResult& bay, const StackResult& stack, const Tier
     t << "; utilisation " << Fixed(tier.utilisation, 3) << " ("
       << (tier.basis == Basis::Unlashed ? "" : std::string(BasisName(tier.basis)) + " ") << item->item << ", "
       << item->caseName << ")";
-    if (bay.evaluated) t << " " << Verdict(tier.fail);
+    if (bay.evaluated) t << " " << TierVerdict(bay, stack, tier);
   }
   return t.str();
 }
@@ -152,8 +152,15 @@ class BayDrawing {
     std::ostringstream status;
     if (!m_bay.evaluated) {
       status << "NOT EVALUATED";
-    } else if (m_bay.failingStacks > 0) {
-      status << m_bay.failingStacks << (m_bay.failingStacks == 1 ? " stack FAILS" : " stacks FAIL");
+    } else if (m_bay.failingStacks > 0 || m_bay.incompleteStacks > 0) {
+      if (m_bay.failingStacks > 0) {
+        status << m_bay.failingStacks << (m_bay.failingStacks == 1 ? " stack FAILS" : " stacks FAIL");
+      }
+      if (m_bay.incompleteStacks > 0) {
+        status << (m_bay.failingStacks > 0 ? ", " : "") << m_bay.incompleteStacks
+               << (m_bay.incompleteStacks == 1 ? " stack" : " stacks")
+               << " INCOMPLETE (containers of the plan not evaluated)";
+      }
     } else {
       status << "all stacks PASS";
     }
@@ -298,6 +305,14 @@ std::string SvgReport(const ShipResult& result) {
   std::ostringstream body;
   double top = 0.0;
   double width = 400.0;
+  if (result.plan && !result.plan->Complete()) {
+    // The bays drawn are not the whole plan: say so above them.
+    const PlanSummary& plan = *result.plan;
+    body << "<text class=\"title incomplete\" x=\"" << Px(kMargin) << "\" y=\"" << Px(24.0)
+         << "\" fill=\"#b71c1c\">INCOMPLETE: " << plan.notEvaluated.size() << " of " << plan.containers
+         << " containers of the plan " << Escaped(plan.source) << " are not evaluated</text>\n";
+    top = 40.0;
+  }
   for (const BayResult& bay : result.bays) {
     const BayDrawing drawing(bay, top);
     drawing.Draw(body);

@@ -80,7 +80,10 @@ void WriteStackTable(const BayResult& bay, bool plan, std::ostream& out) {
   for (const StackResult& stack : bay.stacks) {
     const TierResult* tier = stack.GoverningTier();
     if (!tier) {
-      table.Add({stack.label, Fixed(0.0, 2), "-", "-", "-", "empty", "", "", ""});
+      std::vector<std::string> cells = {stack.label, Fixed(0.0, 2), "-", "-", "-", "empty", "", ""};
+      if (plan) cells.insert(cells.end(), {"", ""});
+      cells.push_back(stack.incomplete ? "INCOMPLETE" : "");
+      table.Add(cells);
       continue;
     }
     const ItemValue* item = tier->Governing();
@@ -93,7 +96,7 @@ void WriteStackTable(const BayResult& bay, bool plan, std::ostream& out) {
                                       item ? item->caseName : "",
                                       tier->label};
     if (plan) cells.insert(cells.end(), {tier->planPosition, tier->container});
-    cells.push_back(bay.evaluated ? Verdict(stack.fail) : "NOT EVALUATED");
+    cells.push_back(StackVerdict(bay, stack));
     table.Add(cells);
   }
   table.Print(out, "  ");
@@ -106,11 +109,16 @@ void WriteBaySummary(const BayResult& bay, std::ostream& out) {
   for (const StackResult& stack : bay.stacks) loaded += stack.GoverningTier() ? 1 : 0;
   if (!bay.evaluated) {
     out << "NOT EVALUATED: the library refused the bay (see the warnings)\n";
-  } else if (bay.failingStacks == 0) {
+  } else if (bay.failingStacks == 0 && bay.incompleteStacks == 0) {
     out << "all " << loaded << " loaded stacks PASS\n";
   } else {
-    out << bay.failingStacks << " of " << loaded << " loaded stacks FAIL (" << bay.failingTiers
-        << " positions over their allowables)\n";
+    if (bay.failingStacks > 0) {
+      out << bay.failingStacks << " of " << loaded << " loaded stacks FAIL (" << bay.failingTiers
+          << " positions over their allowables)" << (bay.incompleteStacks > 0 ? "; " : "\n");
+    }
+    if (bay.incompleteStacks > 0) {
+      out << bay.incompleteStacks << " stacks INCOMPLETE (containers of the plan not evaluated)\n";
+    }
   }
 }
 
@@ -144,7 +152,7 @@ void WriteStackDetail(const BayResult& bay, const StackResult& stack, bool plan,
       table.Add(head);
       continue;
     }
-    const std::string verdict = bay.evaluated ? Verdict(tier.fail) : "NOT EVALUATED";
+    const std::string verdict = TierVerdict(bay, stack, tier);
     if (!stack.lashed) {
       std::vector<std::string> row = head;
       for (const ItemValue& item : tier.unlashed) row.push_back(ItemCell(item));
@@ -185,6 +193,24 @@ std::string RuleEditionText(int edition) {
 std::string WindText(int wind) { return NameOf(WindRatioNames(), wind); }
 
 const char* Verdict(bool fail) { return fail ? "FAIL" : "PASS"; }
+
+const char* BayVerdict(const BayResult& bay) {
+  if (!bay.evaluated) return "NOT EVALUATED";
+  if (bay.failingTiers > 0) return "FAIL";
+  return bay.incompleteStacks > 0 ? "INCOMPLETE" : "PASS";
+}
+
+const char* StackVerdict(const BayResult& bay, const StackResult& stack) {
+  if (!bay.evaluated) return "NOT EVALUATED";
+  if (stack.fail) return "FAIL";
+  return stack.incomplete ? "INCOMPLETE" : "PASS";
+}
+
+const char* TierVerdict(const BayResult& bay, const StackResult& stack, const TierResult& tier) {
+  if (!bay.evaluated) return "NOT EVALUATED";
+  if (tier.fail) return "FAIL";
+  return stack.incomplete ? "INCOMPLETE" : "PASS";
+}
 
 void WriteTables(const ShipResult& result, bool detail, std::ostream& out) {
   out << "Ship " << (result.name.empty() ? "(no name)" : result.name) << ": rule edition "

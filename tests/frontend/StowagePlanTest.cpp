@@ -148,6 +148,13 @@ TEST(StowagePlan, PlacesEveryContainerOrSaysWhyNot) {
           "0230204 AAAU0000012: 20- and 40-foot containers in row 02 of bays 21 to 23 in the hold," +
               mixed}));
 
+  // Where the profile has a stack at the position, the stack is named: its
+  // figures lack the container.
+  std::vector<std::pair<int, int>> stacks;
+  for (const NotEvaluated& n : s.notEvaluated) stacks.emplace_back(n.bay, n.stack);
+  EXPECT_EQ(stacks, (std::vector<std::pair<int, int>>{
+                        {0, 1}, {0, 0}, {0, 1}, {0, 1}, {0, -1}, {-1, -1}, {1, 0}, {1, 1}, {-1, -1}}));
+
   const BayDesc& deck = placed.ship.bays[0];
   ASSERT_EQ(deck.stacks.size(), 3u);
   ASSERT_EQ(deck.tiersPerStack, 3);

@@ -143,7 +143,15 @@ class StowagePlans(unittest.TestCase):
             self.assertEqual(p.returncode, 1, p.stderr)
             report = load(out)
         self.assertEqual(report["verdict"], "INCOMPLETE")
-        self.assertTrue(all(b["verdict"] == "PASS" for b in report["bays"]))
+        # The starboard stack of bay 06 lacks its container at tier 90: that
+        # stack, its positions and its bay cannot pass; the rest do.
+        self.assertEqual([b["verdict"] for b in report["bays"]], ["INCOMPLETE", "PASS", "PASS", "PASS"])
+        stacks = report["bays"][0]["stacks"]
+        self.assertEqual([s["verdict"] for s in stacks[:2]], ["INCOMPLETE", "PASS"])
+        self.assertEqual({t["verdict"] for t in stacks[0]["tiers"] if t["in_stack"]}, {"INCOMPLETE"})
+        self.assertEqual([(n["bay"], n["row"]) for n in report["plan"]["not_evaluated"] if "bay" in n], [(0, 0)])
+        self.assertRegex(p.stdout, r"\n  09 .* 0060982   NFDU0000011  INCOMPLETE\n")
+        self.assertIn("; 1 stacks INCOMPLETE (containers of the plan not evaluated)\n", p.stdout)
         self.assertEqual([(n["position"], n["container"]) for n in report["plan"]["not_evaluated"]],
                          [("0260982", "NFDU9000017"), ("0060990", "NFDU9000022")])
         self.assertIn("206 containers, 2 not evaluated", p.stdout)

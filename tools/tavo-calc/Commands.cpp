@@ -43,7 +43,7 @@ int EvaluateDescription(const ShipDesc& ship, const ReportOptions& options,
   BuildModel(ship, session);
   const std::vector<Warning> warnings = session.TakeWarnings();
   ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship);
-  result.plan = plan;
+  if (plan) AttachPlan(result, *plan);
   return Report(result, options, warnings);
 }
 
