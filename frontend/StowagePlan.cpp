@@ -142,6 +142,26 @@ PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const
     }
     stacks[{static_cast<std::size_t>(slot.bay), static_cast<std::size_t>(slot.row)}][slot.tier] = &c;
   }
+  // A container stands on the one below it: above a position where no
+  // container is evaluated (the plan leaves it empty, or what stands there
+  // is not evaluated) the stack cannot be represented, and its containers
+  // there are not evaluated.
+  for (auto& [key, tiers] : stacks) {
+    int below = 0;  // the lowest position without a container
+    while (tiers.count(below) != 0) ++below;
+    const ProfileBay& bay = profile.bays[key.first];
+    for (auto it = tiers.upper_bound(below); it != tiers.end();) {
+      const PlanContainer& c = *it->second;
+      Slot slot;
+      slot.bay = static_cast<int>(key.first);
+      slot.row = static_cast<int>(key.second);
+      notEvaluated(c.position, c.number,
+                   "no container is evaluated at tier " + TwoDigits(bay.firstTier + 2 * below) +
+                       " below it, and a container cannot stand over an empty position",
+                   c.segment, slot);
+      it = tiers.erase(it);
+    }
+  }
 
   json document = profile.layout;
   for (auto& [key, tiers] : stacks) {

@@ -176,6 +176,32 @@ TEST(StowagePlan, PlacesEveryContainerOrSaysWhyNot) {
   EXPECT_EQ(placed.ship.bays[1].stacks[0].tiers[0].planPosition, "0220102");
 }
 
+TEST(StowagePlan, LeavesOutContainersStandingOverAnEmptyPosition) {
+  // Tier 84 of row 00 is not in the plan (and 82 of row 02 is a bundle):
+  // the containers above stand on nothing the model holds.
+  StowagePlan plan;
+  plan.containers = {Container("0220182", "A", "45G1", 20.5), Container("0220084", "B", "45G1", 12.5),
+                     Container("0220086", "C", "45G1", 7.25), Container("0220082", "D", "45G1", 6.5),
+                     Container("0220284", "E", "45G1", 6.5)};
+  plan.others.push_back({{22, 2, 82}, "2 containers (a bundle) at one position", 40});
+  plan.containers.erase(plan.containers.begin() + 1);  // B
+  const PlannedShip placed = MapPlan(ParseProfile(Profile(), "p.json"), plan, "plan.edi");
+  std::vector<std::string> missing;
+  for (const NotEvaluated& n : placed.summary.notEvaluated) {
+    missing.push_back(n.position + " " + n.container + " " + std::to_string(n.bay) + "/" +
+                      std::to_string(n.stack) + ": " + n.reason);
+  }
+  const std::string gap = " below it, and a container cannot stand over an empty position";
+  EXPECT_EQ(missing, (std::vector<std::string>{"0220282  0/2: 2 containers (a bundle) at one position",
+                                               "0220086 C 0/1: no container is evaluated at tier 84" + gap,
+                                               "0220284 E 0/2: no container is evaluated at tier 82" + gap}));
+  const BayDesc& deck = placed.ship.bays[0];
+  EXPECT_EQ(deck.stacks[0].tiers[0].weight, 20.5);
+  EXPECT_EQ(deck.stacks[1].tiers[0].weight, 6.5);
+  EXPECT_EQ(deck.stacks[1].tiers[2].weight, 0.0);
+  for (const TierDesc& tier : deck.stacks[2].tiers) EXPECT_EQ(tier.weight, 0.0);
+}
+
 TEST(StowagePlan, GivesTheShipOfTheDescriptionWithTheSameContainers) {
   // The profile's description with the containers written in: the same
   // ship, field for field.
@@ -184,14 +210,14 @@ TEST(StowagePlan, GivesTheShipOfTheDescriptionWithTheSameContainers) {
   Replace(description, "\"plan_bays\": [21, 22], ", "");
   Replace(description, "\"plan_bays\": [22], ", "");
   Replace(description, "\"stacks\": [{}, {\"lashing\"",
-          "\"stacks\": [{\"tiers\": [20.5, 12.5]}, {\"tiers\": [null, 7.25], \"lashing\"");
+          "\"stacks\": [{\"tiers\": [20.5, 12.5]}, {\"tiers\": [6.5, 7.25], \"lashing\"");
   Replace(description, "]}, {}]}", "]}, {\"tiers\": []}]}");
   Replace(description, "\"stacks\": [{}, {}]", "\"stacks\": [{\"tiers\": []}, {\"tiers\": []}]");
   const ShipDesc expected = ParseShip(description, "d.json");
 
   StowagePlan plan;
   plan.containers = {Container("0220182", "A", "45G1", 20.5), Container("0220184", "B", "45G1", 12.5),
-                     Container("0220084", "C", "45G1", 7.25)};
+                     Container("0220084", "C", "45G1", 7.25), Container("0220082", "D", "45G1", 6.5)};
   const ShipDesc ship = MapPlan(ParseProfile(Profile("[21, 22]", "{}"), "p.json"), plan, "plan.edi").ship;
   ASSERT_EQ(ship.bays.size(), expected.bays.size());
   for (std::size_t b = 0; b < ship.bays.size(); ++b) {
