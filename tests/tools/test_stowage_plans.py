@@ -242,6 +242,26 @@ class StowagePlans(unittest.TestCase):
         self.assertEqual(run("optimise", profile, "--baplie", plan, *args).stdout,
                          run("optimise", POSTPANAMAX, *args).stdout)
 
+    def test_save_and_optimise_refuse_to_pass_an_incomplete_plan(self):
+        una, segs = segments(example("feeder-1700.baplie"))
+        unt = next(i for i, s in enumerate(segs) if s.startswith("UNT"))
+        # Above the last level 88 of the starboard stack of bay 06.
+        extra = ["LOC+147+0060990::5", "MEA+VGM++KGM:4000", "EQD+CN+NFDU9000022+45G1+++5"]
+        profile = example("feeder-1700.profile.json")
+        with tempfile.TemporaryDirectory() as d:
+            plan, archive = os.path.join(d, "plan.edi"), os.path.join(d, "ship.tavo")
+            open(plan, "w", encoding="utf-8").write(message(una, segs[:unt] + extra + segs[unt:]))
+            p = run("save", profile, archive, "--baplie", plan)
+            self.assertEqual(p.returncode, 1, p.stderr)
+            self.assertIn("0060990   NFDU9000022", p.stdout)
+            self.assertIn("%s: not written: 1 containers of the plan are not evaluated" % archive, p.stderr)
+            self.assertEqual(sorted(os.listdir(d)), ["plan.edi"])
+            p = run("optimise", profile, "--baplie", plan, "--bay", "06 deck", "--row", "09", "--search", "lashed",
+                    "--target", "60", "--max", "28", "--min", "2")
+            self.assertEqual(p.returncode, 1, p.stderr)
+            self.assertRegex(p.stdout, r"Stack 09 with these weights: utilisation .*: INCOMPLETE\n")
+            self.assertTrue(p.stdout.endswith("Verdict: INCOMPLETE (containers of the plan are not evaluated)\n"))
+
 
 if __name__ == "__main__":
     unittest.main()

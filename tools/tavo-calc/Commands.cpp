@@ -96,9 +96,22 @@ int RunCheck(const std::string& shipFile, const std::string& baplieFile) {
 }
 
 int RunSave(const std::string& shipFile, const std::string& baplieFile, const std::string& archiveFile) {
-  const ShipDesc ship = ReadShipInput(shipFile, baplieFile).ship;
+  const ShipInput input = ReadShipInput(shipFile, baplieFile);
+  const ShipDesc& ship = input.ship;
+  if (input.plan && !input.plan->Complete()) {
+    // The archive would hold the ship without them, and evaluate as if the
+    // plan were whole.
+    WritePlanSummary(*input.plan, std::cout);
+    std::cout.flush();
+    PrintPlanWarnings(*input.plan);
+    std::cerr << "tavo-calc: error: " << archiveFile << ": not written: " << input.plan->notEvaluated.size()
+              << " containers of the plan are not evaluated (listed above), and an archive of the ship "
+                 "without them would evaluate as a whole ship\n";
+    return kExitFail;
+  }
   Session session;
   BuildModel(ship, session);
+  if (input.plan) PrintPlanWarnings(*input.plan);
   PrintWarnings(session.TakeWarnings());
   const std::string temporary = archiveFile + ".part";
   try {

@@ -72,9 +72,11 @@ void PrintMessages(const std::vector<Warning>& messages) {
 
 int RunOptimise(const OptimiseOptions& o) {
   CheckWeights(o);
-  const ShipDesc ship = ReadShipInput(o.shipFile, o.baplieFile).ship;
+  const ShipInput input = ReadShipInput(o.shipFile, o.baplieFile);
+  const ShipDesc& ship = input.ship;
   Session session;
   BuildModel(ship, session);
+  if (input.plan) PrintPlanWarnings(*input.plan);
   PrintWarnings(session.TakeWarnings());
   const int bay = FindBay(o.bay, "--bay");
   const int row = FindRow(bay, o.row);
@@ -129,7 +131,8 @@ int RunOptimise(const OptimiseOptions& o) {
   std::cout.flush();
 
   // The verdict on the weights found: the whole bay evaluated anew.
-  const ShipResult result = EvaluateModel(session, {bay}, &ship);
+  ShipResult result = EvaluateModel(session, {bay}, &ship);
+  if (input.plan) AttachPlan(result, *input.plan);
   const BayResult& evaluated = result.bays.front();
   const StackResult& stack = evaluated.stacks[static_cast<std::size_t>(row)];
   const TierResult* tier = stack.GoverningTier();
@@ -143,11 +146,19 @@ int RunOptimise(const OptimiseOptions& o) {
     std::cout << "utilisation " << Fixed(stack.utilisation, 3) << " ("
               << (tier->basis == Basis::Unlashed ? "" : std::string(BasisName(tier->basis)) + " ")
               << item->item << ", " << item->caseName << ", tier " << tier->label
-              << "): " << Verdict(stack.fail) << "\n";
+              << "): " << StackVerdict(evaluated, stack) << "\n";
+  }
+  // Containers of the plan left out of the model: the weights found are
+  // not those of the ship as planned.
+  const bool complete = !input.plan || input.plan->Complete();
+  if (!complete) {
+    std::cout << "\n";
+    WritePlanSummary(*input.plan, std::cout);
+    std::cout << "Verdict: INCOMPLETE (containers of the plan are not evaluated)\n";
   }
   std::cout.flush();
   PrintWarnings(evaluated.warnings);
-  const bool pass = evaluated.evaluated && !stack.fail;
+  const bool pass = evaluated.evaluated && !stack.fail && complete;
   return found == 1 && pass ? kExitOk : kExitFail;
 }
 
