@@ -58,6 +58,18 @@ bool AllDigits(const std::string& text) {
   return !text.empty() && text.size() < 10 && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// UNB names the syntax: a level UNOA to UNOY and a version 1 to 4.
+void CheckSyntaxIdentifier(const Segment& unb) {
+  const std::string& level = unb.Value(0, 0);
+  const std::string& version = unb.Value(0, 1);
+  if (level.size() != 4 || level.compare(0, 3, "UNO") != 0 || level[3] < 'A' || level[3] > 'Y') {
+    throw unb.Error("syntax identifier \"" + level + "\": UNOA to UNOY expected");
+  }
+  if (version.size() != 1 || version[0] < '1' || version[0] > '4') {
+    throw unb.Error("syntax version \"" + version + "\" of " + level + ": 1 to 4 expected");
+  }
+}
+
 }  // namespace
 
 EdifactError::EdifactError(std::size_t number, std::size_t line, std::string text, const std::string& reason)
@@ -125,6 +137,9 @@ bool SegmentReader::Next(Segment& segment) {
     const char ch = m_text[m_pos++];
     if (ch == '\n') ++m_line;
     if (c.release != ' ' && ch == c.release) {
+      // A line break between the release character and the character it
+      // releases is a wrapped line, as anywhere else.
+      while (m_pos < m_text.size() && isBreak(m_text[m_pos])) m_line += m_text[m_pos++] == '\n' ? 1 : 0;
       if (m_pos >= m_text.size()) throw fail(m_pos, "the release character ends the text");
       value += m_text[m_pos++];
     } else if (ch == c.terminator) {
@@ -157,6 +172,7 @@ void ReadInterchange(std::string_view text,
   Segment s;
   if (!reader.Next(s)) throw EdifactError(0, 1, "", "the file holds no segment");
   if (s.tag != "UNB") throw s.Error("an interchange begins with UNB (after an optional UNA)");
+  CheckSyntaxIdentifier(s);
   const std::string interchangeRef = s.Value(4);
   if (interchangeRef.empty()) throw s.Error("UNB without its interchange control reference");
 
@@ -195,6 +211,7 @@ void ReadInterchange(std::string_view text,
       continue;
     }
     if (s.tag == "UNH") {
+      if (groups && at == At::Interchange) throw s.Error("a message outside a functional group after groups");
       messageRef = s.Value(0);
       if (messageRef.empty()) throw s.Error("UNH without its message reference number");
       at = At::Message;

@@ -47,29 +47,30 @@ TEST_P(Syntax, SplitsSegmentsElementsAndComponents) {
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, Syntax,
-    ::testing::Values(SyntaxCase{"default_separators",
-                                 "LOC+147+0220982::5'EQD+CN+ABCU1234560+45G1+++5'",
-                                 {{"LOC", {{"147"}, {"0220982", "", "5"}}, 1},
-                                  {"EQD", {{"CN"}, {"ABCU1234560"}, {"45G1"}, {""}, {""}, {"5"}}, 1}}},
-                      SyntaxCase{"separators_from_una",
-                                 "UNA|*,# ~LOC*147*0220982||5~MEA*VGM**KGM|20,5~",
-                                 {{"LOC", {{"147"}, {"0220982", "", "5"}}, 1},
-                                  {"MEA", {{"VGM"}, {""}, {"KGM", "20,5"}}, 1}}},
-                      SyntaxCase{"release_character",
-                                 "FTX+AAA+++A?+B?:C?'D??E'FTX+X?+'",
-                                 {{"FTX", {{"AAA"}, {""}, {""}, {"A+B:C'D?E"}}, 1}, {"FTX", {{"X+"}}, 1}}},
-                      SyntaxCase{
-                          "release_character_from_una", "UNA:+.! 'FTX+A!'B?C'", {{"FTX", {{"A'B?C"}}, 1}}},
-                      SyntaxCase{"line_breaks_after_terminators",
-                                 "\r\nUNB+A'\r\nUNH+1'\nUNT+2+1'\n\n",
-                                 {{"UNB", {{"A"}}, 2}, {"UNH", {{"1"}}, 3}, {"UNT", {{"2"}, {"1"}}, 4}}},
-                      SyntaxCase{"segment_wrapped_over_lines",
-                                 "LOC+147+02209\n82::5'\nEQD+CN'",
-                                 {{"LOC", {{"147"}, {"0220982", "", "5"}}, 1}, {"EQD", {{"CN"}}, 3}}},
-                      SyntaxCase{"line_break_as_terminator",
-                                 "UNA:+.? \nUNB+A\nUNH+1\n",
-                                 {{"UNB", {{"A"}}, 1}, {"UNH", {{"1"}}, 2}}},
-                      SyntaxCase{"tag_alone", "CNT'", {{"CNT", {}, 1}}}));
+    ::testing::Values(
+        SyntaxCase{"default_separators",
+                   "LOC+147+0220982::5'EQD+CN+ABCU1234560+45G1+++5'",
+                   {{"LOC", {{"147"}, {"0220982", "", "5"}}, 1},
+                    {"EQD", {{"CN"}, {"ABCU1234560"}, {"45G1"}, {""}, {""}, {"5"}}, 1}}},
+        SyntaxCase{
+            "separators_from_una",
+            "UNA|*,# ~LOC*147*0220982||5~MEA*VGM**KGM|20,5~",
+            {{"LOC", {{"147"}, {"0220982", "", "5"}}, 1}, {"MEA", {{"VGM"}, {""}, {"KGM", "20,5"}}, 1}}},
+        SyntaxCase{"release_character",
+                   "FTX+AAA+++A?+B?:C?'D??E'FTX+X?+'",
+                   {{"FTX", {{"AAA"}, {""}, {""}, {"A+B:C'D?E"}}, 1}, {"FTX", {{"X+"}}, 1}}},
+        SyntaxCase{"release_character_from_una", "UNA:+.! 'FTX+A!'B?C'", {{"FTX", {{"A'B?C"}}, 1}}},
+        SyntaxCase{"line_breaks_after_terminators",
+                   "\r\nUNB+A'\r\nUNH+1'\nUNT+2+1'\n\n",
+                   {{"UNB", {{"A"}}, 2}, {"UNH", {{"1"}}, 3}, {"UNT", {{"2"}, {"1"}}, 4}}},
+        SyntaxCase{"segment_wrapped_over_lines",
+                   "LOC+147+02209\n82::5'\nEQD+CN'",
+                   {{"LOC", {{"147"}, {"0220982", "", "5"}}, 1}, {"EQD", {{"CN"}}, 3}}},
+        SyntaxCase{"release_character_before_a_wrapped_line", "FTX+A?\r\n+B'", {{"FTX", {{"A+B"}}, 1}}},
+        SyntaxCase{"line_break_as_terminator",
+                   "UNA:+.? \nUNB+A\nUNH+1\n",
+                   {{"UNB", {{"A"}}, 1}, {"UNH", {{"1"}}, 2}}},
+        SyntaxCase{"tag_alone", "CNT'", {{"CNT", {}, 1}}}));
 
 struct ErrorCase {
   const char* name;
@@ -121,7 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ends_inside_a_message", kUnb + "UNH+1+X'BGM'", 3, "ends inside a message"},
         ErrorCase{"no_unz", kUnb + "UNH+1+X'UNT+2+1'", 3, "without UNZ"},
         ErrorCase{"outside_a_message", kUnb + "BGM'UNZ+0+REF'", 2, "outside a message"},
-        ErrorCase{"after_unz", kUnb + "UNZ+0+REF'UNH+1+X'", 3, "after the end of the interchange"}));
+        ErrorCase{"after_unz", kUnb + "UNZ+0+REF'UNH+1+X'", 3, "after the end of the interchange"},
+        ErrorCase{"message_after_groups",
+                  kUnb + "UNG+X+S+R+D+G1'UNH+1+X'UNT+2+1'UNE+1+G1'UNH+2+X'UNT+2+2'UNZ+1+REF'", 6,
+                  "outside a functional group after groups"},
+        ErrorCase{"syntax_identifier", "UNB+XYZ:2+S+R+261218:0900+REF'UNZ+0+REF'", 1,
+                  "syntax identifier \"XYZ\""},
+        ErrorCase{"syntax_version", "UNB+UNOC:7+S+R+261218:0900+REF'UNZ+0+REF'", 1, "syntax version \"7\""}));
 
 TEST(Interchange, HandsOverTheSegmentsOfEachMessageWithTheirNumbers) {
   const std::string text = kUnb + "UNG+X+S+R+D+G1'UNH+1+X'BGM'UNT+3+1'UNH+2+X'UNT+2+2'UNE+2+G1'UNZ+1+REF'";
