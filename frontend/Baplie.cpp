@@ -158,6 +158,12 @@ class Reader {
       if (c.number.empty()) throw s.Error("a container (EQD+CN) without its number");
       if (c.sizeType.empty()) throw s.Error("container " + c.number + " without its size-type code");
       const std::optional<SizeType> type = FindSizeType(c.sizeType);
+      if (ReducedStrength(c.sizeType)) {
+        throw s.Error("size-type code \"" + c.sizeType + "\" of container " + c.number +
+                      ": a letter in its fourth place is a type group code or marks a container of reduced "
+                      "strength (ISO 6346), and the catalogue's container types are of full strength; the "
+                      "detailed code (such as 22G1) is read");
+      }
       if (!type) {
         throw s.Error("size-type code \"" + c.sizeType + "\" of container " + c.number +
                       " has no container type in the catalogue (docs/baplie.md lists the codes read)");

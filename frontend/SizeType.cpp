@@ -44,8 +44,10 @@ constexpr std::array<SizeCode, 20> kCodes = {{
 
 }  // namespace
 
+bool ReducedStrength(const std::string& code) { return code.size() == 4 && code[3] >= 'A' && code[3] <= 'Z'; }
+
 std::optional<SizeType> FindSizeType(const std::string& code) {
-  if (code.size() != 4) return std::nullopt;
+  if (code.size() != 4 || ReducedStrength(code)) return std::nullopt;
   for (const SizeCode& c : kCodes) {
     if (c.length == code[0] && c.height == code[1]) {
       SizeType t;

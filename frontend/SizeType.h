@@ -20,4 +20,9 @@ struct SizeType {
 // code, its first two characters, decides); empty for a code not mapped.
 std::optional<SizeType> FindSizeType(const std::string& code);
 
+// True for a code that ends in a letter (e.g. 22GP, 22GA): a type group
+// code, or a container of reduced strength, which the catalogue's types, of
+// full strength, do not represent.
+bool ReducedStrength(const std::string& code);
+
 }  // namespace tavo_calc

@@ -169,6 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {"LOC+147+0220182::5", kVgm, "EQD+CN+ABCU1234560+4310"},
                 5,
                 "size-type code \"4310\""},
+        BadPlan{"size_type_of_reduced_strength",
+                {"LOC+147+0220182::5", kVgm, "EQD+CN+ABCU1234560+45GA"},
+                5,
+                "reduced strength"},
+        BadPlan{
+            "size_type_group_code", {"LOC+147+0220182::5", kVgm, "EQD+CN+ABCU1234560+45GP"}, 5, "group code"},
         BadPlan{
             "no_size_type", {"LOC+147+0220182::5", kVgm, "EQD+CN+ABCU1234560"}, 5, "without its size-type"},
         BadPlan{"no_container_number", {"LOC+147+0220182::5", kVgm, "EQD+CN++45G1"}, 5, "without its number"},
@@ -209,7 +215,8 @@ TEST(SizeType, MapsTheSizeCodeToTheCatalogue) {
   }
   EXPECT_TRUE(FindSizeType("22R1")->reefer);
   EXPECT_FALSE(FindSizeType("22G1")->reefer);
-  for (const char* code : {"", "22G", "22G12", "24G1", "26G1", "4310", "B2G1", "L2G1", "10G1"}) {
+  for (const char* code :
+       {"", "22G", "22G12", "24G1", "26G1", "4310", "B2G1", "L2G1", "10G1", "22GP", "45GA"}) {
     EXPECT_FALSE(FindSizeType(code)) << code;
   }
 }
