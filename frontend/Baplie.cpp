@@ -177,6 +177,9 @@ class Reader {
       const std::string& code = s.Value(0) == "AAE" ? s.Value(1) : s.Value(0);
       const bool vgm = code == "VGM";
       if (!vgm && code != "WT" && code != "G" && code != "AET") return;
+      // In 3.x each container of a bundle has its weight after its EQD; the
+      // bundle is not evaluated.
+      if (at.containers > 1) return;
       std::optional<Weight>& slot = vgm ? at.vgm : at.gross;
       if (slot)
         throw s.Error(std::string("a second ") + (vgm ? "VGM" : "gross weight") + " at this position");

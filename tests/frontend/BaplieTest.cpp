@@ -107,6 +107,15 @@ TEST(Baplie, AWrongCheckDigitIsAWarning) {
                 "1 container number with a wrong ISO 6346 check digit: CSQU3054384 at 0220182"}));
 }
 
+TEST(Baplie, ABundleOf31WithAWeightPerContainerIsSetAside) {
+  const StowagePlan plan = ReadBaplie(Message(
+      "SMDG31", {"LOC+147+0220182::5", "EQD+CN+ABCU1234560:6346:5+42P1:6346:5+++4", "MEA+AAE+VGM+KGM:3000",
+                 "EQD+CN+ABCU7654323:6346:5+42P1:6346:5+++4", "MEA+AAE+VGM+KGM:3000"}));
+  EXPECT_TRUE(plan.containers.empty());
+  ASSERT_EQ(plan.others.size(), 1u);
+  EXPECT_EQ(plan.others[0].reason, "2 containers (a bundle) at one position");
+}
+
 TEST(Baplie, PositionsWithoutOneContainerAreSetAside) {
   const StowagePlan plan = ReadBaplie(
       Message("SMDG22", {"LOC+147+0220182::5", "LOC+147+0220282::5", "MEA+VGM++KGM:9000", "EQD+BB+CARGO",
