@@ -12,6 +12,10 @@ namespace tavo_calc {
 namespace {
 
 constexpr double kKgPerPound = 0.45359237;
+// No container weighs less, even empty (its tare): a lighter weight is a
+// mistake, most likely tonnes given as kilograms, and would be evaluated
+// as a container of next to no weight.
+constexpr double kMinPlanWeight = 1.0;  // t
 
 // Where a value came from, for messages about it.
 struct Source {
@@ -83,6 +87,10 @@ Weight ParseWeight(const Segment& s, char decimal) {
   }
   if (!(w.tonnes > 0.0)) {
     throw s.Error(w.tonnes < 0.0 ? "a negative weight" : "a weight of 0: every container weighs something");
+  }
+  if (w.tonnes < kMinPlanWeight) {
+    throw s.Error(FormatTonnes(w.tonnes) + " t is less than any container weighs, even empty (at least " +
+                  FormatTonnes(kMinPlanWeight) + " t); is it in tonnes where the unit says " + unit + "?");
   }
   if (w.tonnes > kMaxContainerWeight) {
     throw s.Error(FormatTonnes(w.tonnes) + " t is more than a container can weigh (at most " +
