@@ -568,13 +568,15 @@ ShipDesc ParseShip(const std::string& text, const std::string& sourceName) {
   }
 }
 
-ShipDesc ReadShipFile(const std::string& fileName) {
+std::string ReadTextFile(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
   if (!in) throw InputError(fileName, "cannot open the file");
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) throw InputError(fileName, "cannot read the file");
-  return ParseShip(text.str(), fileName);
+  return text.str();
 }
+
+ShipDesc ReadShipFile(const std::string& fileName) { return ParseShip(ReadTextFile(fileName), fileName); }
 
 }  // namespace tavo_calc

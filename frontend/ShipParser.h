@@ -22,6 +22,10 @@ ShipDesc ParseShip(const std::string& text, const std::string& sourceName);
 // Reads the file and parses it; a file that cannot be read is an InputError.
 ShipDesc ReadShipFile(const std::string& fileName);
 
+// The whole content of a file; an InputError naming it when it cannot be
+// read.
+std::string ReadTextFile(const std::string& fileName);
+
 // The value of the optional "format" field.
 constexpr const char* kShipFormatName = "tavo-calc ship 1";
 

@@ -1,9 +1,7 @@
 #include "StowagePlan.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <tuple>
 
 #include "ShipParser.h"
@@ -13,15 +11,6 @@ namespace tavo_calc {
 namespace {
 
 using nlohmann::json;
-
-std::string ReadText(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw InputError(fileName, "cannot open the file");
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw InputError(fileName, "cannot read the file");
-  return text.str();
-}
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -207,7 +196,7 @@ PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const
 }
 
 StowagePlan ReadBaplieFile(const std::string& fileName) {
-  const std::string text = ReadText(fileName);
+  const std::string text = ReadTextFile(fileName);
   try {
     return ReadBaplie(text);
   } catch (const EdifactError& e) {
@@ -216,7 +205,7 @@ StowagePlan ReadBaplieFile(const std::string& fileName) {
 }
 
 ShipInput ReadShipInput(const std::string& shipFile, const std::string& baplieFile, bool profileAlone) {
-  const std::string text = ReadText(shipFile);
+  const std::string text = ReadTextFile(shipFile);
   ShipInput input;
   if (!IsProfileText(text)) {
     if (!baplieFile.empty()) {
