@@ -11,11 +11,16 @@ foreach(source IN LISTS TAVO_FUZZ_SOURCES)
   tavo_target_warnings(${name})
 endforeach()
 
-# The BAPLIE reader of the tools' front end needs only the standard library:
-# its sources are compiled into the target (the fuzz build has no tools).
+# The BAPLIE reader of the tools' front end and the placing of a plan on a
+# vessel profile: their sources are compiled into the target (the fuzz build
+# has no tools); the profile needs nlohmann/json.
+find_package(nlohmann_json 3.2 CONFIG REQUIRED)
 target_sources(baplie_read PRIVATE "${PROJECT_SOURCE_DIR}/frontend/Edifact.cpp"
-  "${PROJECT_SOURCE_DIR}/frontend/Baplie.cpp" "${PROJECT_SOURCE_DIR}/frontend/SizeType.cpp")
+  "${PROJECT_SOURCE_DIR}/frontend/Baplie.cpp" "${PROJECT_SOURCE_DIR}/frontend/SizeType.cpp"
+  "${PROJECT_SOURCE_DIR}/frontend/StowagePlan.cpp" "${PROJECT_SOURCE_DIR}/frontend/VesselProfile.cpp"
+  "${PROJECT_SOURCE_DIR}/frontend/ShipParser.cpp" "${PROJECT_SOURCE_DIR}/frontend/Names.cpp")
 target_include_directories(baplie_read PRIVATE "${PROJECT_SOURCE_DIR}/frontend")
+target_link_libraries(baplie_read PRIVATE nlohmann_json::nlohmann_json)
 
 # Seed corpora, generated at build time into <build>/fuzz/seeds/<target>/ by a
 # program that writes streams with the library and with the tests' own stream
