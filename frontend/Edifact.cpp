@@ -51,6 +51,13 @@ ServiceChars ReadAdvice(std::string_view una) {
   if (c.decimal != '.' && c.decimal != ',') {
     throw bad(std::string("service string advice: decimal mark \"") + c.decimal + "\" (a point or a comma)");
   }
+  // A decimal mark that is also a separator or the release character
+  // would cut numbers apart or hide their fraction.
+  if (c.decimal == c.component || c.decimal == c.element || c.decimal == c.terminator ||
+      c.decimal == c.release) {
+    throw bad(std::string("service string advice: the decimal mark \"") + c.decimal +
+              "\" is also a separator or the release character");
+  }
   return c;
 }
 
