@@ -400,14 +400,10 @@ const char* ShipResult::ShipVerdict() const {
 
 void AttachPlan(ShipResult& result, const PlanSummary& plan) {
   for (const NotEvaluated& n : plan.notEvaluated) {
-    if (n.bay < 0 || n.stack < 0) continue;
     for (BayResult& bay : result.bays) {
-      if (bay.index != n.bay) continue;
-      for (StackResult& stack : bay.stacks) {
-        if (stack.index != n.stack || stack.incomplete) continue;
-        stack.incomplete = true;
-        ++bay.incompleteStacks;
-      }
+      if (n.bay < 0 || bay.index != n.bay) continue;
+      ++bay.planNotEvaluated;
+      for (StackResult& stack : bay.stacks) stack.incomplete = stack.incomplete || stack.index == n.stack;
     }
   }
   result.plan = plan;

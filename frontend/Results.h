@@ -126,7 +126,9 @@ struct BayResult {
   std::vector<Warning> warnings;
   int failingStacks = 0;
   int failingTiers = 0;
-  int incompleteStacks = 0;  // stacks with a container of the plan not evaluated
+  // Containers of the stowage plan at this bay not evaluated (in a stack of
+  // the bay or beside them).
+  int planNotEvaluated = 0;
 };
 
 // A container of a stowage plan that is not evaluated, and why.
@@ -173,8 +175,8 @@ struct ShipResult {
   const char* ShipVerdict() const;
 };
 
-// Sets the stowage plan of the result and marks the stacks where a container
-// of the plan is not evaluated as incomplete.
+// Sets the stowage plan of the result and marks the stacks and bays where a
+// container of the plan is not evaluated as incomplete.
 void AttachPlan(ShipResult& result, const PlanSummary& plan);
 
 // Solves the bays (all, or the indices given) of the model and reads their

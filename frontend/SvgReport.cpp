@@ -152,14 +152,13 @@ class BayDrawing {
     std::ostringstream status;
     if (!m_bay.evaluated) {
       status << "NOT EVALUATED";
-    } else if (m_bay.failingStacks > 0 || m_bay.incompleteStacks > 0) {
+    } else if (m_bay.failingStacks > 0 || m_bay.planNotEvaluated > 0) {
       if (m_bay.failingStacks > 0) {
         status << m_bay.failingStacks << (m_bay.failingStacks == 1 ? " stack FAILS" : " stacks FAIL");
       }
-      if (m_bay.incompleteStacks > 0) {
-        status << (m_bay.failingStacks > 0 ? ", " : "") << m_bay.incompleteStacks
-               << (m_bay.incompleteStacks == 1 ? " stack" : " stacks")
-               << " INCOMPLETE (containers of the plan not evaluated)";
+      if (m_bay.planNotEvaluated > 0) {
+        status << (m_bay.failingStacks > 0 ? "; " : "") << "INCOMPLETE: " << m_bay.planNotEvaluated
+               << " containers of the plan at this bay not evaluated";
       }
     } else {
       status << "all stacks PASS";

@@ -109,15 +109,15 @@ void WriteBaySummary(const BayResult& bay, std::ostream& out) {
   for (const StackResult& stack : bay.stacks) loaded += stack.GoverningTier() ? 1 : 0;
   if (!bay.evaluated) {
     out << "NOT EVALUATED: the library refused the bay (see the warnings)\n";
-  } else if (bay.failingStacks == 0 && bay.incompleteStacks == 0) {
+  } else if (bay.failingStacks == 0 && bay.planNotEvaluated == 0) {
     out << "all " << loaded << " loaded stacks PASS\n";
   } else {
     if (bay.failingStacks > 0) {
       out << bay.failingStacks << " of " << loaded << " loaded stacks FAIL (" << bay.failingTiers
-          << " positions over their allowables)" << (bay.incompleteStacks > 0 ? "; " : "\n");
+          << " positions over their allowables)" << (bay.planNotEvaluated > 0 ? "; " : "\n");
     }
-    if (bay.incompleteStacks > 0) {
-      out << bay.incompleteStacks << " stacks INCOMPLETE (containers of the plan not evaluated)\n";
+    if (bay.planNotEvaluated > 0) {
+      out << "INCOMPLETE: " << bay.planNotEvaluated << " containers of the plan at this bay not evaluated\n";
     }
   }
 }
@@ -197,7 +197,7 @@ const char* Verdict(bool fail) { return fail ? "FAIL" : "PASS"; }
 const char* BayVerdict(const BayResult& bay) {
   if (!bay.evaluated) return "NOT EVALUATED";
   if (bay.failingTiers > 0) return "FAIL";
-  return bay.incompleteStacks > 0 ? "INCOMPLETE" : "PASS";
+  return bay.planNotEvaluated > 0 ? "INCOMPLETE" : "PASS";
 }
 
 const char* StackVerdict(const BayResult& bay, const StackResult& stack) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Reports.h"
 #include "ShipParser.h"
 #include "StowagePlan.h"
 
@@ -174,6 +175,38 @@ TEST(StowagePlan, PlacesEveryContainerOrSaysWhyNot) {
   EXPECT_EQ(deck.stacks[2].tiers[1].type, 17);  // the bay's default type above
   EXPECT_EQ(placed.ship.bays[1].stacks[0].tiers[0].weight, 25.0);
   EXPECT_EQ(placed.ship.bays[1].stacks[0].tiers[0].planPosition, "0220102");
+}
+
+TEST(StowagePlan, ContainersNotEvaluatedMakeTheirStackAndBayIncomplete) {
+  ShipResult result;
+  result.bays.resize(2);
+  for (int b = 0; b < 2; ++b) {
+    result.bays[static_cast<std::size_t>(b)].index = b;
+    result.bays[static_cast<std::size_t>(b)].stacks.resize(2);
+    for (int r = 0; r < 2; ++r)
+      result.bays[static_cast<std::size_t>(b)].stacks[static_cast<std::size_t>(r)].index = r;
+  }
+  PlanSummary plan;
+  plan.containers = 10;
+  plan.notEvaluated = {{"0060998", "A", "above the last level", 11, 0, 0},
+                       {"0061282", "B", "no row 12", 12, 0, -1},
+                       {"0260982", "C", "no bay 26", 13, -1, -1}};
+  AttachPlan(result, plan);
+  const BayResult& bay = result.bays[0];
+  EXPECT_EQ(bay.planNotEvaluated, 2);
+  EXPECT_STREQ(BayVerdict(bay), "INCOMPLETE");
+  EXPECT_STREQ(StackVerdict(bay, bay.stacks[0]), "INCOMPLETE");
+  EXPECT_STREQ(StackVerdict(bay, bay.stacks[1]), "PASS");
+  EXPECT_STREQ(TierVerdict(bay, bay.stacks[0], TierResult{}), "INCOMPLETE");
+  EXPECT_STREQ(BayVerdict(result.bays[1]), "PASS");
+  EXPECT_STREQ(result.ShipVerdict(), "INCOMPLETE");
+  EXPECT_TRUE(result.AnyFailure());
+  // A failure still says FAIL.
+  result.bays[0].stacks[0].fail = true;
+  result.bays[0].failingTiers = 1;
+  EXPECT_STREQ(StackVerdict(result.bays[0], result.bays[0].stacks[0]), "FAIL");
+  EXPECT_STREQ(BayVerdict(result.bays[0]), "FAIL");
+  EXPECT_STREQ(result.ShipVerdict(), "FAIL");
 }
 
 TEST(StowagePlan, LeavesOutContainersStandingOverAnEmptyPosition) {

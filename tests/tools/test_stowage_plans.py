@@ -151,7 +151,7 @@ class StowagePlans(unittest.TestCase):
         self.assertEqual({t["verdict"] for t in stacks[0]["tiers"] if t["in_stack"]}, {"INCOMPLETE"})
         self.assertEqual([(n["bay"], n["row"]) for n in report["plan"]["not_evaluated"] if "bay" in n], [(0, 0)])
         self.assertRegex(p.stdout, r"\n  09 .* 0060982   NFDU0000011  INCOMPLETE\n")
-        self.assertIn("; 1 stacks INCOMPLETE (containers of the plan not evaluated)\n", p.stdout)
+        self.assertIn("; INCOMPLETE: 1 containers of the plan at this bay not evaluated\n", p.stdout)
         self.assertEqual([(n["position"], n["container"]) for n in report["plan"]["not_evaluated"]],
                          [("0260982", "NFDU9000017"), ("0060990", "NFDU9000022")])
         self.assertIn("206 containers, 2 not evaluated", p.stdout)
