@@ -157,8 +157,8 @@ class BayDrawing {
         status << m_bay.failingStacks << (m_bay.failingStacks == 1 ? " stack FAILS" : " stacks FAIL");
       }
       if (m_bay.planNotEvaluated > 0) {
-        status << (m_bay.failingStacks > 0 ? "; " : "") << "INCOMPLETE: " << m_bay.planNotEvaluated
-               << " containers of the plan at this bay not evaluated";
+        status << (m_bay.failingStacks > 0 ? "; " : "") << "INCOMPLETE (" << m_bay.planNotEvaluated
+               << " not evaluated)";
       }
     } else {
       status << "all stacks PASS";
@@ -208,6 +208,11 @@ class BayDrawing {
     for (const TierResult& tier : stack.tiers) DrawTier(stack, tier, out);
     out << "<text class=\"row-label\" x=\"" << Px(X(yMid)) << "\" y=\"" << Px(Y(m_extent.zMin) + 48)
         << "\" text-anchor=\"middle\">" << Escaped(stack.label) << "</text>\n";
+    if (stack.incomplete) {
+      // The stack's figures lack a container of the plan.
+      out << "<text class=\"incomplete-mark\" x=\"" << Px(X(yMid)) << "\" y=\"" << Px(Y(m_extent.zMin) + 62)
+          << "\" text-anchor=\"middle\" fill=\"#b71c1c\" font-size=\"9\">INCOMPLETE</text>\n";
+    }
     out << "</g>\n";
   }
 
