@@ -251,6 +251,10 @@ class StowagePlans(unittest.TestCase):
         with tempfile.TemporaryDirectory() as d:
             plan, archive = os.path.join(d, "plan.edi"), os.path.join(d, "ship.tavo")
             open(plan, "w", encoding="utf-8").write(message(una, segs[:unt] + extra + segs[unt:]))
+            p = run("check", profile, "--baplie", plan)
+            self.assertEqual(p.returncode, 1, p.stderr)
+            self.assertIn("205 containers, 1 not evaluated\n", p.stdout)
+            self.assertTrue(p.stdout.endswith("INCOMPLETE: containers of the plan would not be evaluated\n"))
             p = run("save", profile, archive, "--baplie", plan)
             self.assertEqual(p.returncode, 1, p.stderr)
             self.assertIn("0060990   NFDU9000022", p.stdout)

@@ -89,8 +89,11 @@ int RunCheck(const std::string& shipFile, const std::string& baplieFile) {
             << " containers, " << Fixed(weight, 1) << " t\n";
   if (input.plan) {
     WritePlanSummary(*input.plan, std::cout);
+    // Evaluating this plan cannot pass: say so here already.
+    if (!input.plan->Complete()) std::cout << "INCOMPLETE: containers of the plan would not be evaluated\n";
     std::cout.flush();
     PrintPlanWarnings(*input.plan);
+    if (!input.plan->Complete()) return kExitFail;
   }
   return kExitOk;
 }
