@@ -257,9 +257,9 @@ class Reader {
     if (at.containers == 0) {
       if (!at.otherEquipment.empty()) {
         m_plan.others.push_back(
-            {at.position, "equipment " + at.otherEquipment + ", not a container", at.source.number});
+            {at.position, "equipment " + at.otherEquipment + ", not a container", at.source.number, ""});
       } else if (at.vgm || at.gross) {
-        m_plan.others.push_back({at.position, "a weight but no container (EQD+CN)", at.source.number});
+        m_plan.others.push_back({at.position, "a weight but no container (EQD+CN)", at.source.number, ""});
       } else {
         m_plan.warnings.push_back("position " + where + " (segment " + std::to_string(at.source.number) +
                                   ") lists no container");
@@ -269,10 +269,18 @@ class Reader {
     if (at.containers > 1) {
       m_plan.others.push_back({at.position,
                                std::to_string(at.containers) + " containers (a bundle) at one position",
-                               at.source.number});
+                               at.source.number, ""});
       return;
     }
     PlanContainer& c = at.container;
+    if (c.type.platform) {
+      m_plan.others.push_back(
+          {at.position,
+           "flat rack or platform (" + c.sizeType +
+               "), whose racking the catalogue's container types (boxes) do not represent",
+           at.source.number, c.number});
+      return;
+    }
     c.position = at.position;
     c.segment = at.source.number;
     c.line = at.source.line;

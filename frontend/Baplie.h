@@ -61,6 +61,7 @@ struct StowagePlan {
     PlanPosition position;
     std::string reason;
     std::size_t segment = 0;
+    std::string container;  // its number, where it is one
   };
   std::vector<Other> others;
 };

@@ -54,6 +54,7 @@ std::optional<SizeType> FindSizeType(const std::string& code) {
       t.type = c.type;
       t.length = c.lengthClass;
       t.reefer = code[2] == 'R';
+      t.platform = code[2] == 'P' || code[2] == '6';
       return t;
     }
   }

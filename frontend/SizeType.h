@@ -14,6 +14,9 @@ struct SizeType {
   int type = 0;  // catalogue container-type index
   LengthClass length = LengthClass::Short;
   bool reefer = false;  // type group R (integral reefer)
+  // Type group P, or 6 of the older numeric codes: a platform or flat rack,
+  // whose racking the catalogue's types, all boxes, do not represent.
+  bool platform = false;
 };
 
 // The catalogue type of a size-type code such as 22G1, 45R1, L5G1 (the size

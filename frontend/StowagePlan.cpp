@@ -90,7 +90,8 @@ PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const
     summary.notEvaluated.push_back({p.Text(), container, reason, segment, slot.bay, slot.row});
   };
   for (const StowagePlan::Other& other : plan.others) {
-    notEvaluated(other.position, "", other.reason, other.segment, FindSlot(profile, other.position));
+    notEvaluated(other.position, other.container, other.reason, other.segment,
+                 FindSlot(profile, other.position));
   }
 
   // 20- and 40-foot containers in one row of a 40-foot bay and its two

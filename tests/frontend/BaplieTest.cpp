@@ -116,6 +116,21 @@ TEST(Baplie, ABundleOf31WithAWeightPerContainerIsSetAside) {
   EXPECT_EQ(plan.others[0].reason, "2 containers (a bundle) at one position");
 }
 
+TEST(Baplie, FlatRacksAndPlatformsAreSetAside) {
+  const StowagePlan plan = ReadBaplie(
+      Message("SMDG22", {"LOC+147+0220182::5", kVgm, "EQD+CN+ABCU1234560+45P3", "LOC+147+0210182::5", kVgm,
+                         "EQD+CN+ABCU7654323+2261", "LOC+147+0220382::5", kVgm, k40}));
+  ASSERT_EQ(plan.containers.size(), 1u);
+  EXPECT_EQ(plan.containers[0].position.Text(), "0220382");
+  ASSERT_EQ(plan.others.size(), 2u);
+  EXPECT_EQ(plan.others[0].container, "ABCU1234560");
+  EXPECT_EQ(
+      plan.others[0].reason,
+      "flat rack or platform (45P3), whose racking the catalogue's container types (boxes) do not represent");
+  EXPECT_EQ(plan.others[1].container, "ABCU7654323");
+  EXPECT_EQ(plan.others[1].position.Text(), "0210182");
+}
+
 TEST(Baplie, PositionsWithoutOneContainerAreSetAside) {
   const StowagePlan plan = ReadBaplie(
       Message("SMDG22", {"LOC+147+0220182::5", "LOC+147+0220282::5", "MEA+VGM++KGM:9000", "EQD+BB+CARGO",

@@ -126,7 +126,7 @@ TEST(StowagePlan, PlacesEveryContainerOrSaysWhyNot) {
       Container("0220202", "AAAU0000011", "42G1", 25.0),  // a 40-foot under ...
       Container("0230204", "AAAU0000012", "22G1", 5.0),   // ... a 20-foot of the next bay
   };
-  plan.others.push_back({{22, 0, 84}, "equipment BB, not a container", 40});
+  plan.others.push_back({{22, 0, 84}, "equipment BB, not a container", 40, ""});
   const PlannedShip placed = MapPlan(profile, plan, "plan.edi");
 
   const PlanSummary& s = placed.summary;
@@ -216,7 +216,7 @@ TEST(StowagePlan, LeavesOutContainersStandingOverAnEmptyPosition) {
   plan.containers = {Container("0220182", "A", "45G1", 20.5), Container("0220084", "B", "45G1", 12.5),
                      Container("0220086", "C", "45G1", 7.25), Container("0220082", "D", "45G1", 6.5),
                      Container("0220284", "E", "45G1", 6.5)};
-  plan.others.push_back({{22, 2, 82}, "2 containers (a bundle) at one position", 40});
+  plan.others.push_back({{22, 2, 82}, "2 containers (a bundle) at one position", 40, ""});
   plan.containers.erase(plan.containers.begin() + 1);  // B
   const PlannedShip placed = MapPlan(ParseProfile(Profile(), "p.json"), plan, "plan.edi");
   std::vector<std::string> missing;
