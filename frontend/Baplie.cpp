@@ -185,6 +185,10 @@ class Reader {
       const std::string& code = s.Value(0) == "AAE" ? s.Value(1) : s.Value(0);
       const bool vgm = code == "VGM";
       if (!vgm && code != "WT" && code != "G" && code != "AET") return;
+      // 2.x: MEA+WT+T+... is the tare, not the gross weight; only a blank
+      // measurement dimension or G (gross) is the container's weight.
+      const std::string& dimension = s.Value(0) == "AAE" ? std::string() : s.Value(1);
+      if (!dimension.empty() && dimension != "G") return;
       // In 3.x each container of a bundle has its weight after its EQD; the
       // bundle is not evaluated.
       if (at.containers > 1) return;

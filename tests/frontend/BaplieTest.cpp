@@ -76,6 +76,21 @@ TEST(Baplie, ReadsContainersOfBaplie31) {
   EXPECT_EQ(plan.containers[1].type.type, 19);  // 45'x8'x9'6
 }
 
+TEST(Baplie, ATareWeightIsNotTheContainersWeight) {
+  const StowagePlan plan = ReadBaplie(Message(
+      "SMDG22", {"LOC+147+0220182::5", "MEA+WT+T+KGM:3800", "MEA+WT+G+KGM:25000", "MEA+VGM++KGM:24500", k40,
+                 "LOC+147+0220282::5", "MEA+WT+T+KGM:3800", "MEA+WT++KGM:21000", "EQD+CN+ABCU7654323+45G1"}));
+  ASSERT_EQ(plan.containers.size(), 2u);
+  EXPECT_EQ(plan.containers[0].weight, 24.5);
+  EXPECT_EQ(plan.containers[1].weight, 21.0);
+  try {
+    ReadBaplie(Message("SMDG21", {"LOC+147+0220182::5", "MEA+WT+T+KGM:3800", k40}));
+    FAIL() << "a tare alone was taken for the weight";
+  } catch (const EdifactError& e) {
+    EXPECT_NE(e.Reason().find("no weight"), std::string::npos) << e.what();
+  }
+}
+
 TEST(Baplie, GrossWeightWhereTheVersionGivesTheVgmIsAWarning) {
   const std::vector<std::string> body = {"LOC+147+0220182::5", "MEA+WT++KGM:20000",
                                          "EQD+CN+ABCU1234560+45G1"};
