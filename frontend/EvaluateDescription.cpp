@@ -10,7 +10,8 @@
 
 namespace tavo_calc {
 
-ShipResult EvaluateDescription(const ShipDesc& ship, Session& session, const EvaluationOptions& options) {
+ShipResult EvaluateDescription(const ShipDesc& ship, Session& session, const EvaluationOptions& options,
+                               const std::optional<PlanSummary>& plan) {
   CheckMotion(ship, options.allowZeroMotion, options.zeroMotionAllowance);
   BuildModel(ship, session);
   std::vector<Warning> warnings = StowageWarnings(ship);
@@ -23,6 +24,7 @@ ShipResult EvaluateDescription(const ShipDesc& ship, Session& session, const Eva
   }
   ShipResult result = EvaluateModel(session, bays, &ship, options.threads);
   AddModelWarnings(result, warnings);
+  if (plan) AttachPlan(result, *plan);
   return result;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,12 @@ struct EvaluationOptions {
 
 // Evaluates the description in the model, which it replaces: CheckMotion,
 // BuildModel, EvaluateModel, then the stowage warnings and the library's
-// messages of the build added to the result with AddModelWarnings. The
-// description must have passed CheckShip (ParseShip checks it).
-ShipResult EvaluateDescription(const ShipDesc& ship, Session& session, const EvaluationOptions& options);
+// messages of the build added to the result with AddModelWarnings; the
+// stowage plan the description was made of, if any, is attached to the
+// result (AttachPlan). The description must have passed CheckShip
+// (ParseShip and ReadShipInput check it).
+ShipResult EvaluateDescription(const ShipDesc& ship, Session& session, const EvaluationOptions& options,
+                               const std::optional<PlanSummary>& plan = std::nullopt);
 
 // Puts warnings that arose before the bays were solved (stowage, model build,
 // archive read) in front of the warnings of the evaluated bay each names;

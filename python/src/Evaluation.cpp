@@ -154,7 +154,7 @@ Table PositionTable(const tavo_calc::ShipResult& result) {
     for (const tavo_calc::StackResult& stack : bay.stacks) {
       for (const tavo_calc::TierResult& tier : stack.tiers) {
         if (!tier.inStack) continue;
-        const std::string verdict = tavo_calc::PositionVerdict(tier, bay.evaluated);
+        const std::string verdict = tavo_calc::PositionVerdict(stack, tier, bay.evaluated);
         for (int i = 0; i < tavo_calc::kEndItems; ++i) {
           const auto k = static_cast<std::size_t>(i);
           const bool unlashed = i < tavo_calc::kUnlashedItems;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "CommandSupport.h"
 #include "DemoShip.h"
@@ -21,6 +22,7 @@
 #include "Sha256.h"
 #include "ShipChecks.h"
 #include "ShipParser.h"
+#include "StowagePlan.h"
 
 namespace tavo_calc {
 
@@ -76,25 +78,33 @@ int Report(ShipResult result, Provenance run, const ReportOptions& options,
     WriteTables(result, run, options.detail, std::cout);
     FlushStandardOutput();
   }
+  if (result.plan) PrintPlanWarnings(*result.plan);
   PrintWarnings(result.warnings);
   for (const BayResult& bay : result.bays) PrintWarnings(bay.warnings);
   return result.AnyFailure() ? kExitFail : kExitOk;
 }
 
-int EvaluateDescription(const ShipDesc& ship, const Provenance& run, const ReportOptions& options) {
+int EvaluateDescription(const ShipDesc& ship, const Provenance& run, const ReportOptions& options,
+                        const std::optional<PlanSummary>& plan = std::nullopt) {
   Session session;
   const EvaluationOptions evaluation{options.threads, options.allowZeroMotion,
                                      [&] { return SelectBays(options.bays); }};
-  return Report(tavo_calc::EvaluateDescription(ship, session, evaluation), run, options, {});
+  return Report(tavo_calc::EvaluateDescription(ship, session, evaluation, plan), run, options, {});
+}
+
+// The files a command reads: the description or profile, and the plan.
+std::vector<std::string> InputPaths(const std::string& shipFile, const std::string& baplieFile) {
+  std::vector<std::string> inputs = {shipFile};
+  if (!baplieFile.empty()) inputs.push_back(baplieFile);
+  return inputs;
 }
 
 }  // namespace
 
-int RunEvaluate(const std::string& shipFile, const ReportOptions& options) {
-  CheckOutputPaths({shipFile}, Outputs(options));
-  InputFile input;
-  const ShipDesc ship = ReadShipFile(shipFile, &input);
-  return EvaluateDescription(ship, RunProvenance({input}), options);
+int RunEvaluate(const std::string& shipFile, const std::string& baplieFile, const ReportOptions& options) {
+  CheckOutputPaths(InputPaths(shipFile, baplieFile), Outputs(options));
+  const ShipInput input = ReadShipInput(shipFile, baplieFile);
+  return EvaluateDescription(input.ship, RunProvenance(input.inputs), options, input.plan);
 }
 
 int RunDemo(ReportOptions options) {
@@ -110,8 +120,9 @@ int RunDemo(ReportOptions options) {
   return status;
 }
 
-int RunCheck(const std::string& shipFile, bool allowZeroMotion) {
-  const ShipDesc ship = ReadShipFile(shipFile);
+int RunCheck(const std::string& shipFile, const std::string& baplieFile, bool allowZeroMotion) {
+  const ShipInput input = ReadShipInput(shipFile, baplieFile, true);
+  const ShipDesc& ship = input.ship;
   CheckMotion(ship, allowZeroMotion);
   Session session;
   BuildModel(ship, session);
@@ -129,21 +140,47 @@ int RunCheck(const std::string& shipFile, bool allowZeroMotion) {
       }
     }
   }
+  if (input.profile && !input.plan) {
+    std::cout << shipFile << ": valid vessel profile; " << ship.bays.size() << " bays, " << stacks
+              << " stacks, " << input.profilePositions << " positions\n";
+    return kExitOk;
+  }
   std::cout << shipFile << ": valid; " << ship.bays.size() << " bays, " << stacks << " stacks, " << containers
             << " containers, " << Fixed(weight, 1) << " t\n";
   for (const BayDesc& bay : ship.bays) {
     if (bay.serviceRoute == ZeroMotionRoute())
       std::cout << "bay " << bay.name << ": NO SHIP MOTION will be applied\n";
   }
+  if (input.plan) {
+    WritePlanSummary(*input.plan, std::cout);
+    // Evaluating this plan cannot pass: say so here already.
+    if (!input.plan->Complete()) std::cout << "INCOMPLETE: containers of the plan would not be evaluated\n";
+  }
   FlushStandardOutput();
-  return kExitOk;
+  if (input.plan) PrintPlanWarnings(*input.plan);
+  return input.plan && !input.plan->Complete() ? kExitFail : kExitOk;
 }
 
-int RunSave(const std::string& shipFile, const std::string& archiveFile) {
-  CheckOutputPaths({shipFile}, {{"archive", archiveFile}});
-  const ShipDesc ship = ReadShipFile(shipFile);
+int RunSave(const std::string& shipFile, const std::string& baplieFile, const std::string& archiveFile) {
+  CheckOutputPaths(InputPaths(shipFile, baplieFile), {{"archive", archiveFile}});
+  const ShipInput input = ReadShipInput(shipFile, baplieFile);
+  const ShipDesc& ship = input.ship;
+  // The archive itself may go to standard output.
+  std::ostream& out = IsStandardOutput(archiveFile) ? std::cerr : std::cout;
+  if (input.plan && !input.plan->Complete()) {
+    // The archive would hold the ship without them, and evaluate as if the
+    // plan were whole.
+    WritePlanSummary(*input.plan, out);
+    FlushStandardOutput();
+    PrintPlanWarnings(*input.plan);
+    std::cerr << "tavo-calc: error: " << archiveFile << ": not written: " << input.plan->notEvaluated.size()
+              << " containers of the plan are not evaluated (listed above), and an archive of the ship "
+                 "without them would evaluate as a whole ship\n";
+    return kExitFail;
+  }
   Session session;
   BuildModel(ship, session);
+  if (input.plan) PrintPlanWarnings(*input.plan);
   PrintWarnings(session.TakeWarnings());
   WriteFileWith(archiveFile, [&](const std::string& temporary) {
     try {
@@ -156,8 +193,6 @@ int RunSave(const std::string& shipFile, const std::string& archiveFile) {
       throw OutputError(archiveFile + ": " + e.what());
     }
   });
-  // The archive itself may have gone to standard output.
-  std::ostream& out = IsStandardOutput(archiveFile) ? std::cerr : std::cout;
   out << archiveFile << ": " << ship.bays.size() << " bays written in the library's archive format, version "
       << IProductInfo::Instance()->GetCurrentFileVersion() << "\n";
   FlushStandardOutput();

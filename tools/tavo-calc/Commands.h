@@ -21,10 +21,11 @@ struct ReportOptions {
   int threads = 0;                // evaluation threads; 0: every core
 };
 
-int RunEvaluate(const std::string& shipFile, const ReportOptions& options);
-int RunCheck(const std::string& shipFile, bool allowZeroMotion);
+// baplieFile: a stowage plan (BAPLIE) on the vessel profile shipFile, or "".
+int RunEvaluate(const std::string& shipFile, const std::string& baplieFile, const ReportOptions& options);
+int RunCheck(const std::string& shipFile, const std::string& baplieFile, bool allowZeroMotion);
 int RunDemo(ReportOptions options);
-int RunSave(const std::string& shipFile, const std::string& archiveFile);
+int RunSave(const std::string& shipFile, const std::string& baplieFile, const std::string& archiveFile);
 int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions& options);
 int RunCatalogue();
 
@@ -44,6 +45,7 @@ enum class Search { Lashed, Unlashed, Hold };
 
 struct OptimiseOptions {
   std::string shipFile;
+  std::string baplieFile;
   std::string bay;
   std::string row;
   Search search = Search::Lashed;
