@@ -20,7 +20,8 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_tavo_calc import EXAMPLES, FEEDER, POSTPANAMAX, SVG, load, run  # noqa: E402
 
-PLAN_KEYS = {"plan_position", "container", "plan_details", "governing_position", "governing_container", "plan"}
+PLAN_KEYS = {"plan_position", "container", "plan_details", "governing_position", "governing_container", "plan",
+             "plan_containers", "not_evaluated_containers"}
 LETTERS = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", [10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27,
                                                    28, 29, 30, 31, 32, 34, 35, 36, 37, 38]))
 
@@ -30,12 +31,19 @@ def example(name):
 
 
 def without_plan(value):
-    """A report with the plan's own fields taken out."""
+    """A report with the plan's own fields taken out, and the input files of
+    its provenance (the description, or the profile and the plan)."""
     if isinstance(value, dict):
-        return {k: without_plan(v) for k, v in value.items() if k not in PLAN_KEYS}
+        return {k: without_plan(v) for k, v in value.items()
+                if k not in PLAN_KEYS and not (k == "inputs" and "tool" in value)}
     if isinstance(value, list):
         return [without_plan(v) for v in value]
     return value
+
+
+def without_inputs(text):
+    """Terminal output without the lines naming the input files of the run."""
+    return "".join(line for line in text.splitlines(keepends=True) if not line.startswith("input "))
 
 
 def iso6346_valid(number):
@@ -69,7 +77,11 @@ class Reports:
                      "--svg", self.paths["svg"])
         self.json = load(self.paths["json"]) if os.path.exists(self.paths["json"]) else None
         with open(self.paths["csv"], encoding="utf-8") as f:
-            self.csv = list(csv.reader(f))
+            rows = list(csv.reader(f))
+        # The "#" lines name the run and give the verdict; the input files
+        # differ between a description and a profile with its plan.
+        self.comments = [r for r in rows if r and r[0].startswith("#") and not r[0].startswith("# input ")]
+        self.csv = [r for r in rows if not (r and r[0].startswith("#"))]
 
 
 class StowagePlans(unittest.TestCase):
@@ -93,6 +105,7 @@ class StowagePlans(unittest.TestCase):
                     self.assertEqual(r.p.returncode, direct.p.returncode, r.p.stderr)
                     self.assertEqual(without_plan(r.json), without_plan(direct.json))
                     self.assertEqual([row[:-2] for row in r.csv], direct.csv)
+                    self.assertEqual(r.comments, direct.comments)
                     self.assertEqual(r.json["plan"]["version"], version)
                     self.assertEqual(r.json["plan"]["containers"], loaded)
                     self.assertEqual(r.json["plan"]["not_evaluated"], [])
@@ -122,7 +135,7 @@ class StowagePlans(unittest.TestCase):
         self.assertRegex(r.p.stdout, r"\n    09\.82  0060982   %s  40'x8'x9'6" % first["container"])
         self.assertIn("Plan %s (BAPLIE 2.2, vessel NORDIC FEEDER, voyage V001E): 204 containers, 0 not evaluated\n"
                       % example("feeder-1700.baplie"), r.p.stdout)
-        self.assertTrue(r.p.stdout.endswith("Verdict: PASS\n"))
+        self.assertTrue(r.p.stdout.endswith("\nWhole ship: PASS, all 42 loaded stacks in 4 bays pass\n"), r.p.stdout)
         # CSV and SVG.
         self.assertEqual(r.csv[0][-2:], ["plan_position", "container"])
         self.assertTrue(all(row[-2] and row[-1] for row in r.csv[1:]))
@@ -159,7 +172,10 @@ class StowagePlans(unittest.TestCase):
                          % (unt + 1))
         self.assertRegex(p.stdout, r"0060990 +NFDU9000022 +%d +tier 90 lies above the last level 88 of stack 09 of "
                          r"bay \"06 deck\"" % (unt + 4))
-        self.assertIn("Verdict: INCOMPLETE", p.stdout)
+        self.assertIn("\nWhole ship: INCOMPLETE, 2 of 206 containers of the plan not evaluated; the 42 loaded stacks "
+                      "evaluated in 4 bays pass\n", p.stdout)
+        self.assertEqual(report["whole_ship"]["verdict"], "INCOMPLETE")
+        self.assertEqual(report["whole_ship"]["not_evaluated_containers"], 2)
 
     def test_bad_messages_name_the_segment(self):
         una, segs = segments(example("feeder-1700.baplie"))
@@ -209,9 +225,10 @@ class StowagePlans(unittest.TestCase):
             p = run("evaluate", example("feeder-1700.profile.json"), "--baplie", plan)
         self.assertEqual(p.returncode, 0, p.stderr)
         self.assertIn("tavo-calc: warning: %s: 204 containers give only a gross weight (WT)" % plan, p.stderr)
-        self.assertEqual(p.stdout, run("evaluate", example("feeder-1700.profile.json"), "--baplie",
-                                       example("feeder-1700.baplie")).stdout.replace(
-                                           example("feeder-1700.baplie"), plan))
+        self.assertEqual(without_inputs(p.stdout),
+                         without_inputs(run("evaluate", example("feeder-1700.profile.json"), "--baplie",
+                                            example("feeder-1700.baplie")).stdout.replace(
+                                                example("feeder-1700.baplie"), plan)))
 
     def test_profiles_alone_and_mixed_up_inputs(self):
         for name in ("feeder-1700", "postpanamax-8500", "ultra-large-20000"):
@@ -237,10 +254,33 @@ class StowagePlans(unittest.TestCase):
         with tempfile.TemporaryDirectory() as d:
             archive = os.path.join(d, "ship.tavo")
             self.assertEqual(run("save", profile, archive, "--baplie", plan).returncode, 0)
-            self.assertEqual(run("load", archive).stdout, run("evaluate", POSTPANAMAX).stdout)
+            self.assertEqual(without_inputs(run("load", archive).stdout),
+                             without_inputs(run("evaluate", POSTPANAMAX).stdout))
         args = ["--bay", "18 deck", "--row", "09", "--search", "lashed", "--target", "130", "--max", "28", "--min", "8"]
-        self.assertEqual(run("optimise", profile, "--baplie", plan, *args).stdout,
-                         run("optimise", POSTPANAMAX, *args).stdout)
+        self.assertEqual(without_inputs(run("optimise", profile, "--baplie", plan, *args).stdout),
+                         without_inputs(run("optimise", POSTPANAMAX, *args).stdout))
+
+    def test_diff_takes_plans_on_their_profile(self):
+        profile, plan = example("feeder-1700.profile.json"), example("feeder-1700.baplie3")
+        una, segs = segments(example("feeder-1700.baplie"))
+        unt = next(i for i, s in enumerate(segs) if s.startswith("UNT"))
+        extra = ["LOC+147+0060990::5", "MEA+VGM++KGM:4000", "EQD+CN+NFDU9000022+45G1+++5"]
+        with tempfile.TemporaryDirectory() as d:
+            incomplete, out = os.path.join(d, "plan.edi"), os.path.join(d, "diff.json")
+            with open(incomplete, "w", encoding="utf-8") as f:
+                f.write(message(una, segs[:unt] + extra + segs[unt:]))
+            # The description and its plan: the same ship, nothing changed.
+            p = run("diff", FEEDER, plan, "--profile", profile, "--json", out)
+            self.assertEqual(p.returncode, 0, p.stderr)
+            report = load(out)
+            self.assertEqual([i["path"] for i in report["provenance"]["inputs"]], [FEEDER, profile, plan])
+            # B lacks a container: it does not pass where A did.
+            p = run("diff", plan, incomplete, "--profile", profile)
+            self.assertEqual(p.returncode, 1, p.stderr)
+            self.assertIn("B: NORDIC FEEDER (example, 1 700 TEU): Whole ship: INCOMPLETE", p.stdout)
+            p = run("diff", FEEDER, plan)
+            self.assertEqual(p.returncode, 2)
+            self.assertIn("give it with --profile", p.stderr)
 
     def test_save_and_optimise_refuse_to_pass_an_incomplete_plan(self):
         una, segs = segments(example("feeder-1700.baplie"))

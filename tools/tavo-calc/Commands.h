@@ -29,7 +29,8 @@ int RunSave(const std::string& shipFile, const std::string& baplieFile, const st
 int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions& options);
 int RunCatalogue();
 
-// Compares the evaluations of two inputs (description files or archives):
+// Compares the evaluations of two inputs (description files, archives, or
+// stowage plans on the vessel profile of --profile):
 // the text on standard output, JSON and HTML on request; exit status 1 when
 // B fails where A did not.
 struct DiffOptions {
@@ -37,6 +38,7 @@ struct DiffOptions {
   std::string b;
   std::string jsonFile;
   std::string htmlFile;
+  std::string profile;  // the vessel profile of a side that is a stowage plan
   bool allowZeroMotion = false;
 };
 int RunDiff(const DiffOptions& options);

@@ -160,14 +160,19 @@ int main(int argc, char** argv) {
   tavo_calc::DiffOptions diffOptions;
   CLI::App* diff = app.add_subcommand(
       "diff",
-      "compare the evaluations of two load plans A and B (each a ship description or an archive): the stacks "
+      "compare the evaluations of two load plans A and B (each a ship description, an archive, or a BAPLIE "
+      "stowage plan on the vessel profile of --profile): the stacks "
       "that changed weight, utilisation or verdict, bay by bay, new failures first; exit status 1 when B "
       "fails "
       "where A did not");
-  diff->add_option("a", diffOptions.a, "the ship before: description (JSON) or archive")->required();
-  diff->add_option("b", diffOptions.b, "the ship after: description (JSON) or archive")->required();
+  diff->add_option("a", diffOptions.a, "the ship before: description (JSON), archive or stowage plan")
+      ->required();
+  diff->add_option("b", diffOptions.b, "the ship after: description (JSON), archive or stowage plan")
+      ->required();
   diff->add_option("--json", diffOptions.jsonFile, "write the comparison to this JSON file");
   diff->add_option("--html", diffOptions.htmlFile, "write the comparison to this self-contained HTML page");
+  diff->add_option("--profile", diffOptions.profile,
+                   "the vessel profile (JSON) on which a side that is a BAPLIE stowage plan is evaluated");
   diff->add_flag("--allow-zero-motion", diffOptions.allowZeroMotion, kZeroMotionHelp);
   diff->callback([&] { run = [&] { return tavo_calc::RunDiff(diffOptions); }; });
 
