@@ -198,48 +198,61 @@ PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const
   return out;
 }
 
-StowagePlan ReadBaplieFile(const std::string& fileName, InputFile* read) {
-  const std::string text = ReadFileBytes(fileName);
-  if (read) *read = InputFile{fileName, Sha256Hex(text)};
+StowagePlan ParseBaplie(const std::string& text, const std::string& sourceName) {
   try {
     return ReadBaplie(text);
   } catch (const EdifactError& e) {
-    throw InputError(fileName, e.what());
+    throw InputError(sourceName, e.what());
   }
 }
 
-ShipInput ReadShipInput(const std::string& shipFile, const std::string& baplieFile, bool profileAlone) {
-  const std::string text = ReadFileBytes(shipFile);
+StowagePlan ReadBaplieFile(const std::string& fileName, InputFile* read) {
+  const std::string text = ReadFileBytes(fileName);
+  if (read) *read = InputFile{fileName, Sha256Hex(text)};
+  return ParseBaplie(text, fileName);
+}
+
+ShipInput ParseShipInput(const std::string& text, const std::string& sourceName, const PlanSource& planSource,
+                         bool profileAlone) {
   ShipInput input;
-  input.inputs.push_back(InputFile{shipFile, Sha256Hex(text)});
+  input.inputs.push_back(InputFile{sourceName, Sha256Hex(text)});
+  const bool withPlan = !planSource.name.empty();
   if (!IsProfileText(text)) {
-    if (!baplieFile.empty()) {
-      throw InputError("--baplie", "a stowage plan is evaluated on a vessel profile (\"format\": \"" +
-                                       std::string(kProfileFormatName) + "\"); " + shipFile +
-                                       " is a ship description with its own containers");
+    if (withPlan) {
+      throw InputError(planSource.option, "a stowage plan is evaluated on a vessel profile (\"format\": \"" +
+                                              std::string(kProfileFormatName) + "\"); " + sourceName +
+                                              " is a ship description with its own containers");
     }
-    input.ship = ParseShip(text, shipFile);
+    input.ship = ParseShip(text, sourceName);
     return input;
   }
   input.profile = true;
-  VesselProfile profile = ParseProfile(text, shipFile);
+  VesselProfile profile = ParseProfile(text, sourceName);
   for (const ProfileBay& bay : profile.bays) {
     for (const int n : bay.positions) input.profilePositions += static_cast<std::size_t>(n);
   }
-  if (baplieFile.empty()) {
+  if (!withPlan) {
     if (!profileAlone) {
-      throw InputError(shipFile, "a vessel profile holds no containers: give the stowage plan with --baplie");
+      throw InputError(sourceName, "a vessel profile holds no containers: give the stowage plan with " +
+                                       planSource.option);
     }
     input.ship = std::move(profile.empty);
     return input;
   }
-  InputFile planFile;
-  const StowagePlan plan = ReadBaplieFile(baplieFile, &planFile);
-  input.inputs.push_back(planFile);
-  PlannedShip planned = MapPlan(profile, plan, baplieFile);
+  const std::string planText = planSource.read();
+  input.inputs.push_back(InputFile{planSource.name, Sha256Hex(planText)});
+  const StowagePlan plan = ParseBaplie(planText, planSource.name);
+  PlannedShip planned = MapPlan(profile, plan, planSource.name);
   input.ship = std::move(planned.ship);
   input.plan = std::move(planned.summary);
   return input;
+}
+
+ShipInput ReadShipInput(const std::string& shipFile, const std::string& baplieFile, bool profileAlone) {
+  PlanSource plan;
+  plan.name = baplieFile;
+  plan.read = [&] { return ReadFileBytes(baplieFile); };
+  return ParseShipInput(ReadFileBytes(shipFile), shipFile, plan, profileAlone);
 }
 
 }  // namespace tavo_calc

@@ -4,6 +4,7 @@
 // (docs/baplie.md).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,9 +25,12 @@ struct PlannedShip {
 // Places the plan's containers on the profile's bays.
 PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const std::string& planSource);
 
-// Reads a BAPLIE file; a bad message is an InputError naming the file and
-// the segment. read, when given, receives the file's name and the SHA-256
-// of its bytes.
+// Reads a BAPLIE message; a bad message is an InputError naming sourceName
+// and the segment.
+StowagePlan ParseBaplie(const std::string& text, const std::string& sourceName);
+
+// Reads a BAPLIE file as ParseBaplie. read, when given, receives the file's
+// name and the SHA-256 of its bytes.
 StowagePlan ReadBaplieFile(const std::string& fileName, InputFile* read = nullptr);
 
 // The ship of a command: a description file, or a vessel profile with the
@@ -43,5 +47,19 @@ struct ShipInput {
 };
 ShipInput ReadShipInput(const std::string& shipFile, const std::string& baplieFile,
                         bool profileAlone = false);
+
+// The plan of ParseShipInput: its name in the messages and the reports
+// (empty: no plan), its bytes, read only once the ship is known to be a
+// profile, and how the user gives a plan, for the errors.
+struct PlanSource {
+  std::string name;
+  std::function<std::string()> read;
+  std::string option = "--baplie";
+};
+
+// ReadShipInput of a description or profile given as its text, named
+// sourceName in the messages and the reports.
+ShipInput ParseShipInput(const std::string& text, const std::string& sourceName, const PlanSource& plan,
+                         bool profileAlone = false);
 
 }  // namespace tavo_calc

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -21,8 +22,8 @@
 #include "Provenance.h"
 #include "Reports.h"
 #include "Results.h"
-#include "Sha256.h"
 #include "ShipParser.h"
+#include "StowagePlan.h"
 
 namespace tavo_python {
 
@@ -106,20 +107,33 @@ struct Outcome {
 std::string Message(const tavo_calc::Warning& w) { return w.place.Describe() + ": " + w.text; }
 
 Outcome Evaluate(const std::string& text, const std::string& sourceName,
+                 const std::optional<std::string>& plan, const std::string& planName,
                  const tavo_calc::EvaluationOptions& options, bool report) {
-  const tavo_calc::ShipDesc ship = tavo_calc::ParseShip(text, sourceName);
+  // A description, or a vessel profile with a stowage plan, read as
+  // tavo-calc reads its files.
+  tavo_calc::PlanSource planSource;
+  if (plan) {
+    planSource.name = planName;
+    planSource.read = [&] { return *plan; };
+  }
+  planSource.option = "evaluate(..., plan=...)";
+  const tavo_calc::ShipInput input = tavo_calc::ParseShipInput(text, sourceName, planSource);
   Outcome out;
   ModelReset reset;
   tavo_calc::Session session;
-  out.result = tavo_calc::EvaluateDescription(ship, session, options);
-  // In the order tavo-calc prints them: the whole ship's, then bay by bay.
+  out.result = tavo_calc::EvaluateDescription(input.ship, session, options, input.plan);
+  // In the order tavo-calc prints them: the plan's, the whole ship's, then
+  // bay by bay.
+  if (input.plan) {
+    for (const std::string& w : input.plan->warnings) out.messages.push_back(input.plan->source + ": " + w);
+  }
   for (const tavo_calc::Warning& w : out.result.warnings) out.messages.push_back(Message(w));
   for (const tavo_calc::BayResult& bay : out.result.bays) {
     for (const tavo_calc::Warning& w : bay.warnings) out.messages.push_back(Message(w));
   }
   if (report) {
-    tavo_calc::Provenance run = tavo_calc::MakeProvenance("tavocalc", TAVOCALCAPI_VERSION_STRING,
-                                                          {{sourceName, tavo_calc::Sha256Hex(text)}});
+    tavo_calc::Provenance run =
+        tavo_calc::MakeProvenance("tavocalc", TAVOCALCAPI_VERSION_STRING, input.inputs);
     run.ruleEdition = out.result.ruleEdition;
     out.json = tavo_calc::JsonReport(out.result, run);
   }
@@ -192,13 +206,16 @@ Table PositionTable(const tavo_calc::ShipResult& result) {
 }
 
 py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, bool report, int threads,
-                          bool allowZeroMotion) {
+                          bool allowZeroMotion, const std::optional<py::bytes>& planText,
+                          const std::string& planName) {
   const std::string content = text;
+  std::optional<std::string> plan;
+  if (planText) plan = std::string(*planText);
   tavo_calc::EvaluationOptions options;
   options.threads = threads;
   options.allowZeroMotion = allowZeroMotion;
   options.zeroMotionAllowance = "allow_zero_motion=True";
-  const Outcome out = Run([&] { return Evaluate(content, sourceName, options, report); });
+  const Outcome out = Run([&] { return Evaluate(content, sourceName, plan, planName, options, report); });
   py::dict d;
   d["json"] = report ? py::object(py::str(out.json)) : py::object(py::none());
   const tavo_calc::ShipVerdict verdict = out.result.Verdict();
@@ -216,8 +233,10 @@ py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, 
 
 void BindEvaluation(py::module_& m) {
   m.def("_evaluate", &EvaluateToPython, py::arg("text"), py::arg("source_name"), py::arg("report") = true,
-        py::arg("threads") = 0, py::arg("allow_zero_motion") = false,
-        "Evaluates a ship description (UTF-8 JSON text); see tavocalc.evaluate.");
+        py::arg("threads") = 0, py::arg("allow_zero_motion") = false, py::arg("plan") = py::none(),
+        py::arg("plan_name") = "",
+        "Evaluates a ship description, or a vessel profile with the stowage plan (a BAPLIE message) plan; "
+        "see tavocalc.evaluate.");
 }
 
 }  // namespace tavo_python

@@ -41,7 +41,7 @@ from ._tavocalc import (
     get_message_callback,
     set_message_callback,
 )
-from ._evaluation import Evaluation, Source, evaluate
+from ._evaluation import Evaluation, Plan, Source, evaluate
 from . import lowlevel
 
 __all__ = [
@@ -49,6 +49,7 @@ __all__ = [
     "evaluate",
     "Evaluation",
     "Source",
+    "Plan",
     "Error",
     "InvalidArgument",
     "NumericError",

@@ -12,8 +12,13 @@ import pandas as pd
 from . import _tavocalc
 
 #: What :func:`evaluate` takes: the path of a ship description file
-#: (docs/ship-format.md), or a ``dict`` of the same format.
+#: (docs/ship-format.md), or a ``dict`` of the same format; with a plan, the
+#: path or ``dict`` of a vessel profile (docs/baplie.md).
 Source = Union[str, "os.PathLike[str]", Mapping[str, Any]]
+
+#: A stowage plan for :func:`evaluate`: the path of a BAPLIE file, or the
+#: bytes of the message.
+Plan = Union[str, "os.PathLike[str]", bytes]
 
 
 class Evaluation:
@@ -37,7 +42,7 @@ class Evaluation:
 
     @property
     def source(self) -> str:
-        """The file path of the description, or "<dict>"."""
+        """The file path of the description or profile, or "<dict>"."""
         return self._source
 
     @property
@@ -50,12 +55,15 @@ class Evaluation:
           the report);
         - "FAIL": some stack fails, or the library declined to evaluate a
           bay that holds weight;
+        - "INCOMPLETE": from a stowage plan, no stack fails but some
+          container of the plan was not evaluated (the profile has no
+          position for it; the report's ``plan`` lists them): what was not
+          evaluated cannot pass;
         - "NO VERDICT": no loaded stack was judged (every stack is empty):
           nothing passed, so it is not a PASS.
 
         Only "PASS" is a pass; code that branches on the verdict should
-        test ``verdict == "PASS"``, since further words may come (such as
-        one for a load plan that is not complete).
+        test ``verdict == "PASS"``.
         """
         return self._verdict
 
@@ -89,7 +97,8 @@ class Evaluation:
         ``governing_tier`` (label), ``governing_basis`` ("unlashed", "End1",
         "End2"), ``governing_item``, ``governing_case`` (load case),
         ``governing_force`` (kN, in that case) and ``verdict`` ("PASS",
-        "FAIL", "EMPTY", "NOT EVALUATED").
+        "FAIL", "EMPTY", "NOT EVALUATED", or "INCOMPLETE" for a stack where
+        a container of the plan was not evaluated).
         """
         if self._stacks is None:
             self._stacks = pd.DataFrame(self._stack_columns)
@@ -154,6 +163,22 @@ def _description(source: Source) -> tuple[str, bytes]:
     raise TypeError(f"evaluate() takes a file path or a dict, not {type(source).__name__}")
 
 
+def plan_name(plan: Plan) -> str:
+    """How a plan is named in messages and reports: its path, or "<plan>"."""
+    return "<plan>" if isinstance(plan, (bytes, bytearray)) else os.fspath(plan)
+
+
+def _plan(plan: Plan) -> tuple[str, bytes]:
+    """The name of a stowage plan for messages, and its bytes."""
+    if isinstance(plan, (bytes, bytearray)):
+        return "<plan>", bytes(plan)
+    if isinstance(plan, (str, os.PathLike)):
+        path = os.fspath(plan)
+        with open(path, "rb") as f:
+            return path, f.read()
+    raise TypeError(f"evaluate() takes a plan as a file path or bytes, not {type(plan).__name__}")
+
+
 def _deliver(message: str) -> None:
     callback = _tavocalc.get_message_callback()
     if callback is not None:
@@ -163,12 +188,24 @@ def _deliver(message: str) -> None:
 
 
 def evaluate(
-    source: Source, *, threads: int = 0, allow_zero_motion: bool = False, report: bool = True
+    source: Source,
+    plan: Optional[Plan] = None,
+    *,
+    threads: int = 0,
+    allow_zero_motion: bool = False,
+    report: bool = True,
 ) -> Evaluation:
     """Evaluates every bay of a ship description, as ``tavo-calc evaluate``.
 
     ``source`` is the path of a ship description file (docs/ship-format.md)
-    or a ``dict`` of the same format. The description is parsed and built
+    or a ``dict`` of the same format. With ``plan``, a stowage plan (the
+    path of a BAPLIE file, or the bytes of the message; docs/baplie.md),
+    ``source`` is a vessel profile (path or ``dict``) and the plan's
+    containers are placed on it, as ``tavo-calc evaluate PROFILE --baplie
+    PLAN`` does: containers the profile cannot place are listed in the
+    report's ``plan`` and make the verdict "INCOMPLETE" (unless a stack
+    fails). A profile without a plan, or a description with one, raises
+    :class:`DescriptionError`. The description is parsed and built
     into the library's model, every bay is solved and the results are read
     back; then the model is emptied. (The model is the one of this process:
     whatever the low-level API had built in it is gone afterwards.)
@@ -204,15 +241,30 @@ def evaluate(
     the report of ``tavo-calc`` does.
     """
     name, text = _description(source)
-    return evaluate_text(name, text, threads=threads, allow_zero_motion=allow_zero_motion, report=report)
+    return evaluate_text(
+        name,
+        text,
+        plan=None if plan is None else _plan(plan),
+        threads=threads,
+        allow_zero_motion=allow_zero_motion,
+        report=report,
+    )
 
 
 def evaluate_text(
-    name: str, text: bytes, *, threads: int = 0, allow_zero_motion: bool = False, report: bool = True
+    name: str,
+    text: bytes,
+    *,
+    plan: Optional[tuple[str, bytes]] = None,
+    threads: int = 0,
+    allow_zero_motion: bool = False,
+    report: bool = True,
 ) -> Evaluation:
-    """evaluate() of a description given as UTF-8 JSON text; name stands for
-    it in messages."""
-    raw = _tavocalc._evaluate(text, name, report, threads, allow_zero_motion)
+    """evaluate() of a description or profile given as UTF-8 JSON text, and
+    of a plan given as its name and bytes; name stands for the text in
+    messages."""
+    plan_name_, plan_text = plan if plan is not None else ("", None)
+    raw = _tavocalc._evaluate(text, name, report, threads, allow_zero_motion, plan_text, plan_name_)
     evaluation = Evaluation(name, raw)
     for message in evaluation.messages:
         _deliver(message)

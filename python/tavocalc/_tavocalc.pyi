@@ -406,10 +406,17 @@ class SQmOutputInfo:
     arrLiftingReliefEnd2: CaseArray
 
 def _evaluate(
-    text: bytes, source_name: str, report: bool = True, threads: int = 0, allow_zero_motion: bool = False
+    text: bytes,
+    source_name: str,
+    report: bool = True,
+    threads: int = 0,
+    allow_zero_motion: bool = False,
+    plan: Optional[bytes] = None,
+    plan_name: str = "",
 ) -> dict[str, Any]:
     """
-    Evaluates a ship description (UTF-8 JSON text); see tavocalc.evaluate.
+    Evaluates a ship description, or a vessel profile with the stowage plan (a BAPLIE message) plan; see
+    tavocalc.evaluate.
     """
 def add_bay_data(info: SQmBayInfo) -> int:
     """
