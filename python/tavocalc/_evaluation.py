@@ -151,15 +151,20 @@ def dict_text(source: Mapping[str, Any]) -> bytes:
     return text.encode("utf-8")
 
 
+def _file(path: Union[str, "os.PathLike[str]"]) -> tuple[str, bytes]:
+    """A file's path, for messages, and its bytes."""
+    name = os.fspath(path)
+    with open(name, "rb") as f:
+        return name, f.read()
+
+
 def _description(source: Source) -> tuple[str, bytes]:
-    """The name of the source for messages, and its description text."""
+    """The name of the source for messages, and its description (or
+    profile) text."""
     if isinstance(source, Mapping):
         return "<dict>", dict_text(source)
-    # A vessel profile with a load plan becomes one more kind of source here.
     if isinstance(source, (str, os.PathLike)):
-        path = os.fspath(source)
-        with open(path, "rb") as f:
-            return path, f.read()
+        return _file(source)
     raise TypeError(f"evaluate() takes a file path or a dict, not {type(source).__name__}")
 
 
@@ -173,9 +178,7 @@ def _plan(plan: Plan) -> tuple[str, bytes]:
     if isinstance(plan, (bytes, bytearray)):
         return "<plan>", bytes(plan)
     if isinstance(plan, (str, os.PathLike)):
-        path = os.fspath(plan)
-        with open(path, "rb") as f:
-            return path, f.read()
+        return _file(plan)
     raise TypeError(f"evaluate() takes a plan as a file path or bytes, not {type(plan).__name__}")
 
 
