@@ -54,7 +54,10 @@ void WriteSummary(const ShipResult& result, const Provenance& run, const ShipVer
       << Fixed(result.length, 2) << " m, B " << Fixed(result.breadth, 2) << " m, D " << Fixed(result.depth, 2)
       << " m, T " << Fixed(result.draught, 2) << " m, Cb " << Fixed(result.blockCoef, 3) << "</td></tr>\n"
       << "<tr><th>Service routes</th><td>" << Escaped(ServiceRoutesText(result)) << "</td></tr>\n";
-  WriteProvenanceRows(run, out);
+  // From a stowage plan the inputs are the vessel profile and the plan.
+  WriteProvenanceRows(
+      run, out,
+      result.plan ? std::vector<std::string>{"Vessel profile", "Stowage plan"} : std::vector<std::string>{});
   out << "</table>\n";
   WriteVerdictBanner(verdict, out);
   out << "<h2>The ship in profile</h2>\n<p class=\"bay-info\">Bays along the length, bow to the right, deck "

@@ -13,6 +13,7 @@
 
 #include "Baplie.h"
 #include "Edifact.h"
+#include "ShipChecks.h"
 #include "ShipParser.h"
 #include "StowagePlan.h"
 #include "VesselProfile.h"

@@ -9,6 +9,7 @@ Run: TAVO_CALC=<tool> TAVO_SOURCE_DIR=<repository> python3 test_stowage_plans.py
 """
 
 import csv
+import hashlib
 import json
 import os
 import re
@@ -231,7 +232,7 @@ class StowagePlans(unittest.TestCase):
                                                 example("feeder-1700.baplie"), plan)))
 
     def test_profiles_alone_and_mixed_up_inputs(self):
-        for name in ("feeder-1700", "postpanamax-8500", "ultra-large-20000"):
+        for name in ("feeder-1700", "postpanamax-8500", "ultra-large-20000", "megamax-24000"):
             # Each stack of the examples' profiles has the positions of its
             # stack in the description.
             positions = sum(len(s["tiers"]) for b in load(example(name + ".json"))["bays"] for s in b["stacks"])
@@ -259,6 +260,43 @@ class StowagePlans(unittest.TestCase):
         args = ["--bay", "18 deck", "--row", "09", "--search", "lashed", "--target", "130", "--max", "28", "--min", "8"]
         self.assertEqual(without_inputs(run("optimise", profile, "--baplie", plan, *args).stdout),
                          without_inputs(run("optimise", POSTPANAMAX, *args).stdout))
+
+    def test_checks_of_a_description_apply_to_a_profile_with_its_plan(self):
+        profile, plan = example("feeder-1700.profile.json"), example("feeder-1700.baplie")
+        text = open(profile, encoding="utf-8").read()
+        ship = load(profile)
+        ship["ship"]["length"] = 120000
+        moving = load(profile)
+        moving["bays"][1]["service_route"] = "User-Defined"
+        cases = [
+            (text.replace('"gm": 1.2,', '"gm": 1.2, "gm": 12,', 1), "profile.json: bays[0].gm: the field \"gm\" is given twice"),
+            (json.dumps(ship), "profile.json: ship.length: must be at most 500 m, found 120000 m"),
+            (json.dumps(moving), "bays[1].service_route: bay 22 deck: the service route \"User-Defined\" applies no ship motion"),
+        ]
+        with tempfile.TemporaryDirectory() as d:
+            path, out = os.path.join(d, "profile.json"), os.path.join(d, "r.json")
+            for content, reason in cases:
+                with self.subTest(reason=reason):
+                    with open(path, "w", encoding="utf-8") as f:
+                        f.write(content)
+                    p = run("evaluate", path, "--baplie", plan, "--json", out)
+                    self.assertEqual(p.returncode, 2, p.stdout[-300:])
+                    self.assertIn(reason, p.stderr)
+                    self.assertFalse(os.path.exists(out))
+            # Then allowed, and said.
+            p = run("evaluate", path, "--baplie", plan, "--allow-zero-motion", "--json", out)
+            self.assertEqual(p.returncode, 0, p.stderr)
+            self.assertIn("NO SHIP MOTION was applied in bays: 22 deck", p.stdout)
+            # The profile and the plan are inputs: never overwritten, and both named with their SHA-256.
+            for output in (path, plan):
+                before = open(output, "rb").read()
+                p = run("evaluate", path, "--baplie", plan, "--allow-zero-motion", "--csv", output)
+                self.assertEqual(p.returncode, 2)
+                self.assertEqual(open(output, "rb").read(), before)
+            inputs = load(out)["provenance"]["inputs"]
+        self.assertEqual([i["path"] for i in inputs], [path, plan])
+        with open(plan, "rb") as f:
+            self.assertEqual(inputs[1]["sha256"], hashlib.sha256(f.read()).hexdigest())
 
     def test_diff_takes_plans_on_their_profile(self):
         profile, plan = example("feeder-1700.profile.json"), example("feeder-1700.baplie3")
