@@ -1,5 +1,6 @@
-"""python3 -m tavocalc: evaluates ship description files, many at once on a
-Dask cluster, and writes every stack of every file into one CSV table.
+"""python3 -m tavocalc: evaluates ship description files, or BAPLIE stowage
+plans on one vessel profile (--profile), many at once on a Dask cluster, and
+writes every stack of every file into one CSV table.
 
 Exit status: 0 every file has the verdict PASS, 1 some file has not (a
 stack fails, a bay was refused, or no stack is loaded: NO VERDICT), 2 some
@@ -24,7 +25,15 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
         epilog="Exit status: 0 every file has the verdict PASS, 1 some file has not (a stack fails, a bay was "
         "refused, or no stack is loaded: NO VERDICT), 2 some file could not be evaluated.",
     )
-    parser.add_argument("sources", nargs="+", metavar="SHIP.json", help="ship description files")
+    parser.add_argument(
+        "sources", nargs="+", metavar="SHIP.json", help="ship description files (with --profile: BAPLIE files)"
+    )
+    parser.add_argument(
+        "--profile",
+        default=None,
+        metavar="PROFILE.json",
+        help="evaluate every source as a BAPLIE stowage plan on this vessel profile",
+    )
     where = parser.add_mutually_exclusive_group()
     where.add_argument("--workers", type=int, default=None, help="local worker processes (default: processors)")
     where.add_argument("--scheduler", default=None, help="address of a running Dask scheduler, e.g. tcp://host:8786")
@@ -39,13 +48,14 @@ def main(argv: Optional[Sequence[str]] = None) -> int:
     if args.workers is not None and args.workers < 1:
         parser.error("--workers must be at least 1")
 
+    sources = [(args.profile, plan) for plan in args.sources] if args.profile else args.sources
     if args.scheduler:
         from dask.distributed import Client
 
         with Client(args.scheduler) as client:
-            table = evaluate_many(args.sources, client, allow_zero_motion=args.allow_zero_motion)
+            table = evaluate_many(sources, client, allow_zero_motion=args.allow_zero_motion)
     else:
-        table = evaluate_many(args.sources, workers=args.workers, allow_zero_motion=args.allow_zero_motion)
+        table = evaluate_many(sources, workers=args.workers, allow_zero_motion=args.allow_zero_motion)
 
     if args.csv:
         table.to_csv(args.csv, index=False)

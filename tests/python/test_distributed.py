@@ -77,3 +77,8 @@ def test_command_line(tmp_path):
     assert f"{FEEDER}: PASS (42 stacks, 0 failing)" in run.stdout
     assert "missing.json: ERROR: FileNotFoundError" in run.stdout
     assert out.read_text(encoding="utf-8").startswith(",".join(SOURCE_COLUMNS) + ",bay,")
+    profile, plan = FEEDER.with_name("feeder-1700.profile.json"), FEEDER.with_name("feeder-1700.baplie")
+    run = subprocess.run([sys.executable, "-m", "tavocalc", "--profile", str(profile), str(plan), "--workers", "1"],
+                         capture_output=True, text=True, timeout=300)
+    assert run.returncode == 0, run.stderr
+    assert run.stdout == f"{profile} + {plan}: PASS (42 stacks, 0 failing)\n"
