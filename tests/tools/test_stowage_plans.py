@@ -153,10 +153,22 @@ class StowagePlans(unittest.TestCase):
         with tempfile.TemporaryDirectory() as d:
             plan, out = os.path.join(d, "plan.edi"), os.path.join(d, "r.json")
             open(plan, "w", encoding="utf-8").write(message(una, segs[:unt] + extra + segs[unt:]))
-            p = run("evaluate", example("feeder-1700.profile.json"), "--baplie", plan, "--json", out)
+            page, summary = os.path.join(d, "r.html"), os.path.join(d, "s.json")
+            p = run("evaluate", example("feeder-1700.profile.json"), "--baplie", plan, "--json", out, "--html", page,
+                    "--summary-json", summary)
             self.assertEqual(p.returncode, 1, p.stderr)
             report = load(out)
+            short = load(summary)
+            with open(page, encoding="utf-8") as f:
+                html = f.read()
         self.assertEqual(report["verdict"], "INCOMPLETE")
+        self.assertEqual((short["verdict"], short["whole_ship"]["not_evaluated_containers"]), ("INCOMPLETE", 2))
+        self.assertEqual(short["plan"]["not_evaluated"], report["plan"]["not_evaluated"])
+        # The page: the verdict, the containers not evaluated, plan positions on the pictures.
+        self.assertIn("Whole ship: INCOMPLETE, 2 of 206 containers of the plan not evaluated", html)
+        self.assertIn("<td>0060990</td><td>NFDU9000022</td>", html)
+        self.assertIn('data-verdict="INCOMPLETE" aria-label="bay 06 deck, stack 09, tier 09.82', html)
+        self.assertIn('data-plan-position="0060982" data-container="NFDU0000011"', html)
         # The starboard stack of bay 06 lacks its container at tier 90: that
         # stack, its positions and its bay cannot pass; the rest do.
         self.assertEqual([b["verdict"] for b in report["bays"]], ["INCOMPLETE", "PASS", "PASS", "PASS"])
