@@ -11,6 +11,16 @@ foreach(source IN LISTS TAVO_FUZZ_SOURCES)
   tavo_target_warnings(${name})
 endforeach()
 
+# The BAPLIE reader of the tools' front end and the placing of a plan on a
+# vessel profile, which ends in the description's parser and checks: the
+# front end's sources are compiled into the target (the fuzz build has no
+# tools); it needs nlohmann/json.
+find_package(nlohmann_json 3.2 CONFIG REQUIRED)
+file(GLOB TAVO_FUZZ_FRONTEND_SOURCES CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/frontend/*.cpp")
+target_sources(baplie_read PRIVATE ${TAVO_FUZZ_FRONTEND_SOURCES})
+target_include_directories(baplie_read PRIVATE "${PROJECT_SOURCE_DIR}/frontend")
+target_link_libraries(baplie_read PRIVATE nlohmann_json::nlohmann_json)
+
 # Seed corpora, generated at build time into <build>/fuzz/seeds/<target>/ by a
 # program that writes streams with the library and with the tests' own stream
 # builders (tests/persist).

@@ -84,16 +84,13 @@ const char* UtilisationColour(double utilisation) {
   return kBands[4].colour;
 }
 
-const char* PositionVerdict(const BayResult& bay, const TierResult& tier) {
+const char* PositionVerdict(const BayResult& bay, const StackResult& stack, const TierResult& tier) {
   if (!tier.inStack) return "EMPTY";
-  if (!bay.evaluated) return "NOT EVALUATED";
-  return Verdict(tier.fail);
+  return PositionVerdict(stack, tier, bay.evaluated);
 }
 
 const char* StackVerdict(const BayResult& bay, const StackResult& stack) {
-  if (!stack.GoverningTier()) return "EMPTY";
-  if (!bay.evaluated) return "NOT EVALUATED";
-  return Verdict(stack.fail);
+  return StackVerdict(stack, bay.evaluated);
 }
 
 std::string PositionName(const BayResult& bay, const StackResult& stack, const TierResult& tier) {
@@ -113,6 +110,10 @@ std::string PositionText(const BayResult& bay, const StackResult& stack, const T
   t << "bay " << bay.name << ", stack " << stack.label << ", tier " << tier.label << " (row index "
     << stack.index << ", tier index " << tier.index << "): ";
   if (tier.weight > 0.0) {
+    if (!tier.planPosition.empty()) {
+      t << "plan position " << tier.planPosition << ", " << tier.container << " (" << tier.planDetails
+        << "), ";
+    }
     t << tier.typeName << ", " << Fixed(tier.weight, 2) << " t, wind " << WindText(tier.wind);
   } else {
     t << "empty";
@@ -121,7 +122,7 @@ std::string PositionText(const BayResult& bay, const StackResult& stack, const T
     t << "; utilisation " << Fixed(tier.utilisation, 3) << " ("
       << (tier.basis == Basis::Unlashed ? "" : std::string(BasisName(tier.basis)) + " ") << item->item << ", "
       << item->caseName << ")";
-    if (bay.evaluated) t << " " << Verdict(tier.fail);
+    if (bay.evaluated) t << " " << PositionVerdict(stack, tier, bay.evaluated);
   }
   return t.str();
 }
@@ -190,8 +191,14 @@ void BayPicture::DrawTitle(std::ostream& out) const {
   std::ostringstream status;
   if (!m_bay.evaluated) {
     status << "NOT EVALUATED";
-  } else if (m_bay.failingStacks > 0) {
-    status << m_bay.failingStacks << (m_bay.failingStacks == 1 ? " stack FAILS" : " stacks FAIL");
+  } else if (m_bay.failingStacks > 0 || m_bay.planNotEvaluated > 0) {
+    if (m_bay.failingStacks > 0) {
+      status << m_bay.failingStacks << (m_bay.failingStacks == 1 ? " stack FAILS" : " stacks FAIL");
+    }
+    if (m_bay.planNotEvaluated > 0) {
+      status << (m_bay.failingStacks > 0 ? "; " : "") << "INCOMPLETE (" << m_bay.planNotEvaluated
+             << " not evaluated)";
+    }
   } else {
     status << "all stacks PASS";
   }
@@ -267,6 +274,11 @@ void BayPicture::DrawStack(const StackResult& stack, std::ostream& out) const {
       << "\" text-anchor=\"middle\">" << Escaped(stack.label) << "</text>\n";
   out << "<text class=\"row-label\" x=\"" << Px(X(yMid)) << "\" y=\"" << Px(Y(m_extent.zMax) - 8)
       << "\" text-anchor=\"middle\">" << Escaped(stack.label) << "</text>\n";
+  if (stack.incomplete) {
+    // The stack's figures lack a container of the plan.
+    out << "<text class=\"incomplete-mark\" x=\"" << Px(X(yMid)) << "\" y=\"" << Px(Y(m_extent.zMin) + 62)
+        << "\" text-anchor=\"middle\" fill=\"#b71c1c\" font-size=\"9\">INCOMPLETE</text>\n";
+  }
   out << "</g>\n";
 }
 
@@ -284,11 +296,19 @@ void BayPicture::DrawTier(const StackResult& stack, const TierResult& tier, std:
   out << "<rect class=\"" << cls << "\"";
   if (m_hooks) {
     out << " data-position=\"" << Escaped(PositionName(m_bay, stack, tier)) << "\" data-verdict=\""
-        << PositionVerdict(m_bay, tier) << "\" aria-label=\"" << text << "\"";
+        << PositionVerdict(m_bay, stack, tier) << "\" aria-label=\"" << text << "\"";
+    if (!tier.planPosition.empty()) {
+      out << " data-plan-position=\"" << Escaped(tier.planPosition) << "\" data-container=\""
+          << Escaped(tier.container) << "\"";
+    }
     if (loaded) out << " tabindex=\"0\"";
   } else {
     out << " id=\"" << StackId(m_bay, stack) << "-tier-" << tier.index << "\" data-row=\"" << stack.index
         << "\" data-tier=\"" << tier.index << "\" data-label=\"" << Escaped(tier.label) << "\"";
+    if (!tier.planPosition.empty()) {
+      out << " data-position=\"" << Escaped(tier.planPosition) << "\" data-container=\""
+          << Escaped(tier.container) << "\"";
+    }
   }
   if (judged) out << " data-utilisation=\"" << Fixed(tier.utilisation, 4) << "\"";
   out << " x=\"" << Px(x) << "\" y=\"" << Px(y) << "\" width=\"" << Px(w) << "\" height=\"" << Px(h) << "\"";

@@ -31,8 +31,9 @@ extern const char* const kNotANumberColour;
 extern const char* const kPictureStyle;
 
 // What a position is in the reports' hooks: "PASS", "FAIL", "NOT EVALUATED"
+// or "INCOMPLETE" (a container of the plan at its stack is not evaluated)
 // for a position of the stack, "EMPTY" for one outside it.
-const char* PositionVerdict(const BayResult& bay, const TierResult& tier);
+const char* PositionVerdict(const BayResult& bay, const StackResult& stack, const TierResult& tier);
 const char* StackVerdict(const BayResult& bay, const StackResult& stack);
 
 // "18 deck/09/82": the bay's name, the row label and the tier label without

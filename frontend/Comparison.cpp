@@ -33,10 +33,6 @@ bool Differ(double a, double b, double step) {
   return std::fabs(a - b) >= step;
 }
 
-const char* BayVerdict(const BayResult& bay) {
-  return !bay.evaluated ? "NOT EVALUATED" : Verdict(bay.failingTiers > 0);
-}
-
 void CompareBay(const BayResult* a, const BayResult* b, BayComparison& out) {
   std::map<std::string, const StackResult*> stacksA;
   if (a) {

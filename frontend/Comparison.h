@@ -80,6 +80,8 @@ Comparison Compare(const ShipResult& a, const ShipResult& b);
 // pass now, then every change bay by bay. run names the tool and both inputs.
 void WriteComparisonText(const Comparison& comparison, const Provenance& run, std::ostream& out);
 std::string ComparisonJson(const Comparison& comparison, const Provenance& run);
-std::string ComparisonHtml(const Comparison& comparison, const Provenance& run);
+// inputNames names the run's input files in the page, in their order.
+std::string ComparisonHtml(const Comparison& comparison, const Provenance& run,
+                           const std::vector<std::string>& inputNames = {"Input A", "Input B"});
 
 }  // namespace tavo_calc

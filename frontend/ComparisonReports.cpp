@@ -170,14 +170,15 @@ std::string ComparisonJson(const Comparison& c, const Provenance& run) {
   return j.dump(1) + "\n";
 }
 
-std::string ComparisonHtml(const Comparison& c, const Provenance& run) {
+std::string ComparisonHtml(const Comparison& c, const Provenance& run,
+                           const std::vector<std::string>& inputNames) {
   std::ostringstream out;
   WriteHtmlHead("Comparison: " + c.shipA + " (A) and " + c.shipB + " (B)", out);
   out << "<header class=\"summary\" id=\"summary\">\n<h1>Container securing: comparison of two "
          "evaluations</h1>\n"
       << "<table class=\"provenance\">\n<tr><th>Ship A</th><td>" << Escaped(c.shipA)
       << "</td></tr>\n<tr><th>Ship B</th><td>" << Escaped(c.shipB) << "</td></tr>\n";
-  WriteProvenanceRows(run, out, {"Input A", "Input B"});
+  WriteProvenanceRows(run, out, inputNames);
   out << "</table>\n";
   const char* cls = c.NewFailureInB() ? "fail" : "pass";
   out << "<div class=\"verdict " << cls << "\" id=\"verdict\"><strong>" << Escaped(Conclusion(c))

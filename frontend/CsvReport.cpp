@@ -63,14 +63,19 @@ std::string CsvReport(const ShipResult& result, const Provenance& run) {
   // verdict: the item's own (its ratio against 1); tier_verdict: the
   // tier's. The unlashed items of a lashed stack are not what it is judged
   // by: their verdict is NOT JUDGED.
-  Line(out,
-       {"bay", "location", "stack", "row_index", "tier", "tier_index", "container_type", "weight_t", "wind",
-        "basis", "item", "force_kN", "ratio", "load_case", "governs", "verdict", "tier_verdict"});
+  const bool plan = result.plan.has_value();
+  std::vector<std::string> header = {"bay",        "location",       "stack",    "row_index", "tier",
+                                     "tier_index", "container_type", "weight_t", "wind",      "basis",
+                                     "item",       "force_kN",       "ratio",    "load_case", "governs",
+                                     "verdict",    "tier_verdict"};
+  // From a stowage plan, each line also names the container.
+  if (plan) header.insert(header.end(), {"plan_position", "container"});
+  Line(out, header);
   for (const BayResult& bay : result.bays) {
     for (const StackResult& stack : bay.stacks) {
       for (const TierResult& tier : stack.tiers) {
         if (!tier.inStack) continue;
-        const std::string tierVerdict = bay.evaluated ? Verdict(tier.fail) : "NOT EVALUATED";
+        const std::string tierVerdict = PositionVerdict(stack, tier, bay.evaluated);
         auto items = [&](Basis basis, const ItemValue* values, int count) {
           const bool judged = stack.lashed == (basis != Basis::Unlashed);
           for (int i = 0; i < count; ++i) {
@@ -79,11 +84,25 @@ std::string CsvReport(const ShipResult& result, const Provenance& run) {
             const std::string verdict = !bay.evaluated ? "NOT EVALUATED"
                                         : !judged      ? "NOT JUDGED"
                                                        : Verdict(!(std::fabs(item.ratio) <= 1.0));
-            Line(out, {Label(bay.name), bay.onDeck ? "deck" : "hold", Label(stack.label),
-                       std::to_string(stack.index), Label(tier.label), std::to_string(tier.index),
-                       tier.typeName, Fixed(tier.weight, 3), WindText(tier.wind), BasisName(basis), item.item,
-                       Fixed(item.force, 3), Fixed(item.ratio, 5), item.caseName, governs ? "1" : "0",
-                       verdict, tierVerdict});
+            std::vector<std::string> cells = {Label(bay.name),
+                                              bay.onDeck ? "deck" : "hold",
+                                              Label(stack.label),
+                                              std::to_string(stack.index),
+                                              Label(tier.label),
+                                              std::to_string(tier.index),
+                                              tier.typeName,
+                                              Fixed(tier.weight, 3),
+                                              WindText(tier.wind),
+                                              BasisName(basis),
+                                              item.item,
+                                              Fixed(item.force, 3),
+                                              Fixed(item.ratio, 5),
+                                              item.caseName,
+                                              governs ? "1" : "0",
+                                              verdict,
+                                              tierVerdict};
+            if (plan) cells.insert(cells.end(), {Label(tier.planPosition), tier.container});
+            Line(out, cells);
           }
         };
         items(Basis::Unlashed, tier.unlashed.data(), kUnlashedItems);

@@ -400,6 +400,21 @@ BayResult ReadBay(int b, int solveResult, std::vector<Warning> warnings, const B
   return result;
 }
 
+// What a stowage plan says of the container at each position.
+void CopyPlanFields(const BayDesc& description, BayResult& bay) {
+  for (StackResult& stack : bay.stacks) {
+    if (stack.index >= static_cast<int>(description.stacks.size())) continue;
+    const StackDesc& s = description.stacks[static_cast<std::size_t>(stack.index)];
+    for (TierResult& tier : stack.tiers) {
+      if (tier.index >= static_cast<int>(s.tiers.size())) continue;
+      const TierDesc& t = s.tiers[static_cast<std::size_t>(tier.index)];
+      tier.planPosition = t.planPosition;
+      tier.container = t.container;
+      tier.planDetails = t.planDetails;
+    }
+  }
+}
+
 }  // namespace
 
 const char* BasisName(Basis basis) {
@@ -463,8 +478,15 @@ ShipVerdict ShipResult::Verdict() const {
     }
     if (bayFails) verdict.failingBays.push_back(bay.name);
   }
+  if (plan) {
+    verdict.fromPlan = true;
+    verdict.planContainers = plan->containers;
+    verdict.notEvaluatedContainers = plan->notEvaluated.size();
+  }
   if (verdict.failingStacks > 0 || !verdict.notEvaluatedBays.empty()) {
     verdict.outcome = ShipVerdict::Outcome::Fail;
+  } else if (verdict.notEvaluatedContainers > 0) {
+    verdict.outcome = ShipVerdict::Outcome::Incomplete;
   } else if (verdict.loadedStacks > 0) {
     verdict.outcome = ShipVerdict::Outcome::Pass;
   }
@@ -479,6 +501,8 @@ const char* ShipVerdict::Word() const {
       return "PASS";
     case Outcome::Fail:
       return "FAIL";
+    case Outcome::Incomplete:
+      return "INCOMPLETE";
     case Outcome::NoLoadedStack:
       return "NO VERDICT";
   }
@@ -496,7 +520,20 @@ std::string ShipVerdict::Text() const {
       noMotionBays.empty() ? "" : "; NO SHIP MOTION was applied in bays: " + list(noMotionBays);
   const std::string notSelected =
       notSelectedBays.empty() ? "" : "; not selected, so not judged: " + list(notSelectedBays);
+  const std::string notEvaluated = notEvaluatedContainers == 0
+                                       ? ""
+                                       : "; " + std::to_string(notEvaluatedContainers) + " of " +
+                                             std::to_string(planContainers) +
+                                             " containers of the plan not evaluated";
   std::string text = std::string(notSelectedBays.empty() ? "Whole ship: " : "Selected bays: ") + Word();
+  if (outcome == Outcome::Incomplete) {
+    text += ", " + std::to_string(notEvaluatedContainers) + " of " + std::to_string(planContainers) +
+            " containers of the plan not evaluated; ";
+    text += loadedStacks == 0
+                ? "no loaded stack in the " + bayCount + " evaluated"
+                : "the " + std::to_string(loadedStacks) + " loaded stacks evaluated in " + bayCount + " pass";
+    return text + noMotion + notSelected;
+  }
   if (outcome == Outcome::Pass) {
     return text + ", all " + std::to_string(loadedStacks) + " loaded stacks in " + bayCount + " pass" +
            noMotion + notSelected;
@@ -512,7 +549,18 @@ std::string ShipVerdict::Text() const {
     text += "; failing bays: " + list(failingBays) + "; failing stacks: " + list(stacks);
   }
   if (!notEvaluatedBays.empty()) text += "; bays not evaluated: " + list(notEvaluatedBays);
-  return text + noMotion + notSelected;
+  return text + notEvaluated + noMotion + notSelected;
+}
+
+void AttachPlan(ShipResult& result, const PlanSummary& plan) {
+  for (const NotEvaluated& n : plan.notEvaluated) {
+    for (BayResult& bay : result.bays) {
+      if (n.bay < 0 || bay.index != n.bay) continue;
+      ++bay.planNotEvaluated;
+      for (StackResult& stack : bay.stacks) stack.incomplete = stack.incomplete || stack.index == n.stack;
+    }
+  }
+  result.plan = plan;
 }
 
 ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description,
@@ -556,6 +604,7 @@ ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const S
                              ? &description->bays[static_cast<std::size_t>(b)]
                              : nullptr;
     result.bays.push_back(ReadBay(b, returns[i], std::move(own), bay));
+    if (bay) CopyPlanFields(*bay, result.bays.back());
   }
   if (failure) session.Call([&] { std::rethrow_exception(failure); });  // raised outside the bays
   for (std::size_t b = 0; b < theShip().BayCount(); ++b) {

@@ -139,9 +139,11 @@ void WriteProvenanceRows(const Provenance& run, std::ostream& out,
 }
 
 void WriteVerdictBanner(const ShipVerdict& verdict, std::ostream& out) {
-  const char* cls = verdict.outcome == ShipVerdict::Outcome::Pass   ? "pass"
-                    : verdict.outcome == ShipVerdict::Outcome::Fail ? "fail"
-                                                                    : "none";
+  // INCOMPLETE is no pass: it is shown as a failure is.
+  const char* cls = verdict.outcome == ShipVerdict::Outcome::Pass         ? "pass"
+                    : verdict.outcome == ShipVerdict::Outcome::Fail       ? "fail"
+                    : verdict.outcome == ShipVerdict::Outcome::Incomplete ? "fail"
+                                                                          : "none";
   // The failing stacks themselves are listed, linked, below the banner.
   out << "<div class=\"verdict " << cls << "\" id=\"verdict\"><strong>" << Escaped(ShortVerdictText(verdict))
       << "</strong></div>\n";
@@ -163,6 +165,10 @@ std::string ShortVerdictText(const ShipVerdict& verdict) {
   if (!verdict.notEvaluatedBays.empty()) {
     text += (verdict.failingStacks > 0 ? "; " : ", ") +
             count(verdict.notEvaluatedBays.size(), "bay", "bays") + " not evaluated (refused by the library)";
+  }
+  if (verdict.notEvaluatedContainers > 0) {
+    text += "; " + std::to_string(verdict.notEvaluatedContainers) + " of " +
+            count(verdict.planContainers, "container", "containers") + " of the plan not evaluated";
   }
   if (!verdict.noMotionBays.empty()) {
     text += "; " + count(verdict.noMotionBays.size(), "bay", "bays") + " evaluated WITHOUT SHIP MOTION";

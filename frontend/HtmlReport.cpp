@@ -19,8 +19,31 @@ std::string GoverningText(const TierResult& tier) {
 
 std::string VerdictCell(const char* verdict) {
   const std::string word = verdict;
-  const char* cls = word == "FAIL" ? " fail" : word == "PASS" ? " pass" : "";
+  const char* cls = word == "FAIL" || word == "INCOMPLETE" ? " fail" : word == "PASS" ? " pass" : "";
   return std::string("<td class=\"v") + cls + "\">" + word + "</td>";
+}
+
+// The stowage plan that is the source, and every container of it that is
+// not evaluated, with why.
+void WritePlan(const PlanSummary& plan, std::ostream& out) {
+  out << "<h2>Stowage plan</h2>\n<p class=\"bay-info\">" << Escaped(plan.source) << " ("
+      << Escaped(plan.version) << (plan.vessel.empty() ? std::string() : ", vessel " + Escaped(plan.vessel))
+      << (plan.voyage.empty() ? std::string() : ", voyage " + Escaped(plan.voyage))
+      << "): " << plan.containers << " containers, " << plan.notEvaluated.size() << " not evaluated</p>\n";
+  if (!plan.warnings.empty()) {
+    out << "<ul class=\"warnings\">\n";
+    for (const std::string& w : plan.warnings) out << "<li>" << Escaped(w) << "</li>\n";
+    out << "</ul>\n";
+  }
+  if (plan.notEvaluated.empty()) return;
+  out << "<h2>Containers not evaluated</h2>\n<table class=\"not-evaluated\">\n<tr><th>position</th>"
+         "<th>container</th><th>segment</th><th>not evaluated: why</th></tr>\n";
+  for (const NotEvaluated& n : plan.notEvaluated) {
+    out << "<tr class=\"fail\"><td>" << Escaped(n.position) << "</td><td>"
+        << Escaped(n.container.empty() ? "-" : n.container) << "</td><td class=\"n\">" << n.segment
+        << "</td><td>" << Escaped(n.reason) << "</td></tr>\n";
+  }
+  out << "</table>\n";
 }
 
 void WriteSummary(const ShipResult& result, const Provenance& run, const ShipVerdict& verdict,
@@ -31,7 +54,10 @@ void WriteSummary(const ShipResult& result, const Provenance& run, const ShipVer
       << Fixed(result.length, 2) << " m, B " << Fixed(result.breadth, 2) << " m, D " << Fixed(result.depth, 2)
       << " m, T " << Fixed(result.draught, 2) << " m, Cb " << Fixed(result.blockCoef, 3) << "</td></tr>\n"
       << "<tr><th>Service routes</th><td>" << Escaped(ServiceRoutesText(result)) << "</td></tr>\n";
-  WriteProvenanceRows(run, out);
+  // From a stowage plan the inputs are the vessel profile and the plan.
+  WriteProvenanceRows(
+      run, out,
+      result.plan ? std::vector<std::string>{"Vessel profile", "Stowage plan"} : std::vector<std::string>{});
   out << "</table>\n";
   WriteVerdictBanner(verdict, out);
   out << "<h2>The ship in profile</h2>\n<p class=\"bay-info\">Bays along the length, bow to the right, deck "
@@ -68,8 +94,9 @@ void WriteSummary(const ShipResult& result, const Provenance& run, const ShipVer
          "stacks</th><th>verdict</th></tr>\n";
   for (const BayResult& bay : result.bays) {
     const StackResult* highest = bay.HighestStack();
-    const char* word = !bay.evaluated ? "NOT EVALUATED" : Verdict(bay.failingTiers > 0);
-    out << "<tr" << (bay.failingStacks > 0 || !bay.evaluated ? " class=\"fail\"" : "")
+    const char* word = BayVerdict(bay);
+    out << "<tr"
+        << (bay.failingStacks > 0 || !bay.evaluated || bay.planNotEvaluated > 0 ? " class=\"fail\"" : "")
         << "><td><a href=\"#bay-" << bay.index << "\">" << Escaped(bay.name) << "</a></td><td>"
         << (bay.onDeck ? "deck" : "hold") << "</td><td class=\"n\">" << Fixed(bay.positionX, 1)
         << "</td><td class=\"n\">" << Fixed(bay.totalWeight, 1) << "</td><td class=\"n\">"
@@ -77,29 +104,35 @@ void WriteSummary(const ShipResult& result, const Provenance& run, const ShipVer
         << (highest ? Ratio(highest->utilisation) : "-") << "</td><td class=\"n\">" << bay.failingStacks
         << "</td>" << VerdictCell(word) << "</tr>\n";
   }
-  out << "</table>\n</header>\n";
+  out << "</table>\n";
+  if (result.plan) WritePlan(*result.plan, out);
+  out << "</header>\n";
 }
 
-void WriteStackTable(const BayResult& bay, std::ostream& out) {
+void WriteStackTable(const BayResult& bay, bool plan, std::ostream& out) {
   out << "<table class=\"stacks\">\n<tr><th>stack</th><th>weight t</th><th "
          "class=\"screen-only\">unlashed</th>"
          "<th class=\"screen-only\">lashed</th><th>util</th><th>governing</th><th>case</th><th>tier</th>"
-         "<th>verdict</th></tr>\n";
+      << (plan ? "<th>position</th><th>container</th>" : "") << "<th>verdict</th></tr>\n";
   for (const StackResult& stack : bay.stacks) {
     const TierResult* tier = stack.GoverningTier();
     out << "<tr" << (stack.fail && bay.evaluated ? " class=\"fail\"" : "") << "><td>" << Escaped(stack.label)
         << "</td><td class=\"n\">" << Fixed(tier ? stack.weight : 0.0, 2) << "</td>";
     if (!tier) {
       out << "<td class=\"screen-only\"></td><td class=\"screen-only\"></td><td></td><td>empty</td><td></td>"
-             "<td></td><td></td></tr>\n";
+             "<td></td>"
+          << (plan ? "<td></td><td></td>" : "")
+          << (stack.incomplete ? VerdictCell("INCOMPLETE") : "<td></td>") << "</tr>\n";
       continue;
     }
     const ItemValue* item = tier->Governing();
     out << "<td class=\"n screen-only\">" << Ratio(stack.maxUnlashed) << "</td><td class=\"n screen-only\">"
         << (stack.lashed ? Ratio(stack.maxLashed) : "-") << "</td><td class=\"n\">"
         << Ratio(stack.utilisation) << "</td><td>" << Escaped(GoverningText(*tier)) << "</td><td>"
-        << Escaped(item ? item->caseName : "") << "</td><td>" << Escaped(tier->label) << "</td>"
-        << VerdictCell(StackVerdict(bay, stack)) << "</tr>\n";
+        << Escaped(item ? item->caseName : "") << "</td><td>" << Escaped(tier->label) << "</td>";
+    if (plan)
+      out << "<td>" << Escaped(tier->planPosition) << "</td><td>" << Escaped(tier->container) << "</td>";
+    out << VerdictCell(StackVerdict(bay, stack)) << "</tr>\n";
   }
   out << "</table>\n";
 }
@@ -111,19 +144,21 @@ std::string ItemCell(const ItemValue& item) {
 // Per tier the force in the governing case, the ratio at the TOTAL and the
 // governing case of every item, as the detail tables of the terminal show
 // them.
-void WriteStackDetail(const BayResult& bay, const StackResult& stack, std::ostream& out) {
+void WriteStackDetail(const BayResult& bay, const StackResult& stack, bool plan, std::ostream& out) {
   out << "<table class=\"detail\"><caption>stack " << Escaped(stack.label) << " (row index " << stack.index
       << "), " << (stack.lashed ? "lashed" : "unlashed") << ", base " << Fixed(stack.baseZ, 2) << " m"
       << (stack.bridgeTier > 0 ? ", lashing bridge at " + Fixed(stack.bridgeZ, 2) + " m" : std::string())
-      << "</caption>\n<tr><th>tier</th><th>type</th><th>weight t</th><th>wind</th>"
-      << (stack.lashed ? "<th>end</th>" : "");
+      << "</caption>\n<tr><th>tier</th>" << (plan ? "<th>position</th><th>container</th>" : "")
+      << "<th>type</th><th>weight t</th><th>wind</th>" << (stack.lashed ? "<th>end</th>" : "");
   const int items = stack.lashed ? kEndItems : kUnlashedItems;
   const auto& names = stack.tiers.front().end1;  // the unlashed items are the first five of an end's
   for (int i = 0; i < items; ++i) out << "<th>" << names[static_cast<std::size_t>(i)].item << "</th>";
   out << "<th>util</th><th>verdict</th></tr>\n";
   for (auto it = stack.tiers.rbegin(); it != stack.tiers.rend(); ++it) {
     const TierResult& tier = *it;
-    const std::string head = "<td>" + Escaped(tier.label) + "</td><td>" +
+    const std::string planCells =
+        plan ? "<td>" + Escaped(tier.planPosition) + "</td><td>" + Escaped(tier.container) + "</td>" : "";
+    const std::string head = "<td>" + Escaped(tier.label) + "</td>" + planCells + "<td>" +
                              Escaped(tier.weight > 0.0 ? tier.typeName : "(empty)") +
                              "</td><td class=\"n\">" + Fixed(tier.weight, 2) + "</td><td>" +
                              Escaped(WindText(tier.wind)) + "</td>";
@@ -133,7 +168,7 @@ void WriteStackDetail(const BayResult& bay, const StackResult& stack, std::ostre
       out << "<tr>" << head << "</tr>\n";
       continue;
     }
-    const char* verdict = PositionVerdict(bay, tier);
+    const char* verdict = PositionVerdict(bay, stack, tier);
     if (!stack.lashed) {
       out << "<tr" << rowClass << ">" << head;
       for (const ItemValue& item : tier.unlashed) out << ItemCell(item);
@@ -142,8 +177,10 @@ void WriteStackDetail(const BayResult& bay, const StackResult& stack, std::ostre
     }
     for (const Basis end : {Basis::End1, Basis::End2}) {
       out << "<tr" << rowClass << ">";
-      out << (end == Basis::End1 ? head : "<td></td><td></td><td></td><td></td>") << "<td>" << BasisName(end)
-          << "</td>";
+      out << (end == Basis::End1
+                  ? head
+                  : std::string(plan ? "<td></td><td></td>" : "") + "<td></td><td></td><td></td><td></td>")
+          << "<td>" << BasisName(end) << "</td>";
       for (const ItemValue& item : end == Basis::End1 ? tier.end1 : tier.end2) out << ItemCell(item);
       const bool governs = tier.basis == end;
       out << "<td>" << (governs ? Ratio(tier.utilisation) : "") << "</td>"
@@ -153,12 +190,16 @@ void WriteStackDetail(const BayResult& bay, const StackResult& stack, std::ostre
   out << "</table>\n";
 }
 
-void WriteBay(const BayResult& bay, std::ostream& out) {
-  const char* word = !bay.evaluated ? "NOT EVALUATED" : Verdict(bay.failingTiers > 0);
+void WriteBay(const BayResult& bay, bool plan, std::ostream& out) {
+  const char* word = BayVerdict(bay);
   out << "<section class=\"bay\" id=\"bay-" << bay.index << "\" data-bay=\"" << Escaped(bay.name)
       << "\" data-verdict=\"" << word << "\">\n<h2>Bay " << Escaped(bay.name) << ": " << word;
   if (bay.failingStacks > 0) {
     out << ", " << bay.failingStacks << (bay.failingStacks == 1 ? " stack fails" : " stacks fail");
+  }
+  if (bay.planNotEvaluated > 0) {
+    out << ", " << bay.planNotEvaluated << (bay.planNotEvaluated == 1 ? " container" : " containers")
+        << " of the plan not evaluated";
   }
   out << "</h2>\n<p class=\"bay-info\">" << (bay.onDeck ? "deck" : "hold") << " bay, number " << bay.number
       << ", position " << Fixed(bay.positionX, 2) << " m, GM " << Fixed(bay.gm, 2) << " m, "
@@ -181,7 +222,7 @@ void WriteBay(const BayResult& bay, std::ostream& out) {
       << Escaped(bay.name) << " seen from aft\">\n";
   picture.Draw(out);
   out << "</svg></div>\n";
-  WriteStackTable(bay, out);
+  WriteStackTable(bay, plan, out);
   out << "</div>\n";
   if (!bay.warnings.empty()) {
     out << "<ul class=\"warnings\">\n";
@@ -194,7 +235,7 @@ void WriteBay(const BayResult& bay, std::ostream& out) {
          "the "
          "ratio at the TOTAL and the governing case</summary>\n";
   for (const StackResult& stack : bay.stacks) {
-    if (!stack.tiers.empty()) WriteStackDetail(bay, stack, out);
+    if (!stack.tiers.empty()) WriteStackDetail(bay, stack, plan, out);
   }
   out << "</details>\n</section>\n";
 }
@@ -208,7 +249,7 @@ void WriteHtmlReport(const ShipResult& result, const Provenance& run, std::ostre
       out);
   WriteSummary(result, run, verdict, out);
   out << "<main>\n";
-  for (const BayResult& bay : result.bays) WriteBay(bay, out);
+  for (const BayResult& bay : result.bays) WriteBay(bay, result.plan.has_value(), out);
   out << "</main>\n";
   WriteHtmlFoot(out);
 }

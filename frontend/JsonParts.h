@@ -14,7 +14,8 @@ namespace tavo_calc {
 nlohmann::ordered_json GoverningJson(const TierResult& tier);
 
 // A stack's utilisation, governing tier and item and verdict ("EMPTY" for
-// an empty stack), added to its object.
+// an empty stack), with the governing tier's plan position and container
+// when a stowage plan is the source, added to its object.
 void AddStackVerdict(const StackResult& stack, bool evaluated, nlohmann::ordered_json& j);
 
 // The library's messages about a bay: place and text.
@@ -26,6 +27,10 @@ nlohmann::ordered_json ProvenanceJson(const Provenance& run);
 
 // The whole-ship verdict with the failing bays and stacks by name.
 nlohmann::ordered_json WholeShipJson(const ShipVerdict& verdict);
+
+// What a stowage plan brought: its file, version, vessel, voyage, count of
+// containers, those not evaluated with why, and its warnings.
+nlohmann::ordered_json PlanJson(const PlanSummary& plan);
 
 // The document's opening members: format, provenance, ship particulars with
 // the load cases, and the verdicts.

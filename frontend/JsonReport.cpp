@@ -258,15 +258,21 @@ ordered_json OutputRecord(const SQmOutputInfo& out, int nCases) {
   return j;
 }
 
-ordered_json TierJson(const TierResult& tier, const CTavoEntTier& entity, int nCases, bool evaluated) {
+ordered_json TierJson(const StackResult& stack, const TierResult& tier, const CTavoEntTier& entity,
+                      int nCases, bool evaluated) {
   ordered_json j;
   j["index"] = tier.index;
   j["label"] = tier.label;
+  if (!tier.planPosition.empty()) {
+    j["plan_position"] = tier.planPosition;
+    j["container"] = tier.container;
+    j["plan_details"] = tier.planDetails;
+  }
   j["in_stack"] = tier.inStack;
   if (tier.inStack) {
     j["utilisation"] = tier.utilisation;
     j["governing"] = GoverningJson(tier);
-    j["verdict"] = PositionVerdict(tier, evaluated);
+    j["verdict"] = PositionVerdict(stack, tier, evaluated);
   }
   j["record"] = TierRecord(entity.GetInfo());
   j["output"] = OutputRecord(entity.GetOutput(), nCases);
@@ -285,7 +291,7 @@ ordered_json StackJson(const StackResult& stack, const CTavoEntRow& row, int nCa
   j["record"] = RowRecord(row.GetInfo());
   ordered_json tiers = ordered_json::array();
   for (const TierResult& tier : stack.tiers) {
-    tiers.push_back(TierJson(tier, row.Tier(tier.index), nCases, evaluated));
+    tiers.push_back(TierJson(stack, tier, row.Tier(tier.index), nCases, evaluated));
   }
   j["tiers"] = tiers;
   return j;
@@ -301,7 +307,7 @@ ordered_json BayHead(const BayResult& bay, const CTavoEntBay& entity) {
   j["solve_result"] = bay.solveResult;
   j["lashed"] = bay.lashedBay;
   j["ship_motion_applied"] = !bay.noMotion;
-  j["verdict"] = !bay.evaluated ? "NOT EVALUATED" : Verdict(bay.failingTiers > 0);
+  j["verdict"] = BayVerdict(bay);
   j["failing_stacks"] = bay.failingStacks;
   j["failing_positions"] = bay.failingTiers;
   j["warnings"] = WarningsJson(bay.warnings);
@@ -351,13 +357,23 @@ void WriteArray(std::ostream& out, std::size_t count, int depth, Make make) {
 
 }  // namespace
 
-const char* StackVerdict(const StackResult& stack, bool bayEvaluated) {
-  if (!stack.GoverningTier()) return "EMPTY";
-  return bayEvaluated ? Verdict(stack.fail) : "NOT EVALUATED";
+const char* BayVerdict(const BayResult& bay) {
+  if (!bay.evaluated) return "NOT EVALUATED";
+  if (bay.failingTiers > 0) return "FAIL";
+  return bay.planNotEvaluated > 0 ? "INCOMPLETE" : "PASS";
 }
 
-const char* PositionVerdict(const TierResult& tier, bool bayEvaluated) {
-  return bayEvaluated ? Verdict(tier.fail) : "NOT EVALUATED";
+const char* StackVerdict(const StackResult& stack, bool bayEvaluated) {
+  if (!stack.GoverningTier()) return stack.incomplete ? "INCOMPLETE" : "EMPTY";
+  if (!bayEvaluated) return "NOT EVALUATED";
+  if (stack.fail) return "FAIL";
+  return stack.incomplete ? "INCOMPLETE" : "PASS";
+}
+
+const char* PositionVerdict(const StackResult& stack, const TierResult& tier, bool bayEvaluated) {
+  if (!bayEvaluated) return "NOT EVALUATED";
+  if (tier.fail) return "FAIL";
+  return stack.incomplete ? "INCOMPLETE" : "PASS";
 }
 
 ordered_json WarningsJson(const std::vector<Warning>& list) {
@@ -375,6 +391,10 @@ void AddStackVerdict(const StackResult& stack, bool evaluated, ordered_json& j) 
   if (const TierResult* tier = stack.GoverningTier()) {
     j["utilisation"] = stack.utilisation;
     j["governing_tier"] = tier->label;
+    if (!tier->planPosition.empty()) {
+      j["governing_position"] = tier->planPosition;
+      j["governing_container"] = tier->container;
+    }
     j["governing"] = GoverningJson(*tier);
   }
   j["verdict"] = StackVerdict(stack, evaluated);
@@ -423,8 +443,35 @@ ordered_json WholeShipJson(const ShipVerdict& verdict) {
   whole["no_motion_bays"] = verdict.noMotionBays;
   // The verdict covers the selected bays only when this is not empty.
   whole["not_selected_bays"] = verdict.notSelectedBays;
+  if (verdict.fromPlan) {
+    whole["plan_containers"] = verdict.planContainers;
+    whole["not_evaluated_containers"] = verdict.notEvaluatedContainers;
+  }
   whole["text"] = verdict.Text();
   return whole;
+}
+
+ordered_json PlanJson(const PlanSummary& plan) {
+  ordered_json p;
+  p["source"] = plan.source;
+  p["version"] = plan.version;
+  p["vessel"] = plan.vessel;
+  p["voyage"] = plan.voyage;
+  p["containers"] = plan.containers;
+  ordered_json missing = ordered_json::array();
+  for (const NotEvaluated& n : plan.notEvaluated) {
+    ordered_json item;
+    item["position"] = n.position;
+    item["container"] = n.container;
+    item["reason"] = n.reason;
+    item["segment"] = n.segment;
+    if (n.bay >= 0) item["bay"] = n.bay;
+    if (n.stack >= 0) item["row"] = n.stack;
+    missing.push_back(item);
+  }
+  p["not_evaluated"] = missing;
+  p["warnings"] = plan.warnings;
+  return p;
 }
 
 ordered_json ShipHead(const ShipResult& result, const Provenance& run) {
@@ -475,6 +522,10 @@ void WriteJsonReport(const ShipResult& result, const Provenance& run, std::ostre
       out << "\n  }";
     }
     out << "\n ]";
+  }
+  if (result.plan) {
+    out << ",\n \"plan\": ";
+    WriteAtDepth(out, PlanJson(*result.plan), 1, false);
   }
   out << "\n}\n";
 }

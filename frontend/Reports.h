@@ -17,6 +17,9 @@ namespace tavo_calc {
 // per-tier tables of forces and ratios.
 void WriteTables(const ShipResult& result, const Provenance& run, bool detail, std::ostream& out);
 
+// The containers of a stowage plan and those not evaluated, with why.
+void WritePlanSummary(const PlanSummary& plan, std::ostream& out);
+
 // Every result record of the evaluated bays, with the tool's verdicts: the
 // whole text, or written to out as it is made (memory for one stack).
 std::string JsonReport(const ShipResult& result, const Provenance& run);
@@ -26,12 +29,15 @@ void WriteJsonReport(const ShipResult& result, const Provenance& run, std::ostre
 // per-tier records and per-case arrays.
 std::string SummaryJsonReport(const ShipResult& result, const Provenance& run);
 
-// The verdicts as the JSON report gives them. Stack: "PASS", "FAIL",
-// "EMPTY", or "NOT EVALUATED" when Solve declined its bay. Position (of a tier
-// within its stack): "PASS", "FAIL" or "NOT EVALUATED". The ship's verdict is
-// ShipResult::Verdict().
+// The verdicts as every report gives them. Bay: "PASS", "FAIL", "INCOMPLETE"
+// or "NOT EVALUATED". Stack: "PASS", "FAIL", "EMPTY", "NOT EVALUATED" when
+// Solve declined its bay, "INCOMPLETE" when a container of the stowage plan
+// at the stack is not evaluated (the figures lack it) and nothing fails.
+// Position (of a tier within its stack): "PASS", "FAIL", "NOT EVALUATED" or
+// "INCOMPLETE" as its stack. The ship's verdict is ShipResult::Verdict().
+const char* BayVerdict(const BayResult& bay);
 const char* StackVerdict(const StackResult& stack, bool bayEvaluated);
-const char* PositionVerdict(const TierResult& tier, bool bayEvaluated);
+const char* PositionVerdict(const StackResult& stack, const TierResult& tier, bool bayEvaluated);
 
 // One line per tier and evaluated item, after "#" lines naming the run.
 std::string CsvReport(const ShipResult& result, const Provenance& run);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct TierResult {
   std::string typeName;
   double weight = 0.0;
   int wind = 0;
+  std::string planPosition;  // from a stowage plan: BBBRRTT, container number, details
+  std::string container;
+  std::string planDetails;
   bool inStack = false;  // within the stack's loaded range
   std::array<ItemValue, kUnlashedItems> unlashed;
   std::array<ItemValue, kEndItems> end1;
@@ -82,6 +86,9 @@ struct StackResult {
   double utilisation = 0.0;
   int governingTier = -1;  // -1 for an empty stack
   bool fail = false;
+  // A container of the stowage plan at this stack is not evaluated: the
+  // stack's figures lack it, so the stack cannot pass.
+  bool incomplete = false;
   double baseZ = 0.0;  // m above the base line
   int bridgeTier = 0;
   double bridgeZ = 0.0;  // m above the base line, when there is a bridge
@@ -122,10 +129,38 @@ struct BayResult {
   std::vector<Warning> warnings;
   int failingStacks = 0;
   int failingTiers = 0;
+  // Containers of the stowage plan at this bay not evaluated (in a stack of
+  // the bay or beside them).
+  int planNotEvaluated = 0;
 
   // The loaded stack of the highest utilisation (one that is not a number
   // wins); null when no stack is loaded.
   const StackResult* HighestStack() const;
+};
+
+// A container of a stowage plan that is not evaluated, and why.
+struct NotEvaluated {
+  std::string position;  // BBBRRTT
+  std::string container;
+  std::string reason;
+  std::size_t segment = 0;  // its position's segment in the message
+  // The bay and stack (indices) of the ship where the position lies, or -1
+  // when the profile has no stack there.
+  int bay = -1;
+  int stack = -1;
+};
+
+// What a stowage plan brought: its containers, those not evaluated.
+struct PlanSummary {
+  std::string source;   // the plan's file
+  std::string version;  // e.g. "BAPLIE 2.2"
+  std::string vessel;   // as the plan names them
+  std::string voyage;
+  std::size_t containers = 0;
+  std::vector<NotEvaluated> notEvaluated;
+  std::vector<std::string> warnings;
+
+  bool Complete() const { return notEvaluated.empty(); }
 };
 
 // A failing stack named for the reports: its bay's name and its label.
@@ -135,9 +170,12 @@ struct StackName {
 };
 
 // The verdict on everything evaluated: PASS only when at least one loaded
-// stack was judged, every evaluated bay was evaluated and no stack fails.
+// stack was judged, every evaluated bay was evaluated, no stack fails and,
+// when a stowage plan is the source, every container of the plan was
+// evaluated. A failure outweighs containers not evaluated (FAIL); without a
+// failure they make the verdict INCOMPLETE, never PASS.
 struct ShipVerdict {
-  enum class Outcome { Pass, Fail, NoLoadedStack };
+  enum class Outcome { Pass, Fail, Incomplete, NoLoadedStack };
   Outcome outcome = Outcome::NoLoadedStack;
   int bays = 0;
   int loadedStacks = 0;
@@ -147,14 +185,19 @@ struct ShipVerdict {
   std::vector<std::string> notEvaluatedBays;  // bays the library refused
   std::vector<std::string> noMotionBays;      // bays evaluated without ship motion
   std::vector<std::string> notSelectedBays;   // bays of the ship left out of the evaluation
+  // From a stowage plan: its containers and those of them not evaluated.
+  bool fromPlan = false;
+  std::size_t planContainers = 0;
+  std::size_t notEvaluatedContainers = 0;
 
-  // "PASS", "FAIL" or "NO VERDICT".
+  // "PASS", "FAIL", "INCOMPLETE" or "NO VERDICT".
   const char* Word() const;
   // One line for the terminal, e.g. "Whole ship: FAIL, 1 of 58 loaded
   // stacks fails; failing bays: 18 deck; failing stacks: 18 deck 09"; it
-  // names the bays evaluated without ship motion. With bays left out it is
-  // the verdict on the selected bays ("Selected bays: PASS, ...; not
-  // selected, so not judged: ...").
+  // names the bays evaluated without ship motion and the containers of the
+  // plan not evaluated. With bays left out it is the verdict on the
+  // selected bays ("Selected bays: PASS, ...; not selected, so not judged:
+  // ...").
   std::string Text() const;
 };
 
@@ -168,16 +211,25 @@ struct ShipResult {
   double blockCoef = 0.0;
   std::vector<BayResult> bays;
   std::vector<std::string> notSelectedBays;  // the ship's bays that were not asked for
+  // Warnings of the whole ship, or of bays that were not evaluated.
+  std::vector<Warning> warnings;
+  std::optional<PlanSummary> plan;  // when a stowage plan is the source (see AttachPlan)
 
   ShipVerdict Verdict() const;
-  // Anything but PASS.
+  // Anything but PASS: a position fails, a bay was refused, a container of
+  // the plan is not evaluated, or nothing loaded was judged.
   bool AnyFailure() const;
 };
+
+// Sets the stowage plan of the result and marks the stacks and bays where a
+// container of the plan is not evaluated as incomplete.
+void AttachPlan(ShipResult& result, const PlanSummary& plan);
 
 // Solves the bays (all, or the indices given) of the model on up to `threads`
 // threads (0: every core of the machine) and reads their results; each bay's
 // messages stay with that bay. The description, when there is one, tells the
-// picture how each lashing was laid out.
+// picture how each lashing was laid out and, from a stowage plan, the plan
+// position and container of each tier.
 ShipResult EvaluateModel(Session& session, const std::vector<int>& bays, const ShipDesc* description,
                          int threads = 0);
 

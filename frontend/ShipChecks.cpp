@@ -249,7 +249,7 @@ int ZeroMotionRoute() {
   return route;
 }
 
-void CheckMotion(const ShipDesc& ship, bool allowZeroMotion) {
+void CheckMotion(const ShipDesc& ship, bool allowZeroMotion, const std::string& allowance) {
   if (allowZeroMotion) return;
   for (std::size_t b = 0; b < ship.bays.size(); ++b) {
     if (ship.bays[b].serviceRoute != ZeroMotionRoute()) continue;
@@ -257,8 +257,8 @@ void CheckMotion(const ShipDesc& ship, bool allowZeroMotion) {
                      "bay " + ship.bays[b].name +
                          ": the service route \"User-Defined\" applies no ship motion (its roll, pitch and "
                          "heave factors are 0), so every stack would be judged without the forces of the "
-                         "sea; give the bay's real service route, or --allow-zero-motion to evaluate without "
-                         "ship motion");
+                         "sea; give the bay's real service route, or " +
+                         allowance + " to evaluate without ship motion");
   }
 }
 

@@ -4,6 +4,7 @@
 // values given in other units. docs/ship-format.md lists the limits.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Session.h"
@@ -68,8 +69,10 @@ void CheckShip(const ShipDesc& ship);
 // applies no ship motion.
 int ZeroMotionRoute();
 
-// Refuses a bay on the route without ship motion unless allowed.
-void CheckMotion(const ShipDesc& ship, bool allowZeroMotion);
+// Refuses a bay on the route without ship motion unless allowed; the message
+// tells how to allow it (the option of the program, e.g. --allow-zero-motion).
+void CheckMotion(const ShipDesc& ship, bool allowZeroMotion,
+                 const std::string& allowance = "--allow-zero-motion");
 
 // Warnings for stowage that the model cannot represent or that no ship
 // would carry, naming the position by its label; the model must hold the

@@ -42,6 +42,11 @@ struct TierDesc {
   int type = 14;            // container-type index
   double weight = 0.0;      // t; 0 is an empty position
   std::optional<int> wind;  // wind-ratio index when the file states one
+  // From a stowage plan: the plan position (BBBRRTT), the container number
+  // and what else the plan says of the container.
+  std::string planPosition;
+  std::string container;
+  std::string planDetails;
 };
 
 // One stack (row).

@@ -30,7 +30,7 @@ ordered_json BaySummary(const BayResult& bay) {
   j["position"] = bay.positionX;
   j["evaluated"] = bay.evaluated;
   j["lashed"] = bay.lashedBay;
-  j["verdict"] = !bay.evaluated ? "NOT EVALUATED" : Verdict(bay.failingTiers > 0);
+  j["verdict"] = BayVerdict(bay);
   j["failing_stacks"] = bay.failingStacks;
   j["failing_positions"] = bay.failingTiers;
   j["total_weight"] = bay.totalWeight;
@@ -54,6 +54,7 @@ std::string SummaryJsonReport(const ShipResult& result, const Provenance& run) {
   ordered_json bays = ordered_json::array();
   for (const BayResult& bay : result.bays) bays.push_back(BaySummary(bay));
   j["bays"] = bays;
+  if (result.plan) j["plan"] = PlanJson(*result.plan);
   return j.dump(1) + "\n";
 }
 

@@ -19,6 +19,14 @@ std::string SvgReport(const ShipResult& result, const Provenance& run) {
   std::ostringstream body;
   double top = 0.0;
   double width = 400.0;
+  if (result.plan && !result.plan->Complete()) {
+    // The bays drawn are not the whole plan: say so above them.
+    const PlanSummary& plan = *result.plan;
+    body << "<text class=\"title incomplete\" x=\"" << Px(kMargin) << "\" y=\"" << Px(24.0)
+         << "\" fill=\"#b71c1c\">INCOMPLETE: " << plan.notEvaluated.size() << " of " << plan.containers
+         << " containers of the plan " << Escaped(plan.source) << " are not evaluated</text>\n";
+    top = 40.0;
+  }
   for (const BayResult& bay : result.bays) {
     const BayPicture drawing(bay, top, false);
     drawing.Draw(body);

@@ -74,27 +74,34 @@ void WriteBayHeader(const BayResult& bay, std::ostream& out) {
   }
 }
 
-void WriteStackTable(const BayResult& bay, std::ostream& out) {
-  Table table({{"stack", true},
-               {"weight t"},
-               {"unlashed"},
-               {"lashed"},
-               {"util"},
-               {"governing", true},
-               {"case", true},
-               {"tier", true},
-               {"verdict", true}});
+void WriteStackTable(const BayResult& bay, bool plan, std::ostream& out) {
+  std::vector<Table::Column> columns = {{"stack", true}, {"weight t"},        {"unlashed"},   {"lashed"},
+                                        {"util"},        {"governing", true}, {"case", true}, {"tier", true}};
+  // From a stowage plan: the governing container's position and number.
+  if (plan) columns.insert(columns.end(), {{"position", true}, {"container", true}});
+  columns.push_back({"verdict", true});
+  Table table(columns);
   for (const StackResult& stack : bay.stacks) {
     const TierResult* tier = stack.GoverningTier();
     if (!tier) {
-      table.Add({stack.label, Fixed(0.0, 2), "-", "-", "-", "empty", "", "", ""});
+      std::vector<std::string> cells = {stack.label, Fixed(0.0, 2), "-", "-", "-", "empty", "", ""};
+      if (plan) cells.insert(cells.end(), {"", ""});
+      cells.push_back(stack.incomplete ? "INCOMPLETE" : "");
+      table.Add(cells);
       continue;
     }
     const ItemValue* item = tier->Governing();
-    table.Add({stack.label, Fixed(stack.weight, 2), Ratio(stack.maxUnlashed),
-               stack.lashed ? Ratio(stack.maxLashed) : "-", Ratio(stack.utilisation), GoverningText(*tier),
-               item ? item->caseName : "", tier->label,
-               bay.evaluated ? Verdict(stack.fail) : "NOT EVALUATED"});
+    std::vector<std::string> cells = {stack.label,
+                                      Fixed(stack.weight, 2),
+                                      Ratio(stack.maxUnlashed),
+                                      stack.lashed ? Ratio(stack.maxLashed) : "-",
+                                      Ratio(stack.utilisation),
+                                      GoverningText(*tier),
+                                      item ? item->caseName : "",
+                                      tier->label};
+    if (plan) cells.insert(cells.end(), {tier->planPosition, tier->container});
+    cells.push_back(StackVerdict(stack, bay.evaluated));
+    table.Add(cells);
   }
   table.Print(out, "  ");
 }
@@ -106,11 +113,16 @@ void WriteBaySummary(const BayResult& bay, std::ostream& out) {
   for (const StackResult& stack : bay.stacks) loaded += stack.GoverningTier() ? 1 : 0;
   if (!bay.evaluated) {
     out << "NOT EVALUATED: the library refused the bay (see the warnings)\n";
-  } else if (bay.failingStacks == 0) {
+  } else if (bay.failingStacks == 0 && bay.planNotEvaluated == 0) {
     out << "all " << loaded << " loaded stacks PASS\n";
   } else {
-    out << bay.failingStacks << " of " << loaded << " loaded stacks FAIL (" << bay.failingTiers
-        << " positions over their allowables)\n";
+    if (bay.failingStacks > 0) {
+      out << bay.failingStacks << " of " << loaded << " loaded stacks FAIL (" << bay.failingTiers
+          << " positions over their allowables)" << (bay.planNotEvaluated > 0 ? "; " : "\n");
+    }
+    if (bay.planNotEvaluated > 0) {
+      out << "INCOMPLETE: " << bay.planNotEvaluated << " containers of the plan at this bay not evaluated\n";
+    }
   }
 }
 
@@ -119,12 +131,14 @@ std::string ItemCell(const ItemValue& item) {
   return Fixed(item.force, 1) + " " + Ratio(item.ratio) + " " + item.caseName;
 }
 
-void WriteStackDetail(const BayResult& bay, const StackResult& stack, std::ostream& out) {
+void WriteStackDetail(const BayResult& bay, const StackResult& stack, bool plan, std::ostream& out) {
   out << "\n  stack " << stack.label << " (row index " << stack.index << "), "
       << (stack.lashed ? "lashed" : "unlashed") << ", base " << Fixed(stack.baseZ, 2) << " m"
       << (stack.bridgeTier > 0 ? ", lashing bridge at " + Fixed(stack.bridgeZ, 2) + " m" : std::string())
       << "; per item: force kN in the governing case, ratio at the TOTAL, governing case\n";
   std::vector<Table::Column> columns = {{"tier", true}, {"type", true}, {"weight t"}, {"wind", true}};
+  const std::size_t headCells = plan ? 6 : 4;
+  if (plan) columns.insert(columns.begin() + 1, {{"position", true}, {"container", true}});
   if (stack.lashed) columns.push_back({"end", true});
   const int items = stack.lashed ? kEndItems : kUnlashedItems;
   // The unlashed items are the first five of an end's.
@@ -137,11 +151,12 @@ void WriteStackDetail(const BayResult& bay, const StackResult& stack, std::ostre
     const TierResult& tier = *it;
     std::vector<std::string> head = {tier.label, tier.weight > 0.0 ? tier.typeName : "(empty)",
                                      Fixed(tier.weight, 2), WindText(tier.wind)};
+    if (plan) head.insert(head.begin() + 1, {tier.planPosition, tier.container});
     if (!tier.inStack) {
       table.Add(head);
       continue;
     }
-    const std::string verdict = bay.evaluated ? Verdict(tier.fail) : "NOT EVALUATED";
+    const std::string verdict = PositionVerdict(stack, tier, bay.evaluated);
     if (!stack.lashed) {
       std::vector<std::string> row = head;
       for (const ItemValue& item : tier.unlashed) row.push_back(ItemCell(item));
@@ -151,7 +166,7 @@ void WriteStackDetail(const BayResult& bay, const StackResult& stack, std::ostre
       continue;
     }
     for (const Basis end : {Basis::End1, Basis::End2}) {
-      std::vector<std::string> row = end == Basis::End1 ? head : std::vector<std::string>(4);
+      std::vector<std::string> row = end == Basis::End1 ? head : std::vector<std::string>(headCells);
       row.push_back(BasisName(end));
       for (const ItemValue& item : end == Basis::End1 ? tier.end1 : tier.end2) row.push_back(ItemCell(item));
       const bool governs = tier.basis == end;
@@ -202,16 +217,41 @@ void WriteTables(const ShipResult& result, const Provenance& run, bool detail, s
       << Fixed(result.draught, 2) << " m, Cb " << Fixed(result.blockCoef, 3) << "\n";
   out << "Utilisation: the largest ratio of force to allowable over all load cases (TOTAL); "
          "above 1.000 fails.\n";
+  const bool plan = result.plan.has_value();
   for (const BayResult& bay : result.bays) {
     WriteBayHeader(bay, out);
-    WriteStackTable(bay, out);
+    WriteStackTable(bay, plan, out);
     WriteBaySummary(bay, out);
     if (!detail) continue;
     for (const StackResult& stack : bay.stacks) {
-      if (!stack.tiers.empty()) WriteStackDetail(bay, stack, out);
+      if (!stack.tiers.empty()) WriteStackDetail(bay, stack, plan, out);
     }
   }
+  if (plan) {
+    std::size_t placed = 0;
+    for (const BayResult& bay : result.bays) {
+      for (const StackResult& stack : bay.stacks) {
+        for (const TierResult& tier : stack.tiers) placed += tier.planPosition.empty() ? 0 : 1;
+      }
+    }
+    out << "\n";
+    WritePlanSummary(*result.plan, out);
+    out << "  " << placed << " of them at the positions of the bays above\n";
+  }
   out << "\n" << result.Verdict().Text() << "\n";
+}
+
+void WritePlanSummary(const PlanSummary& plan, std::ostream& out) {
+  out << "Plan " << plan.source << " (" << plan.version
+      << (plan.vessel.empty() ? std::string() : ", vessel " + plan.vessel)
+      << (plan.voyage.empty() ? std::string() : ", voyage " + plan.voyage) << "): " << plan.containers
+      << " containers, " << plan.notEvaluated.size() << " not evaluated\n";
+  if (plan.notEvaluated.empty()) return;
+  Table table({{"position", true}, {"container", true}, {"segment"}, {"not evaluated: why", true}});
+  for (const NotEvaluated& n : plan.notEvaluated) {
+    table.Add({n.position, n.container.empty() ? "-" : n.container, std::to_string(n.segment), n.reason});
+  }
+  table.Print(out, "  ");
 }
 
 }  // namespace tavo_calc

@@ -32,7 +32,11 @@ from typing import Any, Callable
 import tavocalc
 from tavocalc.distributed import evaluate_many
 
-EXAMPLES = sorted((pathlib.Path(__file__).resolve().parents[2] / "examples").glob("*.json"))
+EXAMPLES = sorted(
+    p
+    for p in (pathlib.Path(__file__).resolve().parents[2] / "examples").glob("*.json")
+    if not p.name.endswith(".profile.json")  # vessel profiles: no containers
+)
 
 
 def median_time(f: Callable[[], Any], repeat: int) -> float:

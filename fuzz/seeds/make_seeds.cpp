@@ -1,11 +1,13 @@
 // Writes the seed corpora of the fuzz targets into <dir>/archive_read and
 // <dir>/legacy_read: streams written by the library itself and streams of
 // every version built by the tests' own writers, each behind the selector
-// byte that the target reads first.
+// byte that the target reads first; and into <dir>/baplie_read small bay plan
+// messages of both BAPLIE families.
 #include <TavoCalcAPI/TavoCalcAPI.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,30 @@ ShipLayout SmallShip() {
   return layout;
 }
 
+// Small bay plans: 2.2 with a service string advice, 3.1 with the default
+// separators and line breaks, groups, release characters, custom separators.
+void WriteBaplieSeeds(const std::string& dir) {
+  const std::vector<std::pair<const char*, std::string>> seeds = {
+      {"baplie22",
+       "UNA:+.? 'UNB+UNOA:2+S+R+261218:0900+REF'UNH+1+BAPLIE:D:95B:UN:SMDG22'BGM++REF+9'"
+       "TDT+20+V1+++C:172:20+++CALL:103::NAME'LOC+147+0220982::5'FTX+AAA+++A?+B?:C'MEA+WT++KGM:21000'"
+       "MEA+VGM++KGM:20500'DIM+5+CMT:30'TMP+2+-18:CEL'LOC+9+DEHAM'LOC+11+NLRTM'EQD+CN+ABCU1234560+45R1+++5'"
+       "LOC+147+0210184::5'MEA+WT++LBR:30000'EQD+CN+ABCU7654321+22G1+++4'DGS+IMD+3+1203'UNT+17+1'UNZ+1+REF'"},
+      {"baplie31",
+       "UNB+UNOA:3+S+R+20261218:0900+REF'\nUNH+1+BAPLIE:D:13B:UN:SMDG31'\nBGM+659+REF+9'\n"
+       "LOC+147+0020082::5'\nEQD+CN+ABCU1234560:6346:5+L5G1:6346:5+++5'\nMEA+AAE+VGM+KGM:25000'\n"
+       "LOC+147+0030102::5'\nEQD+BB+X'\nUNT+8+1'\nUNZ+1+REF'\n"},
+      {"groups",
+       "UNB+UNOA:2+S+R+D+REF'UNG+BAPLIE+S+R+D+G'UNH+1+BAPLIE:D:95B:UN:SMDG21'LOC+147+0060182::5'"
+       "MEA+WT++KGM:9000'EQD+CN+ABCU1234560+42G1'UNT+5+1'UNE+1+G'UNZ+1+REF'"},
+      {"separators",
+       "UNA|*,! ~UNB*UNOA|2*S*R*D*REF~UNH*1*BAPLIE|D|95B|UN|SMDG22~LOC*147*0220182||5~"
+       "MEA*VGM**KGM|20500,5~EQD*CN*ABCU1234560*45G1~UNT*5*1~UNZ*1*REF~"},
+  };
+  std::filesystem::create_directories(dir);
+  for (const auto& [name, text] : seeds) std::ofstream(dir + name, std::ios::binary) << text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,5 +101,6 @@ int main(int argc, char** argv) {
     WriteSeed(legacy + "built_v" + std::to_string(v) + "_3bays", static_cast<unsigned>(v + 16),
               LegacyStream(v, three));
   }
+  WriteBaplieSeeds(dir + "/baplie_read/");
   return 0;
 }

@@ -10,19 +10,20 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "Bindings.h"
-#include "ModelBuilder.h"
-#include "Provenance.h"
-#include "Sha256.h"
+#include "EvaluateDescription.h"
 #include "Names.h"
+#include "Provenance.h"
 #include "Reports.h"
 #include "Results.h"
 #include "ShipParser.h"
+#include "StowagePlan.h"
 
 namespace tavo_python {
 
@@ -105,23 +106,34 @@ struct Outcome {
 
 std::string Message(const tavo_calc::Warning& w) { return w.place.Describe() + ": " + w.text; }
 
-Outcome Evaluate(const std::string& text, const std::string& sourceName, bool report) {
-  const tavo_calc::ShipDesc ship = tavo_calc::ParseShip(text, sourceName);
+Outcome Evaluate(const std::string& text, const std::string& sourceName,
+                 const std::optional<std::string>& plan, const std::string& planName,
+                 const tavo_calc::EvaluationOptions& options, bool report) {
+  // A description, or a vessel profile with a stowage plan, read as
+  // tavo-calc reads its files.
+  tavo_calc::PlanSource planSource;
+  if (plan) {
+    planSource.name = planName;
+    planSource.read = [&] { return *plan; };
+  }
+  planSource.option = "evaluate(..., plan=...)";
+  const tavo_calc::ShipInput input = tavo_calc::ParseShipInput(text, sourceName, planSource);
   Outcome out;
   ModelReset reset;
   tavo_calc::Session session;
-  tavo_calc::BuildModel(ship, session);
-  for (const tavo_calc::Warning& w : session.TakeWarnings()) out.messages.push_back(Message(w));
-  std::vector<int> bays;
-  for (std::size_t b = 0; b < theShip().BayCount(); ++b) bays.push_back(static_cast<int>(b));
-  // Threads and other evaluation options go here once the front end takes them.
-  out.result = tavo_calc::EvaluateModel(session, bays, &ship);
+  out.result = tavo_calc::EvaluateDescription(input.ship, session, options, input.plan);
+  // In the order tavo-calc prints them: the plan's, the whole ship's, then
+  // bay by bay.
+  if (input.plan) {
+    for (const std::string& w : input.plan->warnings) out.messages.push_back(input.plan->source + ": " + w);
+  }
+  for (const tavo_calc::Warning& w : out.result.warnings) out.messages.push_back(Message(w));
   for (const tavo_calc::BayResult& bay : out.result.bays) {
     for (const tavo_calc::Warning& w : bay.warnings) out.messages.push_back(Message(w));
   }
   if (report) {
     tavo_calc::Provenance run =
-        tavo_calc::MakeProvenance("tavocalc", TAVO_VERSION, {{sourceName, tavo_calc::Sha256Hex(text)}});
+        tavo_calc::MakeProvenance("tavocalc", TAVOCALCAPI_VERSION_STRING, input.inputs);
     run.ruleEdition = out.result.ruleEdition;
     out.json = tavo_calc::JsonReport(out.result, run);
   }
@@ -156,7 +168,7 @@ Table PositionTable(const tavo_calc::ShipResult& result) {
     for (const tavo_calc::StackResult& stack : bay.stacks) {
       for (const tavo_calc::TierResult& tier : stack.tiers) {
         if (!tier.inStack) continue;
-        const std::string verdict = tavo_calc::PositionVerdict(tier, bay.evaluated);
+        const std::string verdict = tavo_calc::PositionVerdict(stack, tier, bay.evaluated);
         for (int i = 0; i < tavo_calc::kEndItems; ++i) {
           const auto k = static_cast<std::size_t>(i);
           const bool unlashed = i < tavo_calc::kUnlashedItems;
@@ -193,12 +205,22 @@ Table PositionTable(const tavo_calc::ShipResult& result) {
   return table;
 }
 
-py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, bool report) {
+py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, bool report, int threads,
+                          bool allowZeroMotion, const std::optional<py::bytes>& planText,
+                          const std::string& planName) {
   const std::string content = text;
-  const Outcome out = Run([&] { return Evaluate(content, sourceName, report); });
+  std::optional<std::string> plan;
+  if (planText) plan = std::string(*planText);
+  tavo_calc::EvaluationOptions options;
+  options.threads = threads;
+  options.allowZeroMotion = allowZeroMotion;
+  options.zeroMotionAllowance = "allow_zero_motion=True";
+  const Outcome out = Run([&] { return Evaluate(content, sourceName, plan, planName, options, report); });
   py::dict d;
   d["json"] = report ? py::object(py::str(out.json)) : py::object(py::none());
-  d["verdict"] = out.result.Verdict().Word();
+  const tavo_calc::ShipVerdict verdict = out.result.Verdict();
+  d["verdict"] = verdict.Word();
+  d["verdict_text"] = verdict.Text();
   d["ship_name"] = out.result.name;
   d["rule_edition"] = out.result.ruleEdition;
   d["messages"] = out.messages;
@@ -211,7 +233,10 @@ py::dict EvaluateToPython(const py::bytes& text, const std::string& sourceName, 
 
 void BindEvaluation(py::module_& m) {
   m.def("_evaluate", &EvaluateToPython, py::arg("text"), py::arg("source_name"), py::arg("report") = true,
-        "Evaluates a ship description (UTF-8 JSON text); see tavocalc.evaluate.");
+        py::arg("threads") = 0, py::arg("allow_zero_motion") = false, py::arg("plan") = py::none(),
+        py::arg("plan_name") = "",
+        "Evaluates a ship description, or a vessel profile with the stowage plan (a BAPLIE message) plan; "
+        "see tavocalc.evaluate.");
 }
 
 }  // namespace tavo_python

@@ -5,7 +5,7 @@ tables::
 
     import tavocalc
     ev = tavocalc.evaluate("examples/feeder-1700.json")
-    ev.verdict        # "PASS" or "FAIL"
+    ev.verdict        # "PASS", "FAIL" or "NO VERDICT" (no loaded stack)
     ev.stacks         # pandas DataFrame, one row per stack
     ev.positions      # pandas DataFrame, one row per position and item
     ev.to_json()      # the report of `tavo-calc evaluate --json`
@@ -41,7 +41,7 @@ from ._tavocalc import (
     get_message_callback,
     set_message_callback,
 )
-from ._evaluation import Evaluation, Source, evaluate
+from ._evaluation import Evaluation, Plan, Source, evaluate
 from . import lowlevel
 
 __all__ = [
@@ -49,6 +49,7 @@ __all__ = [
     "evaluate",
     "Evaluation",
     "Source",
+    "Plan",
     "Error",
     "InvalidArgument",
     "NumericError",

@@ -9,6 +9,7 @@ import numpy.typing
 #: A per-load-case result array: float64, shape (25,), a view of its record.
 CaseArray = numpy.typing.NDArray[numpy.float64]
 
+#: The version of the loaded TavoCalcAPI library (TavoGetVersion()); the package is versioned with it.
 __version__: str
 CASE_SLOTS: int
 HOLD_CAPACITY_COLUMNS: int
@@ -404,9 +405,18 @@ class SQmOutputInfo:
     arrLiftingReliefEnd1: CaseArray
     arrLiftingReliefEnd2: CaseArray
 
-def _evaluate(text: bytes, source_name: str, report: bool = True) -> dict[str, Any]:
+def _evaluate(
+    text: bytes,
+    source_name: str,
+    report: bool = True,
+    threads: int = 0,
+    allow_zero_motion: bool = False,
+    plan: Optional[bytes] = None,
+    plan_name: str = "",
+) -> dict[str, Any]:
     """
-    Evaluates a ship description (UTF-8 JSON text); see tavocalc.evaluate.
+    Evaluates a ship description, or a vessel profile with the stowage plan (a BAPLIE message) plan; see
+    tavocalc.evaluate.
     """
 def add_bay_data(info: SQmBayInfo) -> int:
     """

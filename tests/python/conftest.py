@@ -17,7 +17,9 @@ import tavocalc
 from tavocalc import lowlevel as ll
 
 SOURCE = pathlib.Path(os.environ.get("TAVO_SOURCE_DIR", pathlib.Path(__file__).resolve().parents[2]))
-EXAMPLES = sorted((SOURCE / "examples").glob("*.json"))
+# The example ship descriptions; the vessel profiles beside them hold no
+# containers and are read with a stowage plan by tavo-calc only.
+EXAMPLES = sorted(p for p in (SOURCE / "examples").glob("*.json") if not p.name.endswith(".profile.json"))
 FEEDER = SOURCE / "examples" / "feeder-1700.json"
 TOOL = os.environ.get("TAVO_CALC", str(SOURCE / "build" / "release" / "bin" / "tavo-calc"))
 

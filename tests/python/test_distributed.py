@@ -53,6 +53,22 @@ def test_every_stack_of_every_source_and_the_failure_in_its_row(cluster, tmp_pat
     assert table["bay_index"].dtype == "Int64"
 
 
+def test_a_profile_with_its_plan_is_one_source(cluster):
+    profile = FEEDER.with_name("feeder-1700.profile.json")
+    plan = FEEDER.with_name("feeder-1700.baplie")
+    sources = [(str(profile), str(plan)), (json.loads(profile.read_text(encoding="utf-8")), plan.read_bytes()),
+               (str(FEEDER), str(plan))]
+    table = evaluate_many(sources, cluster)
+    expected = tavocalc.evaluate(FEEDER, report=False).stacks
+    for index, name in ((0, f"{profile} + {plan}"), (1, "<dict 1> + <plan>")):
+        rows = table[table["source_index"] == index]
+        assert (rows["source"] == name).all() and (rows["ship_verdict"] == "PASS").all()
+        assert list(rows["utilisation"].fillna(-1)) == list(expected["utilisation"].fillna(-1))
+    refused = table[table["source_index"] == 2]
+    assert list(refused["ship_verdict"]) == ["ERROR"]
+    assert "a stowage plan is evaluated on a vessel profile" in refused.iloc[0].error
+
+
 def test_command_line(tmp_path):
     out = tmp_path / "stacks.csv"
     run = subprocess.run([sys.executable, "-m", "tavocalc", str(FEEDER), str(tmp_path / "missing.json"),
@@ -61,3 +77,8 @@ def test_command_line(tmp_path):
     assert f"{FEEDER}: PASS (42 stacks, 0 failing)" in run.stdout
     assert "missing.json: ERROR: FileNotFoundError" in run.stdout
     assert out.read_text(encoding="utf-8").startswith(",".join(SOURCE_COLUMNS) + ",bay,")
+    profile, plan = FEEDER.with_name("feeder-1700.profile.json"), FEEDER.with_name("feeder-1700.baplie")
+    run = subprocess.run([sys.executable, "-m", "tavocalc", "--profile", str(profile), str(plan), "--workers", "1"],
+                         capture_output=True, text=True, timeout=300)
+    assert run.returncode == 0, run.stderr
+    assert run.stdout == f"{profile} + {plan}: PASS (42 stacks, 0 failing)\n"

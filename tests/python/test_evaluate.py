@@ -13,7 +13,7 @@ import pytest
 import tavocalc
 from tavocalc import lowlevel as ll
 
-from conftest import EXAMPLES, FEEDER, TOOL
+from conftest import EXAMPLES, FEEDER, SOURCE, TOOL
 
 # A date or time in the report differs between runs; the program that made
 # it ("tool", "tool_version" of the provenance) is the Python package here.
@@ -35,10 +35,10 @@ def results(evaluation):
     return report
 
 
-def tool_json(path, tmp_path):
+def tool_json(path, tmp_path, *options):
     out = tmp_path / "report.json"
-    run = subprocess.run([TOOL, "evaluate", str(path), "--json", str(out)], capture_output=True, text=True,
-                         timeout=300)
+    run = subprocess.run([TOOL, "evaluate", str(path), "--json", str(out), *options], capture_output=True,
+                         text=True, timeout=300)
     assert run.returncode in (0, 1), run.stderr
     return json.loads(out.read_text(encoding="utf-8"))
 
@@ -163,6 +163,97 @@ def test_library_messages_arrive_as_warnings_or_at_the_callback():
         warnings.simplefilter("error")
         tavocalc.evaluate(refused_bay())
     assert received == texts
+
+
+def without_date(evaluation):
+    report = json.loads(evaluation.to_json())
+    del report["provenance"]["date"]
+    return report
+
+
+def refused_in_two_bays():
+    # The refused stack of refused_bay() in the second and the last bay of
+    # the whole feeder: messages of two bays among bays without any.
+    ship = json.loads(FEEDER.read_text(encoding="utf-8"))
+    stack = refused_bay()["bays"][0]["stacks"][4]
+    for b in (1, len(ship["bays"]) - 1):
+        ship["bays"][b]["stacks"][4] = stack
+    return ship
+
+
+@pytest.mark.parametrize("threads", [1, 2, 0])
+def test_every_thread_count_gives_the_same_results(threads, evaluations):
+    # The 48 bays of the largest ship, tables only; the report of the feeder
+    # and the messages of two bays, in bay order.
+    megamax = SOURCE / "examples" / "megamax-24000.json"
+    serial = tavocalc.evaluate(megamax, threads=1, report=False)
+    parallel = tavocalc.evaluate(megamax, threads=threads, report=False)
+    assert parallel.stacks.equals(serial.stacks) and parallel.positions.equals(serial.positions)
+    assert without_date(tavocalc.evaluate(FEEDER, threads=threads)) == without_date(evaluations[FEEDER.name])
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")
+        refused = [tavocalc.evaluate(refused_in_two_bays(), threads=n) for n in (1, threads)]
+    assert refused[1].messages == refused[0].messages
+    bays = [m.split(" (index")[0] for m in refused[0].messages]
+    half = len(bays) // 2
+    assert half >= 2 and bays == ["bay 22 deck"] * half + ["bay 22 hold"] * half
+    assert without_date(refused[1]) == without_date(refused[0])
+
+
+def test_a_negative_thread_count_is_refused():
+    with pytest.raises(tavocalc.InvalidArgument, match="-1"):
+        tavocalc.evaluate(FEEDER, threads=-1)
+    assert ll.get_cnt_of_bay() == 0
+
+
+def test_the_tools_checks_and_warnings(tmp_path):
+    # A bay without ship motion, and stowage warnings and library messages in
+    # two bays: refused as the tool refuses it; allowed, the report equals the
+    # tool's, the warnings with their bays.
+    ship = refused_in_two_bays()
+    ship["bays"][0]["service_route"] = "User-Defined"
+    with pytest.raises(tavocalc.DescriptionError) as raised:
+        tavocalc.evaluate(ship)
+    assert str(raised.value).startswith('bays[0].service_route: bay 06 deck: the service route '
+                                        '"User-Defined" applies no ship motion')
+    assert "allow_zero_motion=True" in str(raised.value)
+    path = tmp_path / "ship.json"
+    path.write_text(json.dumps(ship), encoding="utf-8")
+    with pytest.warns(tavocalc.LibraryMessage):
+        evaluation = tavocalc.evaluate(path, allow_zero_motion=True)
+    report = json.loads(evaluation.to_json())
+    assert stable(report) == stable(tool_json(path, tmp_path, "--allow-zero-motion"))
+    assert report["whole_ship"]["no_motion_bays"] == ["06 deck"]
+    texts = [[w["text"] for w in bay["warnings"]] for bay in report["bays"]]
+    assert texts[0] == [] and texts[2] == []
+    for bay in (1, 3):
+        assert any("stands over the empty position" in t for t in texts[bay])
+        assert any(t.startswith("Short(1 tier) lashing is need") for t in texts[bay])
+    assert len(evaluation.messages) == sum(map(len, texts))
+
+
+def unloaded(ship):
+    for bay in ship["bays"]:
+        bay.pop("lashing", None)
+        for stack in bay["stacks"]:
+            stack["tiers"] = [None] * len(stack["tiers"])
+            stack.pop("lashing", None)
+    return ship
+
+
+@pytest.mark.parametrize("example, change, verdict, text", [
+    ("feeder-1700.json", None, "PASS", "Whole ship: PASS, all 42 loaded stacks in 4 bays pass"),
+    ("postpanamax-8500.json", None, "FAIL", "failing bays: 18 deck; failing stacks: 18 deck 09"),
+    ("feeder-1700.json", unloaded, "NO VERDICT", "Whole ship: NO VERDICT, no loaded stack in the 4 bays"),
+])
+def test_the_whole_ship_verdict(example, change, verdict, text, tmp_path):
+    # An unloaded ship judges no stack: no verdict, and not a pass.
+    ship = json.loads((SOURCE / "examples" / example).read_text(encoding="utf-8"))
+    path = tmp_path / example
+    path.write_text(json.dumps(change(ship) if change else ship), encoding="utf-8")
+    evaluation = tavocalc.evaluate(path, report=False)
+    assert evaluation.verdict == verdict and text in evaluation.verdict_text
+    assert tool_json(path, tmp_path)["verdict"] == verdict
 
 
 @pytest.mark.parametrize("spoil, error, message", [

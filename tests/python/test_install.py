@@ -44,6 +44,7 @@ def test_installed_package_runs_on_its_own(tmp_path):
 
 
 def test_the_version_is_the_library_version():
+    import json
     import re
 
     import tavocalc
@@ -51,3 +52,5 @@ def test_the_version_is_the_library_version():
 
     project = re.search(r"project\(TavoCalcAPI\s+VERSION\s+([0-9.]+)", (SOURCE / "CMakeLists.txt").read_text())
     assert project and tavocalc.__version__ == project.group(1)
+    provenance = json.loads(tavocalc.evaluate(FEEDER).to_json())["provenance"]
+    assert provenance["library_version"] == provenance["tool_version"] == tavocalc.__version__

@@ -297,18 +297,188 @@ def megamax():
     }
 
 
+# --- Vessel profiles and stowage plans ----------------------------------------
+# The profile of a ship is its description without the containers; the plans
+# carry exactly the containers of the description, so that the description
+# and the profile with either plan give the same results.
+
+ISO_CODES = {"40'x8'x9'6": "45G1", "40'x8'x8'6": "42G1", "20'x8'x8'6": "22G1"}
+LONG_TYPES = {"40'x8'x9'6", "40'x8'x8'6"}
+LETTER_VALUES = {c: v for c, v in zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                                      [10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28,
+                                       29, 30, 31, 32, 34, 35, 36, 37, 38])}
+PORTS = ["NLRTM", "DEHAM", "BEANR", "GBFXT"]
+
+
+def check_digit(code):
+    """The ISO 6346 check digit of owner code, category and serial number."""
+    total = 0
+    for i, ch in enumerate(code):
+        value = LETTER_VALUES[ch] if ch.isalpha() else int(ch)
+        total += value * (1 << i)
+    return total % 11 % 10
+
+
+def row_number(n, r):
+    """Plan row of stack r of n, from starboard: 11 stacks are 09 .. 01 00 02 .. 10."""
+    h = n // 2
+    if n % 2 == 0:
+        return n - 1 - 2 * r if r < h else 2 * (r - h) + 2
+    if r < h:
+        return n - 2 - 2 * r
+    return 0 if r == h else 2 * (r - h)
+
+
+def tier_entries(bay, stack):
+    """(type, weight) of every container of a stack, bottom first."""
+    default = stack.get("type", bay.get("type"))
+    out = []
+    for t in stack["tiers"]:
+        if isinstance(t, dict):
+            out.append((t.get("type", default), t["weight"]))
+        elif t is not None and t > 0:
+            out.append((default, t))
+        else:
+            out.append(None)
+    return out
+
+
+def plan_bay(number, type_name):
+    """20-foot containers stand in odd bays, 40-foot ones in even ones."""
+    if type_name in LONG_TYPES:
+        return number
+    return number if number % 2 else number - 1
+
+
+def profile_of(ship):
+    profile = {"format": "tavo-calc profile 1",
+               "comment": "The vessel profile of the example ship: bays, stacks, lashing, no containers.",
+               "ship": ship["ship"], "bays": []}
+    for bay in ship["bays"]:
+        types = {e[0] for s in bay["stacks"] for e in tier_entries(bay, s) if e}
+        numbers = sorted({plan_bay(bay["number"], t) for t in types})
+        out = {}
+        for key, value in bay.items():
+            if key == "stacks":
+                out["tiers"] = max(len(s["tiers"]) for s in bay["stacks"])
+                out["stacks"] = []
+                for s in value:
+                    stack = {k: v for k, v in s.items() if k != "tiers"}
+                    if len(s["tiers"]) < out["tiers"]:
+                        stack["tiers"] = len(s["tiers"])  # a lower stack: its positions
+                    out["stacks"].append(stack)
+            else:
+                out[key] = value
+            if key == "number":
+                out["plan_bays"] = numbers
+        profile["bays"].append(out)
+    return profile
+
+
+def containers_of(ship, owner):
+    """Every container of the ship with its plan position and what a plan says of it."""
+    out = []
+    serial = 0
+    for b, bay in enumerate(ship["bays"]):
+        deck = bay["location"] == "deck"
+        n = len(bay["stacks"])
+        for r, stack in enumerate(bay["stacks"]):
+            for t, entry in enumerate(tier_entries(bay, stack)):
+                if entry is None:
+                    continue
+                type_name, weight = entry
+                serial += 1
+                number = owner + "U" + "%06d" % serial
+                number += str(check_digit(number))
+                code = ISO_CODES[type_name]
+                reefer = deck and r == n // 2 and t == 0
+                if reefer:
+                    code = code[:2] + "R1"
+                position = "%03d%02d%02d" % (plan_bay(bay["number"], type_name), row_number(n, r),
+                                             (82 if deck else 2) + 2 * t)
+                out.append({
+                    "position": position, "number": number, "code": code,
+                    "kg": int(round(weight * 1000)), "empty": weight < 4.0,
+                    "pod": PORTS[serial % len(PORTS)], "reefer": reefer,
+                    "dg": serial % 37 == 5 and not reefer,
+                })
+    return out
+
+
+def baplie2(ship, reference, containers):
+    """A BAPLIE 2.2 message (D.95B) with a service string advice and a line per segment."""
+    seg = ["UNB+UNOA:2+TAVOCALC+RECEIVER+261218:0900+" + reference,
+           "UNH+1+BAPLIE:D:95B:UN:SMDG22", "BGM++" + reference + "+9", "DTM+137:2612180900:201",
+           "TDT+20+V001E+++TAV:172:20+++CALL1:103::" + ship["ship"]["name"].split(" (")[0],
+           "LOC+5+DEHAM:139:6", "LOC+61+NLRTM:139:6", "DTM+178:2612180800:201", "DTM+132:2612201200:201",
+           "RFF+VON:V001E"]
+    for c in containers:
+        seg.append("LOC+147+" + c["position"] + "::5")
+        seg.append("FTX+AAA+++GENERAL CARGO?: STOW AS PLANNED")
+        seg.append("MEA+WT++KGM:%d" % c["kg"])
+        seg.append("MEA+VGM++KGM:%d" % c["kg"])
+        if c["reefer"]:
+            seg.append("TMP+2+-18:CEL")
+        seg.append("LOC+9+DEHAM")
+        seg.append("LOC+11+" + c["pod"])
+        seg.append("RFF+BM:1")
+        seg.append("EQD+CN+%s+%s+++%d" % (c["number"], c["code"], 4 if c["empty"] else 5))
+        seg.append("NAD+CA+TAV:172:20")
+        if c["dg"]:
+            seg.append("DGS+IMD+3+1203")
+    count = len(seg)  # from UNH on, with UNT
+    seg.append("UNT+%d+1" % count)
+    seg.append("UNZ+1+" + reference)
+    return "UNA:+.? '\n" + "".join(s + "'\n" for s in seg)
+
+
+def baplie3(ship, reference, containers):
+    """A BAPLIE 3.1 message (D.13B), default separators, a line per segment."""
+    seg = ["UNB+UNOA:3+TAVOCALC+RECEIVER+20261218:0900+" + reference,
+           "UNH+1+BAPLIE:D:13B:UN:SMDG31", "BGM+659+" + reference + "+9", "DTM+137:202612180900:203",
+           "RFF+VON:V001E", "NAD+CA+TAV:LINES:306",
+           "TDT+20+V001E+++TAV:LINES:306+++9123456:IMO:146:" + ship["ship"]["name"].split(" (")[0],
+           "LOC+5+DEHAM:139:6", "LOC+61+NLRTM:139:6", "DTM+133:202612201200:203"]
+    for c in containers:
+        seg.append("LOC+147+" + c["position"] + "::5")
+        seg.append("EQD+CN+%s:6346:5+%s:6346:5+++%d" % (c["number"], c["code"], 4 if c["empty"] else 5))
+        seg.append("NAD+CF+TAV:LINES:306")
+        seg.append("MEA+AAE+VGM+KGM:%d" % c["kg"])
+        if c["reefer"]:
+            seg.append("TMP+2+-18.0:CEL")
+        seg.append("LOC+9+DEHAM:139:6")
+        seg.append("LOC+11+" + c["pod"] + ":139:6")
+        if c["dg"]:
+            seg.append("DGS+IMD+3+1203")
+    count = len(seg)
+    seg.append("UNT+%d+1" % count)
+    seg.append("UNZ+1+" + reference)
+    return "".join(s + "'\n" for s in seg)
+
+
+def write(name, text):
+    path = os.path.join(OUT, name)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    print("wrote", os.path.relpath(path))
+
+
 def main():
     ships = {
-        "feeder-1700.json": feeder(),
-        "postpanamax-8500.json": postpanamax(),
-        "ultra-large-20000.json": ultralarge(),
-        "megamax-24000.json": megamax(),
+        "feeder-1700": feeder(),
+        "postpanamax-8500": postpanamax(),
+        "ultra-large-20000": ultralarge(),
+        "megamax-24000": megamax(),
     }
+    owners = {"feeder-1700": "NFD", "postpanamax-8500": "EUB"}
     for name, ship in ships.items():
-        path = os.path.join(OUT, name)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(emit(ship) + "\n")
-        print("wrote", os.path.relpath(path))
+        write(name + ".json", emit(ship) + "\n")
+        write(name + ".profile.json", emit(profile_of(ship)) + "\n")
+        if name in owners:
+            containers = containers_of(ship, owners[name])
+            reference = name.replace("-", "").upper()[:14]
+            write(name + ".baplie", baplie2(ship, reference, containers))
+            write(name + ".baplie3", baplie3(ship, reference, containers))
 
 
 if __name__ == "__main__":

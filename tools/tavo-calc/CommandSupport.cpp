@@ -103,6 +103,11 @@ void PrintWarnings(const std::vector<Warning>& warnings) {
   }
 }
 
+void PrintPlanWarnings(const PlanSummary& plan) {
+  for (const std::string& w : plan.warnings)
+    std::cerr << "tavo-calc: warning: " << plan.source << ": " << w << "\n";
+}
+
 // A bay given by its name, or else by its index.
 int FindBay(const std::string& wanted, const std::string& option) {
   const std::vector<std::string> names = BayNames();

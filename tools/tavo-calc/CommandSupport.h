@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Provenance.h"
+#include "Results.h"
 #include "Session.h"
 
 namespace tavo_calc {
@@ -25,6 +26,9 @@ std::string VersionText();
 
 // The provenance of this run of tavo-calc over the inputs, dated now.
 Provenance RunProvenance(std::vector<InputFile> inputs);
+
+// The warnings of reading a stowage plan.
+void PrintPlanWarnings(const PlanSummary& plan);
 
 // A bay given by its name, or else by its index; an InputError names option.
 int FindBay(const std::string& wanted, const std::string& option);

@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 #include "CommandSupport.h"
 #include "DemoShip.h"
+#include "EvaluateDescription.h"
 #include "ExitCodes.h"
 #include "ModelBuilder.h"
 #include "ModelReader.h"
@@ -20,6 +22,7 @@
 #include "Sha256.h"
 #include "ShipChecks.h"
 #include "ShipParser.h"
+#include "StowagePlan.h"
 
 namespace tavo_calc {
 
@@ -53,22 +56,7 @@ bool ToStandardOutput(const ReportOptions& options) {
 int Report(ShipResult result, Provenance run, const ReportOptions& options,
            const std::vector<Warning>& modelWarnings) {
   run.ruleEdition = result.ruleEdition;
-  // The warnings of a bay that was evaluated go with it into the reports.
-  std::vector<Warning> warnings;
-  std::vector<std::vector<Warning>> before(result.bays.size());
-  for (const Warning& w : modelWarnings) {
-    auto bay = std::find_if(result.bays.begin(), result.bays.end(),
-                            [&](const BayResult& b) { return b.index == w.place.bay; });
-    if (bay == result.bays.end()) {
-      warnings.push_back(w);
-    } else {
-      before[static_cast<std::size_t>(bay - result.bays.begin())].push_back(w);
-    }
-  }
-  for (std::size_t b = 0; b < result.bays.size(); ++b) {
-    std::vector<Warning>& own = result.bays[b].warnings;
-    own.insert(own.begin(), before[b].begin(), before[b].end());
-  }
+  AddModelWarnings(result, modelWarnings);
   std::vector<std::pair<std::string, std::string>> files;
   if (!options.summaryJsonFile.empty()) {
     files.emplace_back(options.summaryJsonFile, SummaryJsonReport(result, run));
@@ -90,28 +78,33 @@ int Report(ShipResult result, Provenance run, const ReportOptions& options,
     WriteTables(result, run, options.detail, std::cout);
     FlushStandardOutput();
   }
-  PrintWarnings(warnings);
+  if (result.plan) PrintPlanWarnings(*result.plan);
+  PrintWarnings(result.warnings);
   for (const BayResult& bay : result.bays) PrintWarnings(bay.warnings);
   return result.AnyFailure() ? kExitFail : kExitOk;
 }
 
-int EvaluateDescription(const ShipDesc& ship, const Provenance& run, const ReportOptions& options) {
+int EvaluateDescription(const ShipDesc& ship, const Provenance& run, const ReportOptions& options,
+                        const std::optional<PlanSummary>& plan = std::nullopt) {
   Session session;
-  BuildModel(ship, session);
-  std::vector<Warning> warnings = StowageWarnings(ship);
-  for (Warning& w : session.TakeWarnings()) warnings.push_back(std::move(w));
-  const ShipResult result = EvaluateModel(session, SelectBays(options.bays), &ship, options.threads);
-  return Report(result, run, options, warnings);
+  const EvaluationOptions evaluation{options.threads, options.allowZeroMotion,
+                                     [&] { return SelectBays(options.bays); }};
+  return Report(tavo_calc::EvaluateDescription(ship, session, evaluation, plan), run, options, {});
+}
+
+// The files a command reads: the description or profile, and the plan.
+std::vector<std::string> InputPaths(const std::string& shipFile, const std::string& baplieFile) {
+  std::vector<std::string> inputs = {shipFile};
+  if (!baplieFile.empty()) inputs.push_back(baplieFile);
+  return inputs;
 }
 
 }  // namespace
 
-int RunEvaluate(const std::string& shipFile, const ReportOptions& options) {
-  CheckOutputPaths({shipFile}, Outputs(options));
-  InputFile input;
-  const ShipDesc ship = ReadShipFile(shipFile, &input);
-  CheckMotion(ship, options.allowZeroMotion);
-  return EvaluateDescription(ship, RunProvenance({input}), options);
+int RunEvaluate(const std::string& shipFile, const std::string& baplieFile, const ReportOptions& options) {
+  CheckOutputPaths(InputPaths(shipFile, baplieFile), Outputs(options));
+  const ShipInput input = ReadShipInput(shipFile, baplieFile);
+  return EvaluateDescription(input.ship, RunProvenance(input.inputs), options, input.plan);
 }
 
 int RunDemo(ReportOptions options) {
@@ -127,8 +120,9 @@ int RunDemo(ReportOptions options) {
   return status;
 }
 
-int RunCheck(const std::string& shipFile, bool allowZeroMotion) {
-  const ShipDesc ship = ReadShipFile(shipFile);
+int RunCheck(const std::string& shipFile, const std::string& baplieFile, bool allowZeroMotion) {
+  const ShipInput input = ReadShipInput(shipFile, baplieFile, true);
+  const ShipDesc& ship = input.ship;
   CheckMotion(ship, allowZeroMotion);
   Session session;
   BuildModel(ship, session);
@@ -146,21 +140,47 @@ int RunCheck(const std::string& shipFile, bool allowZeroMotion) {
       }
     }
   }
+  if (input.profile && !input.plan) {
+    std::cout << shipFile << ": valid vessel profile; " << ship.bays.size() << " bays, " << stacks
+              << " stacks, " << input.profilePositions << " positions\n";
+    return kExitOk;
+  }
   std::cout << shipFile << ": valid; " << ship.bays.size() << " bays, " << stacks << " stacks, " << containers
             << " containers, " << Fixed(weight, 1) << " t\n";
   for (const BayDesc& bay : ship.bays) {
     if (bay.serviceRoute == ZeroMotionRoute())
       std::cout << "bay " << bay.name << ": NO SHIP MOTION will be applied\n";
   }
+  if (input.plan) {
+    WritePlanSummary(*input.plan, std::cout);
+    // Evaluating this plan cannot pass: say so here already.
+    if (!input.plan->Complete()) std::cout << "INCOMPLETE: containers of the plan would not be evaluated\n";
+  }
   FlushStandardOutput();
-  return kExitOk;
+  if (input.plan) PrintPlanWarnings(*input.plan);
+  return input.plan && !input.plan->Complete() ? kExitFail : kExitOk;
 }
 
-int RunSave(const std::string& shipFile, const std::string& archiveFile) {
-  CheckOutputPaths({shipFile}, {{"archive", archiveFile}});
-  const ShipDesc ship = ReadShipFile(shipFile);
+int RunSave(const std::string& shipFile, const std::string& baplieFile, const std::string& archiveFile) {
+  CheckOutputPaths(InputPaths(shipFile, baplieFile), {{"archive", archiveFile}});
+  const ShipInput input = ReadShipInput(shipFile, baplieFile);
+  const ShipDesc& ship = input.ship;
+  // The archive itself may go to standard output.
+  std::ostream& out = IsStandardOutput(archiveFile) ? std::cerr : std::cout;
+  if (input.plan && !input.plan->Complete()) {
+    // The archive would hold the ship without them, and evaluate as if the
+    // plan were whole.
+    WritePlanSummary(*input.plan, out);
+    FlushStandardOutput();
+    PrintPlanWarnings(*input.plan);
+    std::cerr << "tavo-calc: error: " << archiveFile << ": not written: " << input.plan->notEvaluated.size()
+              << " containers of the plan are not evaluated (listed above), and an archive of the ship "
+                 "without them would evaluate as a whole ship\n";
+    return kExitFail;
+  }
   Session session;
   BuildModel(ship, session);
+  if (input.plan) PrintPlanWarnings(*input.plan);
   PrintWarnings(session.TakeWarnings());
   WriteFileWith(archiveFile, [&](const std::string& temporary) {
     try {
@@ -173,8 +193,6 @@ int RunSave(const std::string& shipFile, const std::string& archiveFile) {
       throw OutputError(archiveFile + ": " + e.what());
     }
   });
-  // The archive itself may have gone to standard output.
-  std::ostream& out = IsStandardOutput(archiveFile) ? std::cerr : std::cout;
   out << archiveFile << ": " << ship.bays.size() << " bays written in the library's archive format, version "
       << IProductInfo::Instance()->GetCurrentFileVersion() << "\n";
   FlushStandardOutput();
@@ -187,8 +205,8 @@ int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions
   Session session;
   const std::vector<Warning> warnings =
       ReadArchiveModel(archiveFile, fileVersion, options.allowZeroMotion, session);
-  return Report(EvaluateModel(session, SelectBays(options.bays), nullptr, options.threads), RunProvenance({input}), options,
-                warnings);
+  return Report(EvaluateModel(session, SelectBays(options.bays), nullptr, options.threads),
+                RunProvenance({input}), options, warnings);
 }
 
 int RunCatalogue() {

@@ -21,14 +21,16 @@ struct ReportOptions {
   int threads = 0;                // evaluation threads; 0: every core
 };
 
-int RunEvaluate(const std::string& shipFile, const ReportOptions& options);
-int RunCheck(const std::string& shipFile, bool allowZeroMotion);
+// baplieFile: a stowage plan (BAPLIE) on the vessel profile shipFile, or "".
+int RunEvaluate(const std::string& shipFile, const std::string& baplieFile, const ReportOptions& options);
+int RunCheck(const std::string& shipFile, const std::string& baplieFile, bool allowZeroMotion);
 int RunDemo(ReportOptions options);
-int RunSave(const std::string& shipFile, const std::string& archiveFile);
+int RunSave(const std::string& shipFile, const std::string& baplieFile, const std::string& archiveFile);
 int RunLoad(const std::string& archiveFile, int fileVersion, const ReportOptions& options);
 int RunCatalogue();
 
-// Compares the evaluations of two inputs (description files or archives):
+// Compares the evaluations of two inputs (description files, archives, or
+// stowage plans on the vessel profile of --profile):
 // the text on standard output, JSON and HTML on request; exit status 1 when
 // B fails where A did not.
 struct DiffOptions {
@@ -36,6 +38,7 @@ struct DiffOptions {
   std::string b;
   std::string jsonFile;
   std::string htmlFile;
+  std::string profile;  // the vessel profile of a side that is a stowage plan
   bool allowZeroMotion = false;
 };
 int RunDiff(const DiffOptions& options);
@@ -44,6 +47,7 @@ enum class Search { Lashed, Unlashed, Hold };
 
 struct OptimiseOptions {
   std::string shipFile;
+  std::string baplieFile;
   std::string bay;
   std::string row;
   Search search = Search::Lashed;

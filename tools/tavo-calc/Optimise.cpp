@@ -17,6 +17,7 @@
 #include "Reports.h"
 #include "ShipChecks.h"
 #include "ShipParser.h"
+#include "StowagePlan.h"
 
 namespace tavo_calc {
 
@@ -135,12 +136,13 @@ WeightReport ParseWeightReport(const std::string& raw) {
 int RunOptimise(const OptimiseOptions& o) {
   CheckOptionsUsed(o);
   CheckWeights(o);
-  InputFile input;
-  const ShipDesc ship = ReadShipFile(o.shipFile, &input);
+  const ShipInput input = ReadShipInput(o.shipFile, o.baplieFile);
+  const ShipDesc& ship = input.ship;
   CheckMotion(ship, o.allowZeroMotion);
   Session session;
   BuildModel(ship, session);
   PrintWarnings(StowageWarnings(ship));
+  if (input.plan) PrintPlanWarnings(*input.plan);
   PrintWarnings(session.TakeWarnings());
   const int bay = FindBay(o.bay, "--bay");
   const int row = FindRow(bay, o.row);
@@ -155,7 +157,7 @@ int RunOptimise(const OptimiseOptions& o) {
   place.row = row;
   session.SetPlace(place);
 
-  Provenance run = RunProvenance({input});
+  Provenance run = RunProvenance(input.inputs);
   run.ruleEdition = ship.ruleEdition;
   for (const std::string& line : run.Lines()) std::cout << line << "\n";
   std::cout << "Bay " << place.bayName << ", stack " << label << " (row index " << row
@@ -230,7 +232,8 @@ int RunOptimise(const OptimiseOptions& o) {
   std::cout.flush();
 
   // The verdict on the weights found: the whole bay evaluated anew.
-  const ShipResult result = EvaluateModel(session, {bay}, &ship);
+  ShipResult result = EvaluateModel(session, {bay}, &ship);
+  if (input.plan) AttachPlan(result, *input.plan);
   const BayResult& evaluated = result.bays.front();
   const StackResult& stack = evaluated.stacks[static_cast<std::size_t>(row)];
   const TierResult* tier = stack.GoverningTier();
@@ -244,12 +247,20 @@ int RunOptimise(const OptimiseOptions& o) {
     std::cout << "utilisation " << Fixed(stack.utilisation, 3) << " ("
               << (tier->basis == Basis::Unlashed ? "" : std::string(BasisName(tier->basis)) + " ")
               << item->item << ", " << item->caseName << ", tier " << tier->label
-              << "): " << Verdict(stack.fail) << "\n";
+              << "): " << StackVerdict(stack, evaluated.evaluated) << "\n";
+  }
+  // Containers of the plan left out of the model: the weights found are
+  // not those of the ship as planned.
+  const bool complete = !input.plan || input.plan->Complete();
+  if (!complete) {
+    std::cout << "\n";
+    WritePlanSummary(*input.plan, std::cout);
+    std::cout << "Verdict: INCOMPLETE (containers of the plan are not evaluated)\n";
   }
   if (evaluated.noMotion) std::cout << "NO SHIP MOTION was applied in bay " << evaluated.name << "\n";
   FlushStandardOutput();
   PrintWarnings(evaluated.warnings);
-  const bool pass = evaluated.evaluated && !stack.fail;
+  const bool pass = evaluated.evaluated && !stack.fail && complete;
   return pass ? kExitOk : kExitFail;
 }
 

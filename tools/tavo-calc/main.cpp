@@ -53,9 +53,10 @@ int main(int argc, char** argv) {
       "tavo-calc evaluates the securing of containers stowed on a container ship: per bay and stack the "
       "forces "
       "and utilisations of the rule edition's load cases, from a ship description file (see "
-      "docs/ship-format.md).\n\nExit status: 0 every position passes, 1 a position fails its allowables (or "
-      "a bay was refused, or nothing loaded was evaluated), 2 bad input or an output that cannot be written, "
-      "3 a library error. An output named - goes to standard output.",
+      "docs/ship-format.md), or from a vessel profile and a BAPLIE stowage plan (docs/baplie.md).\n\nExit "
+      "status: 0 every position passes, 1 a position fails its allowables (or a bay was refused, or a "
+      "container of the plan is not evaluated, or nothing loaded was evaluated), 2 bad input or an output "
+      "that cannot be written, 3 a library error. An output named - goes to standard output.",
       "tavo-calc"};
   app.set_version_flag("--version", tavo_calc::VersionText(),
                        "print the versions of tavo-calc and the library");
@@ -66,17 +67,28 @@ int main(int argc, char** argv) {
 
   ReportOptions evaluateOptions;
   std::string shipFile;
+  std::string baplieFile;
+  const char* shipHelp = "ship description, or vessel profile with --baplie (JSON)";
+  const char* baplieHelp =
+      "stowage plan (UN/EDIFACT BAPLIE 2.x or 3.x) whose containers stand on the vessel profile";
   CLI::App* evaluate = app.add_subcommand(
-      "evaluate", "evaluate the bays of a ship description file and print a table per bay");
-  evaluate->add_option("ship", shipFile, "ship description (JSON)")->required();
+      "evaluate",
+      "evaluate the bays of a ship description file (or of a vessel profile with a stowage plan) "
+      "and print a table per bay");
+  evaluate->add_option("ship", shipFile, shipHelp)->required();
+  evaluate->add_option("--baplie", baplieFile, baplieHelp);
   AddReportOptions(*evaluate, evaluateOptions, true);
-  evaluate->callback([&] { run = [&] { return tavo_calc::RunEvaluate(shipFile, evaluateOptions); }; });
+  evaluate->callback(
+      [&] { run = [&] { return tavo_calc::RunEvaluate(shipFile, baplieFile, evaluateOptions); }; });
 
-  CLI::App* check = app.add_subcommand("check", "check a ship description file without evaluating it");
-  check->add_option("ship", shipFile, "ship description (JSON)")->required();
+  CLI::App* check = app.add_subcommand(
+      "check",
+      "check a ship description file, a vessel profile, or a profile with a plan, without evaluating");
+  check->add_option("ship", shipFile, shipHelp)->required();
+  check->add_option("--baplie", baplieFile, baplieHelp);
   bool checkZeroMotion = false;
   check->add_flag("--allow-zero-motion", checkZeroMotion, kZeroMotionHelp);
-  check->callback([&] { run = [&] { return tavo_calc::RunCheck(shipFile, checkZeroMotion); }; });
+  check->callback([&] { run = [&] { return tavo_calc::RunCheck(shipFile, baplieFile, checkZeroMotion); }; });
 
   ReportOptions demoOptions;
   CLI::App* demo = app.add_subcommand(
@@ -95,7 +107,8 @@ int main(int argc, char** argv) {
       "optimise",
       "search the heaviest admissible container weights of one stack and print them with the verdict");
   optimise->alias("optimize");
-  optimise->add_option("ship", optimiseOptions.shipFile, "ship description (JSON)")->required();
+  optimise->add_option("ship", optimiseOptions.shipFile, shipHelp)->required();
+  optimise->add_option("--baplie", optimiseOptions.baplieFile, baplieHelp);
   optimise->add_option("--bay", optimiseOptions.bay, "the bay: its name, or its index from 0")->required();
   optimise->add_option("--row", optimiseOptions.row, "the stack: its label (e.g. 05), or its row index")
       ->required();
@@ -128,9 +141,10 @@ int main(int argc, char** argv) {
 
   std::string archiveFile;
   CLI::App* save = app.add_subcommand("save", "write a ship description into the library's archive format");
-  save->add_option("ship", shipFile, "ship description (JSON)")->required();
+  save->add_option("ship", shipFile, shipHelp)->required();
   save->add_option("archive", archiveFile, "archive file to write")->required();
-  save->callback([&] { run = [&] { return tavo_calc::RunSave(shipFile, archiveFile); }; });
+  save->add_option("--baplie", baplieFile, baplieHelp);
+  save->callback([&] { run = [&] { return tavo_calc::RunSave(shipFile, baplieFile, archiveFile); }; });
 
   ReportOptions loadOptions;
   int fileVersion = 14;
@@ -146,14 +160,19 @@ int main(int argc, char** argv) {
   tavo_calc::DiffOptions diffOptions;
   CLI::App* diff = app.add_subcommand(
       "diff",
-      "compare the evaluations of two load plans A and B (each a ship description or an archive): the stacks "
+      "compare the evaluations of two load plans A and B (each a ship description, an archive, or a BAPLIE "
+      "stowage plan on the vessel profile of --profile): the stacks "
       "that changed weight, utilisation or verdict, bay by bay, new failures first; exit status 1 when B "
       "fails "
       "where A did not");
-  diff->add_option("a", diffOptions.a, "the ship before: description (JSON) or archive")->required();
-  diff->add_option("b", diffOptions.b, "the ship after: description (JSON) or archive")->required();
+  diff->add_option("a", diffOptions.a, "the ship before: description (JSON), archive or stowage plan")
+      ->required();
+  diff->add_option("b", diffOptions.b, "the ship after: description (JSON), archive or stowage plan")
+      ->required();
   diff->add_option("--json", diffOptions.jsonFile, "write the comparison to this JSON file");
   diff->add_option("--html", diffOptions.htmlFile, "write the comparison to this self-contained HTML page");
+  diff->add_option("--profile", diffOptions.profile,
+                   "the vessel profile (JSON) on which a side that is a BAPLIE stowage plan is evaluated");
   diff->add_flag("--allow-zero-motion", diffOptions.allowZeroMotion, kZeroMotionHelp);
   diff->callback([&] { run = [&] { return tavo_calc::RunDiff(diffOptions); }; });
 
