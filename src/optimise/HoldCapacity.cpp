@@ -66,10 +66,13 @@ double SumTestContainerWeight(int bay, int row) {
 
 void LowerUntilRackingPasses(int bay, int row, int i, double a, int first) {
   const int slot = OptTotalSlot();
+  // Lowering changes weights only: the accelerations of a trial are those of
+  // the last one until a weight reaches zero.
+  KeptPairAccelerations kept;
   for (;;) {
     // Only the row and its mirror are recomputed; the table completes the
     // other rows' accelerations at its end.
-    SolveRowPairAtTransAcc(bay, row, a);
+    SolveRowPairAtTransAcc(bay, row, a, kept);
     bool fails = false;
     for (int t = first; t < i && !fails; ++t) fails = !(OptOutput(bay, row, t).arrRackingRatio[slot] <= 1.0);
     if (!fails) return;
