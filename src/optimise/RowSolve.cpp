@@ -86,8 +86,8 @@ void CopyRowAccelerations(CTavoEntRow& stack, std::vector<TavoCaseArray>& acc, b
   }
 }
 
-int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows,
-                         KeptPairAccelerations* kept = nullptr) {
+int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows, KeptPairAccelerations* kept = nullptr,
+                         bool evaluate = true) {
   CheckAndResetRow(bay, row);
   if (!PrepareRow(bay, row)) return 0;
   CTavoEntBay& target = theShip().Bay(bay);
@@ -110,7 +110,7 @@ int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows,
     }
   }
   BuildRowStackLoads(bay, row);
-  EvaluateRow(OptRow(bay, row));
+  if (evaluate) EvaluateRow(OptRow(bay, row));
   return 1;
 }
 
@@ -124,8 +124,8 @@ int SolveRowPairAtTransAcc(int bay, int row, double a) {
   return SolveRowAtTransAccOf(bay, row, a, RowSelection{RowSelection::Kind::Pair, row});
 }
 
-int SolveRowPairAtTransAcc(int bay, int row, double a, KeptPairAccelerations& kept) {
-  return SolveRowAtTransAccOf(bay, row, a, RowSelection{RowSelection::Kind::Pair, row}, &kept);
+int SolveRowPairAtTransAcc(int bay, int row, double a, KeptPairAccelerations& kept, bool evaluate) {
+  return SolveRowAtTransAccOf(bay, row, a, RowSelection{RowSelection::Kind::Pair, row}, &kept, evaluate);
 }
 
 void CompleteRowPairAccelerations(int bay, int row, double a) {

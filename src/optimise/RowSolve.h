@@ -37,8 +37,10 @@ int SolveRowAtTransAcc(int bay, int row, double a);
 // CompleteRowPairAccelerations gives them what SolveRowAtTransAcc would have.
 int SolveRowPairAtTransAcc(int bay, int row, double a);
 // The same, restoring the accelerations from kept when its key matches and
-// keeping them there otherwise.
-int SolveRowPairAtTransAcc(int bay, int row, double a, KeptPairAccelerations& kept);
+// keeping them there otherwise, and without the final EvaluateRow of the row
+// when evaluate is false (the caller evaluates the row, if 1 is returned,
+// once it keeps the results).
+int SolveRowPairAtTransAcc(int bay, int row, double a, KeptPairAccelerations& kept, bool evaluate);
 // After SolveRowPairAtTransAcc(bay, row, a) as the last change of the bay:
 // the accelerations of every row but the pair, as SolveRowAtTransAcc(bay,
 // row, a) would have left them.
