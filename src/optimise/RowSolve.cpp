@@ -93,9 +93,8 @@ int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows, KeptPair
   CTavoEntBay& target = theShip().Bay(bay);
   // Every case is computed once and given the imposed acceleration.
   const int route = target.GetInfo().nServiceRoute;
-  std::vector<double> key;
-  if (kept != nullptr) MakePairKey(target, row, a, key);
-  if (kept != nullptr && kept->valid && key == kept->key) {
+  if (kept != nullptr) MakePairKey(target, row, a, kept->nextKey);
+  if (kept != nullptr && kept->valid && kept->nextKey == kept->key) {
     CopyRowAccelerations(OptRow(bay, row), kept->acc, false);
   } else {
     if (kept != nullptr) kept->valid = false;
@@ -105,7 +104,7 @@ int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows, KeptPair
       CalcLoadCases(bay, kRowSolveCases, route);
     if (kept != nullptr) {
       CopyRowAccelerations(OptRow(bay, row), kept->acc, true);
-      kept->key.swap(key);
+      kept->key.swap(kept->nextKey);
       kept->valid = true;
     }
   }

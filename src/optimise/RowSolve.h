@@ -22,6 +22,7 @@ namespace TavoCalc {
 // the accelerations read.
 struct KeptPairAccelerations {
   std::vector<double> key;
+  std::vector<double> nextKey;     // room for the key of the call under way
   std::vector<TavoCaseArray> acc;  // arrAccX, arrAccY, arrAccZ of each tier of the row's loaded range
   bool valid = false;
 };
