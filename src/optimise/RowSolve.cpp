@@ -93,6 +93,8 @@ int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows, KeptPair
   CTavoEntBay& target = theShip().Bay(bay);
   // Every case is computed once and given the imposed acceleration.
   const int route = target.GetInfo().nServiceRoute;
+  // Without an imposed acceleration every row is computed: nothing is kept.
+  if (a == 0.0) kept = nullptr;
   if (kept != nullptr) MakePairKey(target, row, a, kept->nextKey);
   if (kept != nullptr && kept->valid && kept->nextKey == kept->key) {
     CopyRowAccelerations(OptRow(bay, row), kept->acc, false);

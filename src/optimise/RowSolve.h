@@ -16,10 +16,10 @@ namespace TavoCalc {
 // depend on its place, on which positions of the pair are loaded and on the
 // imposed acceleration; when none of these has changed, the next call
 // restores them instead of computing them again and leaves the mirror row
-// as it is, as computing it again would leave it. Valid only while nothing
-// but weights of the searched row changes, and no weight there becomes zero
-// or stops being zero unnoticed: the key holds every input of the pair that
-// the accelerations read.
+// as it is, as computing it again would leave it. Valid within one lowering,
+// where only the searched row's weights change: the key holds every input of
+// the pair that the accelerations read, so a weight that reaches zero is
+// noticed. Not used without an imposed acceleration (a = 0).
 struct KeptPairAccelerations {
   std::vector<double> key;
   std::vector<double> nextKey;     // room for the key of the call under way
