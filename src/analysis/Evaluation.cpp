@@ -320,6 +320,14 @@ void EvaluateTier(SQmOutputInfo& out, int total) {
 
 void EvaluateRow(int bay, int row) { EvaluateRow(theShip().Bay(bay).Row(row)); }
 
+double EvaluatedRackingRatioTotal(const CTavoEntRow& rowNode, int t) {
+  const SQmRowInfo& r = rowNode.GetInfo();
+  const int total = CaseCountOfShip();
+  const TavoCaseArray& values = rowNode.Tier(t).GetOutput().arrRackingRatio;
+  if (t < r.nFirstTier || t >= r.nEndTier) return values[static_cast<std::size_t>(total)];
+  return values[static_cast<std::size_t>(CaseOfLargestMagnitude(values, total))];
+}
+
 void EvaluateRow(CTavoEntRow& rowNode) {
   SQmRowInfo& r = rowNode.Info();
 

@@ -48,5 +48,9 @@ void EvaluateTier(SQmOutputInfo& out, int total);
 void EvaluateRow(int bay, int row);
 // The same on a row whose indices the caller has checked.
 void EvaluateRow(CTavoEntRow& row);
+// What EvaluateRow(row) would leave in the TOTAL slot of arrRackingRatio of
+// tier t, found without writing anything: a tier outside the loaded range
+// keeps its value.
+double EvaluatedRackingRatioTotal(const CTavoEntRow& row, int t);
 
 }  // namespace TavoCalc

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/Evaluation.h"
 #include "analysis/InputCheck.h"
 #include "analysis/SolveChecks.h"
 #include "geometry/Coordinates.h"
@@ -66,16 +67,32 @@ double SumTestContainerWeight(int bay, int row) {
 
 void LowerUntilRackingPasses(int bay, int row, int i, double a, int first) {
   const int slot = OptTotalSlot();
+  CTavoEntRow& stack = OptRow(bay, row);
+  // Lowering changes weights only: the accelerations of a trial are those of
+  // the last one until a weight reaches zero.
+  KeptPairAccelerations kept;
   for (;;) {
     // Only the row and its mirror are recomputed; the table completes the
-    // other rows' accelerations at its end.
-    SolveRowPairAtTransAcc(bay, row, a);
+    // other rows' accelerations at its end. A trial is evaluated only when
+    // it is the last: the next trial resets every result the evaluation
+    // writes, and the racking ratios it decides on are read as the
+    // evaluation would leave them.
+    const bool solved = SolveRowPairAtTransAcc(bay, row, a, kept, false) != 0;
+    const auto racking = [&](int t) {
+      return solved ? EvaluatedRackingRatioTotal(stack, t) : OptOutput(bay, row, t).arrRackingRatio[slot];
+    };
     bool fails = false;
-    for (int t = first; t < i && !fails; ++t) fails = !(OptOutput(bay, row, t).arrRackingRatio[slot] <= 1.0);
-    if (!fails) return;
-    bool anyAboveZero = false;
-    for (int t = first; t < i; ++t) anyAboveZero = anyAboveZero || OptTier(bay, row, t).dWeight > 0.0;
-    if (!anyAboveZero) return;
+    for (int t = first; t < i && !fails; ++t) fails = !(racking(t) <= 1.0);
+    bool last = !fails;
+    if (!last) {
+      bool anyAboveZero = false;
+      for (int t = first; t < i; ++t) anyAboveZero = anyAboveZero || OptTier(bay, row, t).dWeight > 0.0;
+      last = !anyAboveZero;
+    }
+    if (last) {
+      if (solved) EvaluateRow(stack);
+      return;
+    }
     for (int t = first; t < i; ++t) {
       StoreTierWeightOnly(bay, row, t, std::max(OptTier(bay, row, t).dWeight - kWeightStep, 0.0));
     }

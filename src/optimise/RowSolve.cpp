@@ -48,18 +48,70 @@ bool CheckRowLashingArrangement(int bay, int row) {
 
 namespace {
 
-int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows) {
+// What the accelerations of the row and its mirror row read from the pair:
+// the imposed acceleration, both loaded ranges, and for every tier whether it
+// is loaded and where it is.
+void MakePairKey(CTavoEntBay& bayNode, int row, double a, std::vector<double>& key) {
+  key.clear();
+  key.push_back(a);
+  const std::int64_t n = static_cast<std::int64_t>(bayNode.RowCount());
+  for (const std::int64_t r : {static_cast<std::int64_t>(row), n - 1 - row}) {
+    const CTavoEntRow& stack = bayNode.Row(r);
+    key.push_back(stack.GetInfo().nFirstTier);
+    key.push_back(stack.GetInfo().nEndTier);
+    for (std::size_t t = 0; t < stack.TierCount(); ++t) {
+      const SQmTierInfo& info = stack.Tier(static_cast<std::int64_t>(t)).GetInfo();
+      key.push_back(info.dWeight == 0.0 ? 0.0 : 1.0);
+      key.push_back(info.dCenterX);
+      key.push_back(info.dCenterY);
+      key.push_back(info.dCenterZ);
+    }
+  }
+}
+
+// The three acceleration arrays of every tier of the row's loaded range,
+// copied out of the results (keep) or back into them.
+void CopyRowAccelerations(CTavoEntRow& stack, std::vector<TavoCaseArray>& acc, bool keep) {
+  const SQmRowInfo& info = stack.GetInfo();
+  if (keep) acc.clear();
+  std::size_t k = 0;
+  for (int t = info.nFirstTier; t < info.nEndTier; ++t) {
+    SQmOutputInfo& out = stack.Tier(t).Output();
+    for (TavoCaseArray* arr : {&out.arrAccX, &out.arrAccY, &out.arrAccZ}) {
+      if (keep)
+        acc.push_back(*arr);
+      else
+        *arr = acc[k++];
+    }
+  }
+}
+
+int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows, KeptPairAccelerations* kept = nullptr,
+                         bool evaluate = true) {
   CheckAndResetRow(bay, row);
   if (!PrepareRow(bay, row)) return 0;
   CTavoEntBay& target = theShip().Bay(bay);
   // Every case is computed once and given the imposed acceleration.
   const int route = target.GetInfo().nServiceRoute;
-  if (a != 0.0)
-    CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a, rows);
-  else
-    CalcLoadCases(bay, kRowSolveCases, route);
+  // Without an imposed acceleration every row is computed: nothing is kept.
+  if (a == 0.0) kept = nullptr;
+  if (kept != nullptr) MakePairKey(target, row, a, kept->nextKey);
+  if (kept != nullptr && kept->valid && kept->nextKey == kept->key) {
+    CopyRowAccelerations(OptRow(bay, row), kept->acc, false);
+  } else {
+    if (kept != nullptr) kept->valid = false;
+    if (a != 0.0)
+      CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a, rows);
+    else
+      CalcLoadCases(bay, kRowSolveCases, route);
+    if (kept != nullptr) {
+      CopyRowAccelerations(OptRow(bay, row), kept->acc, true);
+      kept->key.swap(kept->nextKey);
+      kept->valid = true;
+    }
+  }
   BuildRowStackLoads(bay, row);
-  EvaluateRow(OptRow(bay, row));
+  if (evaluate) EvaluateRow(OptRow(bay, row));
   return 1;
 }
 
@@ -71,6 +123,10 @@ int SolveRowAtTransAcc(int bay, int row, double a) {
 
 int SolveRowPairAtTransAcc(int bay, int row, double a) {
   return SolveRowAtTransAccOf(bay, row, a, RowSelection{RowSelection::Kind::Pair, row});
+}
+
+int SolveRowPairAtTransAcc(int bay, int row, double a, KeptPairAccelerations& kept, bool evaluate) {
+  return SolveRowAtTransAccOf(bay, row, a, RowSelection{RowSelection::Kind::Pair, row}, &kept, evaluate);
 }
 
 void CompleteRowPairAccelerations(int bay, int row, double a) {
