@@ -17,18 +17,6 @@ namespace {
 
 constexpr int kBays = 50;
 
-void NewShip() {
-  ResetAll();
-  SQmShipInfo ship;
-  ship.nRuleEdition = 1;
-  ship.dLength = 350.0;
-  ship.dBreadth = 51.0;
-  ship.dDepth = 30.0;
-  ship.dDraught = 15.0;
-  ship.dBlockCoef = 0.66;
-  SetShipData(&ship);
-}
-
 // A bay of rows x tiers at x, lashed at tiers 0 and 1 of every stack on deck,
 // unlashed in the hold.
 void AddBay(bool onDeck, int rows, int tiers, double x, int n) {
@@ -66,14 +54,14 @@ int Positions() {
 }
 
 void BuildUniformShip() {
-  NewShip();
+  TavoBench::NewShip(1);
   for (int b = 0; b < kBays; ++b) AddBay(true, 24, 10, 20.0 + 6.5 * b, b);
 }
 
 // Deck and hold bay of each of 25 bay positions; the rows fall from 26 on
 // deck (22 in the hold) amidships to 18 (14) at the ends.
 void BuildMixedShip() {
-  NewShip();
+  TavoBench::NewShip(1);
   const double pi = 3.141592653589793;
   for (int i = 0; i < kBays / 2; ++i) {
     const int fuller = 2 * static_cast<int>(std::lround(4.0 * std::sin(pi * (i + 0.5) / (kBays / 2))));
