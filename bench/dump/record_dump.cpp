@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "../BenchShip.h"
+
 namespace {
 
 std::FILE* g_out = stdout;
@@ -584,15 +586,7 @@ int main(int argc, char** argv) {
   for (int edition = 0; edition < 4; ++edition) {
     for (int second = 0; second < 2; ++second) {
       std::fprintf(g_out, "=== deck bay %d %d\n", edition, second);
-      ResetAll();
-      SQmShipInfo ship;
-      ship.nRuleEdition = edition;
-      ship.dLength = 350.0;
-      ship.dBreadth = 51.0;
-      ship.dDepth = 30.0;
-      ship.dDraught = 15.0;
-      ship.dBlockCoef = 0.66;
-      SetShipData(&ship);
+      TavoBench::NewShip(edition);
       SQmBayInfo in;
       in.dGM = 2.0;
       in.dBayPosX = 220.0;
