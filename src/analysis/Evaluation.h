@@ -43,6 +43,11 @@ void EvaluateTier(int bay, int row, int tier);
 // The same on the tier's results; total is the ship's number of load cases.
 void EvaluateTier(SQmOutputInfo& out, int total);
 
+// Sets what EvaluateTier writes (the TOTAL slots, the governing cases and the
+// summary ratios) to 0, as the reset of the results leaves it: on a tier
+// whose results were reset and then computed, this takes the evaluation back.
+void ClearEvaluatedFields(SQmOutputInfo& out);
+
 // Evaluates every loaded tier of the stack and sets the stack's weight and
 // its highest unlashed and lashed ratios.
 void EvaluateRow(int bay, int row);
