@@ -26,7 +26,7 @@ constexpr int kRowSolveCases = 24;
 void CheckAndResetRow(int bay, int row) {
   CheckSolveParticulars(bay);
   CTavoEntRow& stack = OptRow(bay, row);
-  CheckLowestTierUnmarked(bay, row);
+  CheckLowestTierUnmarked(stack);
   for (std::size_t t = 0; t < stack.TierCount(); ++t)
     stack.Tier(static_cast<std::int64_t>(t)).Output().Init();
 }
@@ -39,7 +39,7 @@ bool CheckRowLashingArrangement(int bay, int row) {
   bayInfo.bUnlashed = 1;
   if (SetRowLashStates(stack)) bayInfo.bUnlashed = 0;
   if (bayInfo.bUnlashed == 1) return true;
-  if (!RowPassesLongLashingRule(bay, row)) {
+  if (!RowPassesLongLashingRule(stack)) {
     AfxMessageBox(kLongLashingMessage, 0, 0);
     return false;
   }
@@ -89,29 +89,30 @@ void CopyRowAccelerations(CTavoEntRow& stack, std::vector<TavoCaseArray>& acc, b
 int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows, KeptPairAccelerations* kept = nullptr,
                          bool evaluate = true) {
   CheckAndResetRow(bay, row);
-  if (!PrepareRow(bay, row)) return 0;
   CTavoEntBay& target = theShip().Bay(bay);
+  CTavoEntRow& stack = target.Row(row);
+  if (!PrepareRow(target, stack)) return 0;
   // Every case is computed once and given the imposed acceleration.
   const int route = target.GetInfo().nServiceRoute;
   // Without an imposed acceleration every row is computed: nothing is kept.
   if (a == 0.0) kept = nullptr;
   if (kept != nullptr) MakePairKey(target, row, a, kept->nextKey);
   if (kept != nullptr && kept->valid && kept->nextKey == kept->key) {
-    CopyRowAccelerations(OptRow(bay, row), kept->acc, false);
+    CopyRowAccelerations(stack, kept->acc, false);
   } else {
     if (kept != nullptr) kept->valid = false;
     if (a != 0.0)
-      CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a, rows);
+      CalcLoadCasesAtTransAcc(target, kRowSolveCases, route, a, rows);
     else
-      CalcLoadCases(bay, kRowSolveCases, route);
+      CalcLoadCases(target, kRowSolveCases, route);
     if (kept != nullptr) {
-      CopyRowAccelerations(OptRow(bay, row), kept->acc, true);
+      CopyRowAccelerations(stack, kept->acc, true);
       kept->key.swap(kept->nextKey);
       kept->valid = true;
     }
   }
-  BuildRowStackLoads(bay, row);
-  if (evaluate) EvaluateRow(OptRow(bay, row));
+  BuildRowStackLoads(RowView(target, stack, theShip().GetInfo().nRuleEdition));
+  if (evaluate) EvaluateRow(stack);
   return 1;
 }
 
@@ -131,8 +132,10 @@ int SolveRowPairAtTransAcc(int bay, int row, double a, KeptPairAccelerations& ke
 
 void CompleteRowPairAccelerations(int bay, int row, double a) {
   if (a == 0.0) return;
-  const int route = theShip().Bay(bay).GetInfo().nServiceRoute;
-  CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a, RowSelection{RowSelection::Kind::AllButPair, row});
+  CTavoEntBay& target = theShip().Bay(bay);
+  const int route = target.GetInfo().nServiceRoute;
+  CalcLoadCasesAtTransAcc(target, kRowSolveCases, route, a,
+                          RowSelection{RowSelection::Kind::AllButPair, row});
 }
 
 }  // namespace TavoCalc
@@ -143,18 +146,21 @@ int SolveForEachRow(int bay, int row) {
   using namespace TavoCalc;
   const CheckedEntry checked(bay, row);
   CheckAndResetRow(bay, row);
-  if (!PrepareRow(bay, row)) return 0;
-  SQmBayInfo& bayInfo = theShip().Bay(bay).Info();
+  CTavoEntBay& bayNode = theShip().Bay(bay);
+  CTavoEntRow& stack = bayNode.Row(row);
+  if (!PrepareRow(bayNode, stack)) return 0;
+  SQmBayInfo& bayInfo = bayNode.Info();
   const int route = bayInfo.nServiceRoute;
-  CalcLoadCases(bay, kRowSolveCases, route);
+  CalcLoadCases(bayNode, kRowSolveCases, route);
   const bool arrangementOk = CheckRowLashingArrangement(bay, row);
   if (arrangementOk) {
-    BuildRowStackLoads(bay, row);
-    if (bayInfo.bUnlashed == 0) AnalyseLashedStack(bay, row);
+    RowView view(bayNode, stack, theShip().GetInfo().nRuleEdition);
+    BuildRowStackLoads(view);
+    if (bayInfo.bUnlashed == 0) AnalyseLashedStack(view);
   }
-  EvaluateRow(OptRow(bay, row));
+  EvaluateRow(stack);
 
-  const SQmRowInfo& info = OptRow(bay, row).GetInfo();
+  const SQmRowInfo& info = stack.GetInfo();
   bayInfo.dTotalWeight = info.dStackWeight > 0.0 ? info.dStackWeight : 0.0;
   if (bayInfo.dTotalWeight != 0.0) {
     const double U = bayInfo.bUnlashed != 0 ? info.dMaxRatioUnlashed : info.dMaxRatioLashed;

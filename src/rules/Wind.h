@@ -5,7 +5,7 @@
 
 #include <TavoCalcAPI/Wind.h>
 
-#include "rules/LoadedStack.h"
+#include "rules/RowView.h"
 
 namespace TavoCalc {
 
@@ -27,10 +27,9 @@ void CheckHalfWindInnerRow(int bay, int row, int tier, WindType::Enum& type);
 // Wind force on every position of the row's loaded range, load case c
 // (arrWindForce, arrWindForceSigned); overwrites the bay's dRollAngle and
 // dRollPeriod with the roll values of the wind step.
-void CalcWindForce(int bay, int row, int c);
-// CalcWindForce for cases 0 .. cases - 1 (at most 25) of the row's loaded
-// tiers, looked up before; the cases side by side, the bay's roll values
-// stored once.
-void CalcWindForceOfCases(const LoadedStack& stack, int cases);
+void CalcWindForce(const RowView& row, int c);
+// CalcWindForce for cases 0 .. cases - 1 (at most 25); the cases side by
+// side, the bay's roll values stored once.
+void CalcWindForceOfCases(const RowView& row, int cases);
 
 }  // namespace TavoCalc

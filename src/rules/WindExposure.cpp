@@ -70,7 +70,7 @@ void DecideWindType(int bay, int row, int tier, WindType::Enum& type, bool prepa
   const int edition = CheckedRuleEdition();
   CheckTotalRows(bay);
 
-  if (prepare && !PrepareBay(bay)) return;
+  if (prepare && !PrepareBay(theShip().Bay(bay))) return;
   if (EndTier(bay, row) == 0) return;
 
   type = edition < 1 ? WindType::Percent100 : WindType::NoWind;
@@ -149,7 +149,7 @@ void DecideWindTypeAgainst(int bay, int row, int tier, int& shelterRow, WindType
   CheckRowIndex(bay, shelterRow);
   CheckTotalRows(bay);
 
-  if (!PrepareBay(bay)) return;
+  if (!PrepareBay(theShip().Bay(bay))) return;
   const int top = EndTier(bay, row) - 1;
   if (tier > top) return;
   const int n = TotalRows(bay);

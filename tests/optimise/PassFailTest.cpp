@@ -16,7 +16,7 @@ class PassFailTest : public OptimiseTest {
   int LoadedRow(int edition = 3) {
     const int bay = MakeBay(1, 5, true, edition);
     SetWeights(bay, 0, {0.0, 10.0, 10.0, 10.0});
-    TavoCalc::PrepareRow(bay, 0);
+    TavoCalc::PrepareRow(theShip().Bay(bay), theShip().Bay(bay).Row(0));
     return bay;
   }
   static bool Unlashed(int bay) { return TavoOptStack::IsSucess_UnLashedCondition(bay, 0) == 1; }
@@ -115,7 +115,7 @@ TEST_F(PassFailTest, OnlyTheLoadedTiersAtTheEditionsTotalSlotCount) {
 
 TEST_F(PassFailTest, RowWithoutLoadedTiersPasses) {
   const int bay = MakeBay(1, 2);
-  TavoCalc::PrepareRow(bay, 0);
+  TavoCalc::PrepareRow(theShip().Bay(bay), theShip().Bay(bay).Row(0));
   Output(bay, 0, 0).arrRackingRatio[6] = 9.0;
   Output(bay, 0, 0).dMaxRatioLashed = 9.0;
   EXPECT_TRUE(Unlashed(bay));

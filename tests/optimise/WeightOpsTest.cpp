@@ -28,7 +28,7 @@ class WeightOpsTest : public OptimiseTest {
   int Row(int tiers, const W& weights) {
     const int bay = MakeBay(1, static_cast<unsigned int>(tiers));
     SetWeights(bay, 0, weights);
-    TavoCalc::PrepareRow(bay, 0);
+    TavoCalc::PrepareRow(theShip().Bay(bay), theShip().Bay(bay).Row(0));
     return bay;
   }
 };

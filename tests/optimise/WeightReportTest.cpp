@@ -14,7 +14,7 @@ class WeightReportTest : public OptimiseTest {
   int MakeRow(int tiers, const std::vector<double>& weights, const std::vector<double>& z, double rollAxisZ) {
     const int bay = MakeBay(1, static_cast<unsigned int>(tiers));
     SetWeights(bay, 0, weights);
-    TavoCalc::PrepareRow(bay, 0);
+    TavoCalc::PrepareRow(theShip().Bay(bay), theShip().Bay(bay).Row(0));
     for (std::size_t t = 0; t < z.size(); ++t)
       theShip().Bay(bay).Row(0).Tier(static_cast<int>(t)).Info().dCenterZ = z[t];
     theShip().Bay(bay).Info().dRollAxisZ = rollAxisZ;
