@@ -20,12 +20,11 @@ namespace {
 // The per-row solve asks for every case of the 24-case set in every edition.
 constexpr int kRowSolveCases = 24;
 
-// Checks the bay, the row, the particulars and the lashing marks of the
-// lowest tier before anything changes, then
-// returns every tier of the row's tier array to fresh results.
-void CheckAndResetRow(int bay, int row) {
-  CheckSolveParticulars(bay);
-  CTavoEntRow& stack = OptRow(bay, row);
+// Checks the lashing marks of the lowest tier (the caller has checked the
+// particulars) before anything changes, then returns every tier of the row's
+// tier array to fresh results.
+void CheckAndResetRow(const SearchRow& s) {
+  CTavoEntRow& stack = s.Row();
   CheckLowestTierUnmarked(stack);
   for (std::size_t t = 0; t < stack.TierCount(); ++t)
     stack.Tier(static_cast<std::int64_t>(t)).Output().Init();
@@ -33,9 +32,9 @@ void CheckAndResetRow(int bay, int row) {
 
 }  // namespace
 
-bool CheckRowLashingArrangement(int bay, int row) {
-  SQmBayInfo& bayInfo = theShip().Bay(bay).Info();
-  CTavoEntRow& stack = OptRow(bay, row);
+bool CheckRowLashingArrangement(const SearchRow& s) {
+  SQmBayInfo& bayInfo = s.Bay().Info();
+  CTavoEntRow& stack = s.Row();
   bayInfo.bUnlashed = 1;
   if (SetRowLashStates(stack)) bayInfo.bUnlashed = 0;
   if (bayInfo.bUnlashed == 1) return true;
@@ -86,11 +85,13 @@ void CopyRowAccelerations(CTavoEntRow& stack, std::vector<TavoCaseArray>& acc, b
   }
 }
 
-int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows, KeptPairAccelerations* kept = nullptr,
-                         bool evaluate = true) {
-  CheckAndResetRow(bay, row);
-  CTavoEntBay& target = theShip().Bay(bay);
-  CTavoEntRow& stack = target.Row(row);
+int SolveRowAtTransAccOf(const SearchRow& s, double a, RowSelection rows,
+                         KeptPairAccelerations* kept = nullptr, bool evaluate = true) {
+  CheckSolveParticulars(s.BayIndex());
+  CheckAndResetRow(s);
+  CTavoEntBay& target = s.Bay();
+  CTavoEntRow& stack = s.Row();
+  const int row = s.RowIndex();
   if (!PrepareRow(target, stack)) return 0;
   // Every case is computed once and given the imposed acceleration.
   const int route = target.GetInfo().nServiceRoute;
@@ -118,24 +119,21 @@ int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows, KeptPair
 
 }  // namespace
 
-int SolveRowAtTransAcc(int bay, int row, double a) {
-  return SolveRowAtTransAccOf(bay, row, a, RowSelection{});
+int SolveRowAtTransAcc(const SearchRow& s, double a) { return SolveRowAtTransAccOf(s, a, RowSelection{}); }
+
+int SolveRowPairAtTransAcc(const SearchRow& s, double a) {
+  return SolveRowAtTransAccOf(s, a, RowSelection{RowSelection::Kind::Pair, s.RowIndex()});
 }
 
-int SolveRowPairAtTransAcc(int bay, int row, double a) {
-  return SolveRowAtTransAccOf(bay, row, a, RowSelection{RowSelection::Kind::Pair, row});
+int SolveRowPairAtTransAcc(const SearchRow& s, double a, KeptPairAccelerations& kept, bool evaluate) {
+  return SolveRowAtTransAccOf(s, a, RowSelection{RowSelection::Kind::Pair, s.RowIndex()}, &kept, evaluate);
 }
 
-int SolveRowPairAtTransAcc(int bay, int row, double a, KeptPairAccelerations& kept, bool evaluate) {
-  return SolveRowAtTransAccOf(bay, row, a, RowSelection{RowSelection::Kind::Pair, row}, &kept, evaluate);
-}
-
-void CompleteRowPairAccelerations(int bay, int row, double a) {
+void CompleteRowPairAccelerations(const SearchRow& s, double a) {
   if (a == 0.0) return;
-  CTavoEntBay& target = theShip().Bay(bay);
-  const int route = target.GetInfo().nServiceRoute;
-  CalcLoadCasesAtTransAcc(target, kRowSolveCases, route, a,
-                          RowSelection{RowSelection::Kind::AllButPair, row});
+  const int route = s.Bay().GetInfo().nServiceRoute;
+  CalcLoadCasesAtTransAcc(s.Bay(), kRowSolveCases, route, a,
+                          RowSelection{RowSelection::Kind::AllButPair, s.RowIndex()});
 }
 
 }  // namespace TavoCalc
@@ -145,14 +143,16 @@ namespace TavoOptStack {
 int SolveForEachRow(int bay, int row) {
   using namespace TavoCalc;
   const CheckedEntry checked(bay, row);
-  CheckAndResetRow(bay, row);
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& stack = bayNode.Row(row);
+  CheckSolveParticulars(bay);
+  const SearchRow s(bay, row);
+  CheckAndResetRow(s);
+  CTavoEntBay& bayNode = s.Bay();
+  CTavoEntRow& stack = s.Row();
   if (!PrepareRow(bayNode, stack)) return 0;
   SQmBayInfo& bayInfo = bayNode.Info();
   const int route = bayInfo.nServiceRoute;
   CalcLoadCases(bayNode, kRowSolveCases, route);
-  const bool arrangementOk = CheckRowLashingArrangement(bay, row);
+  const bool arrangementOk = CheckRowLashingArrangement(s);
   if (arrangementOk) {
     RowView view(bayNode, stack, theShip().GetInfo().nRuleEdition);
     BuildRowStackLoads(view);

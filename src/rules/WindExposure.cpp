@@ -45,7 +45,7 @@ int TopWindRatio(int bay, int row) {
 // Raises when nTotalRows counts rows that the bay does not hold.
 void CheckTotalRows(int bay) {
   const int n = TotalRows(bay);
-  if (n > 0) theShip().Bay(bay).Row(n - 1);
+  if (n > 0) CheckRowIndex(bay, n - 1);
 }
 
 // Side stacks of short containers let the wind reach the second row and the
