@@ -76,20 +76,19 @@ double WindRollAngle(CTavoEntBay& bay, int edition) {
 
 }  // namespace
 
-double WindMidHeight(int bay, int row, int tier) {
-  const SQmTierInfo& info = theShip().Bay(bay).Row(row).Tier(tier).GetInfo();
+double WindMidHeight(const CTavoEntBay& bay, int row, int tier) {
+  const SQmTierInfo& info = bay.Row(row).Tier(tier).GetInfo();
   return info.dCenterZ + (0.5 - GetCogHeightRatio()) * info.dConHeight;
 }
 
-double WindTopLevel(int bay, int row, int tier) {
-  const SQmTierInfo& info = theShip().Bay(bay).Row(row).Tier(tier).GetInfo();
+double WindTopLevel(const CTavoEntBay& bay, int row, int tier) {
+  const SQmTierInfo& info = bay.Row(row).Tier(tier).GetInfo();
   return info.dCenterZ + (1.0 - GetCogHeightRatio()) * info.dConHeight;
 }
 
-double StackTopLevel(int bay, int row) {
-  const CTavoEntBay& bayNode = theShip().Bay(bay);
-  const SQmRowInfo& rowInfo = bayNode.Row(row).GetInfo();
-  if (rowInfo.nEndTier == 0) return rowInfo.dBaseZ - bayNode.GetInfo().dRollAxisZ;
+double StackTopLevel(const CTavoEntBay& bay, int row) {
+  const SQmRowInfo& rowInfo = bay.Row(row).GetInfo();
+  if (rowInfo.nEndTier == 0) return rowInfo.dBaseZ - bay.GetInfo().dRollAxisZ;
   return WindTopLevel(bay, row, rowInfo.nEndTier - 1);
 }
 

@@ -9,20 +9,20 @@
 
 namespace TavoCalc {
 
-// Mid-height of the container at tier t of row r.
-double WindMidHeight(int bay, int row, int tier);
-// Top of the container at tier t of row r.
-double WindTopLevel(int bay, int row, int tier);
+// Mid-height of the container at tier t of row r of the bay.
+double WindMidHeight(const CTavoEntBay& bay, int row, int tier);
+// Top of the container at tier t of row r of the bay.
+double WindTopLevel(const CTavoEntBay& bay, int row, int tier);
 // Top of the highest loaded container of the row; for a row without loaded
 // containers its base level above the roll axis.
-double StackTopLevel(int bay, int row);
+double StackTopLevel(const CTavoEntBay& bay, int row);
 
 // May set type to 50 % (WindType::Percent50) for a long container in the
 // second row beside a side stack of short containers.
-void CheckHalfWindSecondRow(int bay, int row, int tier, WindType::Enum& type);
+void CheckHalfWindSecondRow(const CTavoEntBay& bay, int row, int tier, WindType::Enum& type);
 // May set type to 50 % for a container above the next stack but within the
 // shelter of the side stack.
-void CheckHalfWindInnerRow(int bay, int row, int tier, WindType::Enum& type);
+void CheckHalfWindInnerRow(const CTavoEntBay& bay, int row, int tier, WindType::Enum& type);
 
 // Wind force on every position of the row's loaded range, load case c
 // (arrWindForce, arrWindForceSigned); overwrites the bay's dRollAngle and
