@@ -6,6 +6,7 @@
 #include <TavoCalcAPI/Entities.h>
 #include <TavoCalcAPI/Rule.h>
 
+#include "model/IndexCheck.h"
 #include "rules/Motion.h"
 
 namespace TavoInterface {
@@ -43,7 +44,8 @@ class StoredMotionGuard {
 
 Motion GetLoadCaseMotion(int bayIndex) {
   using namespace TavoCalc;
-  SQmBayInfo& info = theShip().Bay(bayIndex).Info();  // raises for a bad index
+  CheckBayIndex(bayIndex);
+  SQmBayInfo& info = theShip().Bay(bayIndex).Info();
   const int edition = theShip().GetInfo().nRuleEdition;
   TavoCatalog::CaseCount(edition);  // raises for a negative rule edition
   const StoredMotionGuard guard(info);
