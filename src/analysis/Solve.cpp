@@ -12,6 +12,7 @@
 #include "analysis/LashingAnalysis.h"
 #include "analysis/SolveChecks.h"
 #include "rules/LoadCases.h"
+#include "rules/RowView.h"
 #include "rules/StackLoads.h"
 
 namespace {
@@ -56,7 +57,7 @@ void TakeBackEvaluation(CTavoEntRow& row, const RowSummary& before) {
 // raise, the bay is left as the steps taken one after the other over the
 // whole bay leave it: every row's loads computed, the rows before lashed,
 // nothing evaluated.
-void SolveRowByRow(int bay, CTavoEntBay& bayNode, int cases) {
+void SolveRowByRow(CTavoEntBay& bayNode, int edition, int cases) {
   const std::size_t rowCount = bayNode.RowCount();
   const bool lashed = bayNode.GetInfo().bUnlashed == 0;
   std::vector<bool> computed(rowCount, false);
@@ -64,7 +65,7 @@ void SolveRowByRow(int bay, CTavoEntBay& bayNode, int cases) {
   before.reserve(rowCount);
   BayLoadCases loadCases = [&]() {
     try {
-      return BayLoadCases(bay, cases, bayNode.GetInfo().nServiceRoute);
+      return BayLoadCases(bayNode, cases, bayNode.GetInfo().nServiceRoute);
     } catch (...) {
       ResetBay(bayNode);
       throw;
@@ -83,15 +84,16 @@ void SolveRowByRow(int bay, CTavoEntBay& bayNode, int cases) {
     CTavoEntRow& row = bayNode.Row(static_cast<std::int64_t>(r));
     computeLoadCases(r);
     if (row.GetInfo().nEndTier != 0) {
-      BuildRowStackLoads(bay, static_cast<int>(r));
+      RowView view(bayNode, row, edition);
+      BuildRowStackLoads(view);
       if (lashed) {
         try {
-          AnalyseLashedStack(bay, static_cast<int>(r));
+          AnalyseLashedStack(view);
         } catch (...) {
           for (std::size_t later = r + 1; later < rowCount; ++later) {
             computeLoadCases(later);
-            if (bayNode.Row(static_cast<std::int64_t>(later)).GetInfo().nEndTier != 0)
-              BuildRowStackLoads(bay, static_cast<int>(later));
+            CTavoEntRow& laterRow = bayNode.Row(static_cast<std::int64_t>(later));
+            if (laterRow.GetInfo().nEndTier != 0) BuildRowStackLoads(RowView(bayNode, laterRow, edition));
           }
           for (std::size_t earlier = 0; earlier < r; ++earlier)
             TakeBackEvaluation(bayNode.Row(static_cast<std::int64_t>(earlier)), before[earlier]);
@@ -111,7 +113,8 @@ extern "C" int Solve(int bay) {
   const CheckedEntry checked(bay);
   CheckSolveParticulars(bay);
   CTavoEntBay& bayNode = theShip().Bay(bay);
-  const int cases = TavoCatalog::CaseCount(theShip().GetInfo().nRuleEdition);
+  const int edition = theShip().GetInfo().nRuleEdition;
+  const int cases = TavoCatalog::CaseCount(edition);
   const std::size_t rowCount = bayNode.RowCount();
 
   // Every result of the bay starts from its reset state. The results of a
@@ -120,13 +123,13 @@ extern "C" int Solve(int bay) {
   // reset.
   bool arrangementOk = false;
   try {
-    if (!PrepareBay(bay)) {
+    if (!PrepareBay(bayNode)) {
       ResetBay(bayNode);
       return 0;
     }
     // A failed lashing pre-check has shown its message; the bay is evaluated
     // on the reset results but counts as not computed.
-    arrangementOk = CheckLashingArrangement(bay);
+    arrangementOk = CheckLashingArrangement(bayNode);
   } catch (...) {
     ResetBay(bayNode);
     throw;
@@ -136,7 +139,7 @@ extern "C" int Solve(int bay) {
     ResetBay(bayNode);
     for (std::size_t r = 0; r < rowCount; ++r) EvaluateRow(bayNode.Row(static_cast<std::int64_t>(r)));
   } else {
-    SolveRowByRow(bay, bayNode, cases);
+    SolveRowByRow(bayNode, edition, cases);
   }
 
   SQmBayInfo& info = bayNode.Info();

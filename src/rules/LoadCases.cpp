@@ -182,7 +182,7 @@ struct Motion2015 {
   double om;
 };
 
-Motion2015 MakeMotion2015(int bay, int route) {
+Motion2015 MakeMotion2015(SQmBayInfo& bay, int route) {
   const SQmShipInfo& ship = Ship();
   Motion2015 m;
   m.pitchAngle = PitchAngle2015(bay, route);
@@ -193,7 +193,7 @@ Motion2015 MakeMotion2015(int bay, int route) {
   m.swayAcc = SwayAcc2015();
   m.heaveAcc = HeaveAcc2015(route);
   m.pitchVertFactor = PitchVertAccFactor2015(bay, route);
-  m.rollAxisZ = theShip().Bay(bay).GetInfo().dRollAxisZ;
+  m.rollAxisZ = bay.dRollAxisZ;
   m.om = TavoInterface::Rule::_2015::GetOm(ship.dDepth, ship.dDraught);
   return m;
 }
@@ -306,8 +306,7 @@ struct Motion2018 {
   double length;
 };
 
-Motion2018 MakeMotion2018(int bay) {
-  const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
+Motion2018 MakeMotion2018(const SQmBayInfo& info) {
   const double rollAngle = info.dRollAngle;
   const double rollPeriod = info.dRollPeriod;
   const double pitchAngle = info.dPitchAngle;
@@ -389,7 +388,7 @@ class PositionFactors {
   explicit PositionFactors(bool formulas2018) : m_formulas2018(formulas2018) {}
 
   // Factors at x (the 2015 formulas) or x' (the 2018 formulas).
-  void At(int bay, double x) {
+  void At(const SQmBayInfo& bay, double x) {
     if (m_known && x == m_x) return;
     m_kY = m_formulas2018 ? TransPosFactor2018(x) : TransPosFactor2015(bay, x);
     m_kZ = m_formulas2018 ? VertPosFactor2018(x) : VertPosFactor2015(bay, x);
@@ -409,34 +408,36 @@ class PositionFactors {
 
 }  // namespace
 
-double LongAcc2015(int bay, int c, int route, double z) {
-  return LongAcc2015(MakeLongTerms2015(MakeMotion2015(bay, route), LoadCaseFactors2015(c)), z);
+double LongAcc2015(CTavoEntBay& bayNode, int c, int route, double z) {
+  return LongAcc2015(MakeLongTerms2015(MakeMotion2015(bayNode.Info(), route), LoadCaseFactors2015(c)), z);
 }
 
-double TransAcc2015(int bay, int c, int route, double x, double z) {
-  const TransTerms2015 terms = MakeTransTerms2015(MakeMotion2015(bay, route), LoadCaseFactors2015(c));
-  return TransAcc2015(terms, TransPosFactor2015(bay, x), z);
+double TransAcc2015(CTavoEntBay& bayNode, int c, int route, double x, double z) {
+  const TransTerms2015 terms =
+      MakeTransTerms2015(MakeMotion2015(bayNode.Info(), route), LoadCaseFactors2015(c));
+  return TransAcc2015(terms, TransPosFactor2015(bayNode.GetInfo(), x), z);
 }
 
-double VertAcc2015(int bay, int c, int route, double x, double y) {
-  const VertTerms2015 terms = MakeVertTerms2015(MakeMotion2015(bay, route), LoadCaseFactors2015(c));
-  return VertAcc2015(terms, VertPosFactor2015(bay, x), x, y);
+double VertAcc2015(CTavoEntBay& bayNode, int c, int route, double x, double y) {
+  const VertTerms2015 terms =
+      MakeVertTerms2015(MakeMotion2015(bayNode.Info(), route), LoadCaseFactors2015(c));
+  return VertAcc2015(terms, VertPosFactor2015(bayNode.GetInfo(), x), x, y);
 }
 
-double LongAcc2018(int bay, int c, double zPrime) {
+double LongAcc2018(const CTavoEntBay& bayNode, int c, double zPrime) {
   const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
-  return LongAcc2018(MakeLongTerms2018(MakeMotion2018(bay), f), zPrime);
+  return LongAcc2018(MakeLongTerms2018(MakeMotion2018(bayNode.GetInfo()), f), zPrime);
 }
 
-double TransAcc2018(int bay, int c, double xPrime, double zPrime) {
+double TransAcc2018(const CTavoEntBay& bayNode, int c, double xPrime, double zPrime) {
   const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
-  const TransTerms2018 terms = MakeTransTerms2018(MakeMotion2018(bay), f);
+  const TransTerms2018 terms = MakeTransTerms2018(MakeMotion2018(bayNode.GetInfo()), f);
   return TransAcc2018(terms, TransPosFactor2018(xPrime), zPrime);
 }
 
-double VertAcc2018(int bay, int c, double xPrime, double y) {
+double VertAcc2018(const CTavoEntBay& bayNode, int c, double xPrime, double y) {
   const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
-  const VertTerms2018 terms = MakeVertTerms2018(MakeMotion2018(bay), f);
+  const VertTerms2018 terms = MakeVertTerms2018(MakeMotion2018(bayNode.GetInfo()), f);
   return VertAcc2018(terms, VertPosFactor2018(xPrime), xPrime, y);
 }
 
@@ -502,12 +503,9 @@ void MirrorCases(CTavoEntBay& bayNode, int firstCase, int endCase, RowSelection 
 // computed one.
 class LoadCasePass {
  public:
-  LoadCasePass(int bay, int firstCase, int endCase, int route, std::optional<double> imposedTransAcc)
-      : m_bay(bay),
-        m_bayNode(theShip().Bay(bay)),
-        m_firstCase(firstCase),
-        m_endCase(endCase),
-        m_imposedTransAcc(imposedTransAcc) {
+  LoadCasePass(CTavoEntBay& bayNode, int firstCase, int endCase, int route,
+               std::optional<double> imposedTransAcc)
+      : m_bayNode(bayNode), m_firstCase(firstCase), m_endCase(endCase), m_imposedTransAcc(imposedTransAcc) {
     for (int c = firstCase; c < endCase; ++c) CheckedCaseSlot(c);
     const int edition = CheckedRuleEdition();
     CheckMirrorRows(m_bayNode);
@@ -525,17 +523,17 @@ class LoadCasePass {
     }
 
     m_formulas2018 = Uses2018Formulas(edition);
-    if (m_formulas2018) CalcMotionParameters2018(bay);
+    if (m_formulas2018) CalcMotionParameters2018(m_bayNode.Info());
     // The 2015 motion values store the bay's roll and pitch values, which a
     // bay without a loaded position keeps as they are.
     if (bayLoaded) {
       if (m_formulas2018) {
-        m_motion2018 = MakeMotion2018(bay);
+        m_motion2018 = MakeMotion2018(m_bayNode.GetInfo());
         for (int c = firstCase; c < endCase; ++c)
           m_terms2018[static_cast<std::size_t>(c - firstCase)] =
               MakeCaseTerms(m_motion2018, Ship().nRuleEdition, c);
       } else {
-        m_motion2015 = MakeMotion2015(bay, route);
+        m_motion2015 = MakeMotion2015(m_bayNode.Info(), route);
         for (int c = firstCase; c < endCase; ++c)
           m_terms2015[static_cast<std::size_t>(c - firstCase)] = MakeCaseTerms(m_motion2015, c);
       }
@@ -572,7 +570,7 @@ class LoadCasePass {
     if (m_formulas2018) {
       const double zPrime = z + m_rollAxisZ;
       const double xPrime = x + 0.45 * m_length;
-      factors.At(m_bay, xPrime);
+      factors.At(m_bayNode.GetInfo(), xPrime);
       // What every case's vertical acceleration takes from the position.
       const double absY = std::fabs(y);
       const double pitchLever = xPrime - 0.45 * m_motion2018.length;
@@ -585,7 +583,7 @@ class LoadCasePass {
         out.arrAccZ[slot] = VertAcc2018AtLever(t.vertical, factors.kZ(), absY, pitchLever) - kGravity;
       }
     } else {
-      factors.At(m_bay, x);
+      factors.At(m_bayNode.GetInfo(), x);
       // What every case takes from the position.
       const double lever = Lever2015(z, m_motion2015.rollAxisZ, m_motion2015.om);
       const double absY = std::fabs(y);
@@ -601,7 +599,6 @@ class LoadCasePass {
     }
   }
 
-  int m_bay;
   CTavoEntBay& m_bayNode;
   int m_firstCase;
   int m_endCase;
@@ -615,9 +612,9 @@ class LoadCasePass {
   double m_rollAxisZ = 0.0;
 };
 
-void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route, std::optional<double> imposedTransAcc,
-                       RowSelection rows = {}) {
-  LoadCasePass(bay, firstCase, endCase, route, imposedTransAcc).Compute(rows);
+void CalcLoadCaseRange(CTavoEntBay& bayNode, int firstCase, int endCase, int route,
+                       std::optional<double> imposedTransAcc, RowSelection rows = {}) {
+  LoadCasePass(bayNode, firstCase, endCase, route, imposedTransAcc).Compute(rows);
 }
 
 }  // namespace
@@ -626,7 +623,7 @@ struct BayLoadCases::Pass : LoadCasePass {
   using LoadCasePass::LoadCasePass;
 };
 
-BayLoadCases::BayLoadCases(int bay, int caseCount, int route)
+BayLoadCases::BayLoadCases(CTavoEntBay& bay, int caseCount, int route)
     : m_pass(std::make_unique<Pass>(bay, 0, caseCount, route, std::nullopt)) {}
 
 BayLoadCases::~BayLoadCases() = default;
@@ -635,22 +632,23 @@ void BayLoadCases::ComputePair(std::int64_t row) {
   m_pass->Compute(RowSelection{RowSelection::Kind::Pair, row});
 }
 
-void CalcLoadCase(int bay, int c, int route) { CalcLoadCaseRange(bay, c, c + 1, route, std::nullopt); }
+void CalcLoadCase(CTavoEntBay& bay, int c, int route) {
+  CalcLoadCaseRange(bay, c, c + 1, route, std::nullopt);
+}
 
-void CalcLoadCases(int bay, int caseCount, int route) {
+void CalcLoadCases(CTavoEntBay& bay, int caseCount, int route) {
   CalcLoadCaseRange(bay, 0, caseCount, route, std::nullopt);
 }
 
-void CalcLoadCasesAtTransAcc(int bay, int caseCount, int route, double transAcc) {
+void CalcLoadCasesAtTransAcc(CTavoEntBay& bay, int caseCount, int route, double transAcc) {
   CalcLoadCaseRange(bay, 0, caseCount, route, transAcc);
 }
 
-void CalcLoadCasesAtTransAcc(int bay, int caseCount, int route, double transAcc, RowSelection rows) {
+void CalcLoadCasesAtTransAcc(CTavoEntBay& bay, int caseCount, int route, double transAcc, RowSelection rows) {
   CalcLoadCaseRange(bay, 0, caseCount, route, transAcc, rows);
 }
 
-void MirrorVerticalAcc(int bay, int c) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
+void MirrorVerticalAcc(CTavoEntBay& bayNode, int c) {
   CheckedCaseSlot(c);
   CheckMirrorRows(bayNode);
   MirrorCases(bayNode, c, c + 1, RowSelection{});
