@@ -60,7 +60,7 @@ TEST(Baplie, ReadsAContainerOfBaplie22) {
 
 TEST(Baplie, ReadsContainersOfBaplie31) {
   const StowagePlan plan = ReadBaplie(
-      Message("SMDG31", {"BGM+659+REF+9", "LOC+147+0210102::5", "EQD+CN+ABCU1234560:6346:5+22G1:6346:5+++5",
+      Message("SMDG31", {"BGM+658+REF+9", "LOC+147+0210102::5", "EQD+CN+ABCU1234560:6346:5+22G1:6346:5+++5",
                          "MEA+AAE+VGM+KGM:18200", "LOC+11+NLRTM:139:6", "LOC+147+0260382::5",
                          "EQD+CN+ABCU7654323:6346:5+L5G1:6346:5+++5", "MEA+AAE+VGM+LBR:50000"}));
   EXPECT_EQ(plan.version, "3.1");

@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_tavo_calc import EXAMPLES, FEEDER, POSTPANAMAX, SVG, load, run  # noqa: E402
 
 PLAN_KEYS = {"plan_position", "container", "plan_details", "governing_position", "governing_container", "plan",
-             "plan_containers", "not_evaluated_containers"}
+             "plan_containers", "not_evaluated_containers", "plan_not_whole"}
 LETTERS = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", [10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27,
                                                    28, 29, 30, 31, 32, 34, 35, 36, 37, 38]))
 
@@ -348,7 +348,7 @@ class StowagePlans(unittest.TestCase):
             p = run("save", profile, archive, "--baplie", plan)
             self.assertEqual(p.returncode, 1, p.stderr)
             self.assertIn("0060990   NFDU9000022", p.stdout)
-            self.assertIn("%s: not written: 1 containers of the plan are not evaluated" % archive, p.stderr)
+            self.assertIn("%s: not written: 1 container of the plan is not evaluated" % archive, p.stderr)
             self.assertEqual(sorted(os.listdir(d)), ["plan.edi"])
             p = run("optimise", profile, "--baplie", plan, "--bay", "06 deck", "--row", "09", "--search", "lashed",
                     "--target", "60", "--max", "28", "--min", "2")
