@@ -140,6 +140,12 @@ bool CheckDigitHolds(const std::string& number) {
 std::string MessageScope(const Segment& s, bool family3) {
   const std::string where = "segment " + std::to_string(s.number);
   const std::string unknown = ": whether the plan lists every container on board is unknown";
+  const std::string& function = s.Value(2);
+  if (function == "1" || function == "17") {
+    throw s.Error("message function " + function +
+                  (function == "1" ? " (cancellation)" : " (cancel, to be reissued)") +
+                  ": the message cancels an earlier bay plan and holds none to evaluate");
+  }
   const std::string& document = s.Value(0);
   if (document == "659") {
     const std::string& text = s.Value(0, 3);
@@ -151,12 +157,6 @@ std::string MessageScope(const Segment& s, bool family3) {
   if (!document.empty() && document != "658") {
     return "BGM document code " + document + " (" + where +
            ") is neither 658 (full bay plan) nor 659 (partial)" + unknown;
-  }
-  const std::string& function = s.Value(2);
-  if (function == "1" || function == "17") {
-    throw s.Error("message function " + function +
-                  (function == "1" ? " (cancellation)" : " (cancel, to be reissued)") +
-                  ": the message cancels an earlier bay plan and holds none to evaluate");
   }
   if (function == "9" || function == "5" || function == "22" || function == "6" || function == "7") return "";
   if (function == "2" || function == "3" || function == "4") {
@@ -323,12 +323,13 @@ class Reader {
     }
     for (const Total& t : m_message.totals) {
       if (t.value == m_message.equipment) continue;
-      m_plan.notWhole.push_back("the control total CNT " + t.qualifier + " (segment " +
-                                std::to_string(t.source.number) + ") states " + std::to_string(t.value) +
-                                " units of equipment in message " + m_message.reference + ", which lists " +
-                                std::to_string(m_message.equipment) + " (EQD, segments " +
-                                std::to_string(m_message.header) + " to " + std::to_string(unt.number) +
-                                "): containers may be missing from the plan");
+      m_plan.notWhole.push_back(
+          "the control total CNT " + t.qualifier + " (segment " + std::to_string(t.source.number) +
+          ") states " + std::to_string(t.value) + " units of equipment in message " + m_message.reference +
+          ", which lists " + std::to_string(m_message.equipment) + " (EQD, segments " +
+          std::to_string(m_message.header) + " to " + std::to_string(unt.number) + "): " +
+          (t.value > m_message.equipment ? "containers may be missing from the plan"
+                                         : "the plan and its control total disagree"));
     }
     m_message = Message{};
   }

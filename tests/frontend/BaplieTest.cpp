@@ -325,6 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "message 1 (segment 2) has no BGM"},
         BgmCase{"cancellation_2x", "SMDG22", {"BGM++REF+1"}, Scope::Error, "(cancellation)"},
         BgmCase{
+            "cancellation_of_a_partial_plan_3x", "SMDG31", {"BGM+659+REF+1"}, Scope::Error, "(cancellation)"},
+        BgmCase{
             "cancel_to_be_reissued_3x", "SMDG31", {"BGM+658+REF+17"}, Scope::Error, "cancel, to be reissued"},
         BgmCase{"second_bgm", "SMDG22", {"BGM++REF+9", "BGM++REF+9"}, Scope::Error, "a second BGM", 4}));
 
