@@ -252,6 +252,29 @@ TEST(Baplie, MessagesOtherThanBayPlansAreRefused) {
 // cancellation).
 enum class Scope { Whole, NotWhole, Error };
 
+// Reads the message and expects it whole, not whole for a reason holding
+// `reason`, or an error at `segment` holding `reason`.
+void ExpectScope(const std::string& text, Scope scope, const std::string& reason, std::size_t segment) {
+  if (scope == Scope::Error) {
+    try {
+      ReadBaplie(text);
+      FAIL() << "no error";
+    } catch (const EdifactError& e) {
+      EXPECT_EQ(e.Number(), segment) << e.what();
+      EXPECT_NE(e.Reason().find(reason), std::string::npos) << e.what();
+    }
+    return;
+  }
+  const StowagePlan plan = ReadBaplie(text);
+  EXPECT_FALSE(plan.containers.empty());
+  if (scope == Scope::Whole) {
+    EXPECT_TRUE(plan.notWhole.empty()) << plan.notWhole.front();
+  } else {
+    ASSERT_EQ(plan.notWhole.size(), 1u);
+    EXPECT_NE(plan.notWhole[0].find(reason), std::string::npos) << plan.notWhole[0];
+  }
+}
+
 struct BgmCase {
   const char* name;
   const char* association;
@@ -269,24 +292,7 @@ TEST_P(MessageScopes, SayWhetherThePlanIsWhole) {
   const BgmCase& c = GetParam();
   std::vector<std::string> body = c.head;
   body.insert(body.end(), {"LOC+147+0220182::5", kVgm, k40});
-  if (c.scope == Scope::Error) {
-    try {
-      ReadBaplie(Message(c.association, body));
-      FAIL() << "no error";
-    } catch (const EdifactError& e) {
-      EXPECT_EQ(e.Number(), c.segment) << e.what();
-      EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
-    }
-    return;
-  }
-  const StowagePlan plan = ReadBaplie(Message(c.association, body));
-  EXPECT_EQ(plan.containers.size(), 1u);
-  if (c.scope == Scope::Whole) {
-    EXPECT_TRUE(plan.notWhole.empty()) << plan.notWhole.front();
-  } else {
-    ASSERT_EQ(plan.notWhole.size(), 1u);
-    EXPECT_NE(plan.notWhole[0].find(c.reason), std::string::npos) << plan.notWhole[0];
-  }
+  ExpectScope(Message(c.association, body), c.scope, c.reason, c.segment);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -332,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // CNT 16 (total number of equipment) and 8 (total pieces) count the units of
 // equipment (EQD) of their message. Segments: UNB 1, UNH 2, BGM 3, then the
-// body.
+// body, the CNT last.
 struct TotalCase {
   const char* name;
   std::vector<std::string> body;
@@ -348,22 +354,7 @@ TEST_P(ControlTotals, MustAgreeWithTheEquipmentListed) {
   const TotalCase& c = GetParam();
   std::vector<std::string> body = {"BGM++REF+9"};
   body.insert(body.end(), c.body.begin(), c.body.end());
-  if (c.scope == Scope::Error) {
-    EXPECT_THROW(
-        try { ReadBaplie(Message("SMDG22", body)); } catch (const EdifactError& e) {
-          EXPECT_NE(e.Reason().find(c.reason), std::string::npos) << e.what();
-          throw;
-        },
-        EdifactError);
-    return;
-  }
-  const StowagePlan plan = ReadBaplie(Message("SMDG22", body));
-  if (c.scope == Scope::Whole) {
-    EXPECT_TRUE(plan.notWhole.empty()) << plan.notWhole.front();
-  } else {
-    ASSERT_EQ(plan.notWhole.size(), 1u);
-    EXPECT_NE(plan.notWhole[0].find(c.reason), std::string::npos) << plan.notWhole[0];
-  }
+  ExpectScope(Message("SMDG22", body), c.scope, c.reason, 3 + c.body.size());
 }
 
 const std::string kPosition = "LOC+147+0220182::5";
