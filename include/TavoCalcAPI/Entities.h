@@ -17,6 +17,10 @@
 
 class CArchive;
 
+namespace TavoCalc {
+struct PlacementMemo;
+}
+
 namespace TavoEntityType {
 enum Enum { None = 0, Ship = 1, Bay = 2, Row = 3, Tier = 4, Lash = 5 };
 }
@@ -208,9 +212,17 @@ class TAVO_API CTavoEntBay : public CTavoEntityBase {
   // Deep copy: the bay record by assignment, every row by CTavoEntRow::Clone.
   std::unique_ptr<CTavoEntBay> Clone() const;
 
+  // The library's memo of the bay's last placement (created on first use).
+  // Init, AppendRow, RemoveRowAll and Clone leave the bay without a valid
+  // one; RemoveRowAll also forgets every tier record that was lent out.
+  TavoCalc::PlacementMemo& Placement();
+  // Forgets the last placement: the next one places the whole bay.
+  void ForgetPlacement();
+
  private:
   std::vector<std::unique_ptr<CTavoEntRow>> m_rows;
   SQmBayInfo m_info;
+  std::unique_ptr<TavoCalc::PlacementMemo> m_placement;
 };
 
 // The ship: the one model of the library, reached through theShip().
