@@ -147,8 +147,8 @@ int ForwardOf(double x, const SQmBayInfo& bayInfo, double shipLength) {
 
 // Stores the inputs of the placement just made of the whole bay.
 void KeepPlacement(CTavoEntBay& bay, double k, int rowCount, const std::vector<double>& rowY) {
+  if (bay.TierRecordsLent()) return;
   PlacementMemo& memo = bay.Placement();
-  if (memo.tierRecordsLent) return;
   const SQmBayInfo& info = bay.GetInfo();
   memo.shipLength = theShip().GetInfo().dLength;
   memo.cogRatio = k;
@@ -179,7 +179,7 @@ void KeepPlacement(CTavoEntBay& bay, double k, int rowCount, const std::vector<d
 // memo has it.
 bool MemoHolds(const PlacementMemo& memo, const CTavoEntBay& bay, double k, std::size_t changedRow,
                bool changedRowTier0) {
-  if (!memo.valid || memo.tierRecordsLent) return false;
+  if (!memo.valid || bay.TierRecordsLent()) return false;
   const SQmBayInfo& info = bay.GetInfo();
   if (!SameBits(memo.shipLength, theShip().GetInfo().dLength) || !SameBits(memo.cogRatio, k) ||
       !SameBits(memo.bayPosX, info.dBayPosX) || !SameBits(memo.refX, info.dRefX) ||
@@ -376,11 +376,7 @@ void NotePointWrite(CTavoEntBay& bay, const SQmPointInfo& before, const SQmPoint
     bay.ForgetPlacement();
 }
 
-void NoteTierRecordLent(CTavoEntBay& bay) {
-  PlacementMemo& memo = bay.Placement();
-  memo.tierRecordsLent = true;
-  memo.valid = false;
-}
+void NoteTierRecordLent(CTavoEntBay& bay) { bay.LendTierRecords(); }
 
 }  // namespace TavoCalc
 

@@ -127,6 +127,8 @@ CTavoEntRow& CTavoEntBay::AppendRow() {
 void CTavoEntBay::RemoveRowAll() {
   m_rows.clear();
   if (m_placement) *m_placement = TavoCalc::PlacementMemo();
+  // Pointers into the old tiers cannot be written through any more.
+  m_tierRecordsLent.store(false, std::memory_order_relaxed);
 }
 
 TavoCalc::PlacementMemo& CTavoEntBay::Placement() {

@@ -13,10 +13,6 @@ struct PlacementMemo {
   // that does not bring the memo up to date clears it, except for the ship,
   // bay and row inputs, which every placement compares.
   bool valid = false;
-  // A mutable pointer into a tier record of the bay has been handed out, so
-  // that the tiers may change unseen: every placement places the whole bay
-  // until its rows are created anew.
-  bool tierRecordsLent = false;
 
   // Ship and bay inputs, and the bay's bForward as the placement left it.
   double shipLength = 0.0;
