@@ -70,6 +70,13 @@ class VerticalPlacement {
   VerticalPlacement(const SQmBayInfo& bayInfo, const SQmRowInfo& rowInfo, double k)
       : m_bay(bayInfo), m_row(rowInfo), m_k(k), m_tierGap(bayInfo.dTierGap / 1000.0) {}
 
+  // Continues the row above a tier placed before (whose record holds the
+  // centre z this placement computed for it).
+  void ContinueAbove(const SQmTierInfo& below) {
+    m_z = below.dCenterZ;
+    m_previousHeight = below.dConHeight;
+  }
+
   // Places tier t, the tier above the one placed before.
   void Place(std::size_t t, CTavoEntTier& tier, const TierCorners& corners) {
     SQmTierInfo& info = tier.Info();
@@ -103,9 +110,12 @@ class VerticalPlacement {
   double m_previousHeight = 0.0;
 };
 
-void PlaceRowVertically(const SQmBayInfo& bayInfo, CTavoEntRow& row, double k) {
+// Places tiers from .. of the row vertically; the tiers below stand as this
+// placement placed them.
+void PlaceRowVertically(const SQmBayInfo& bayInfo, CTavoEntRow& row, double k, std::size_t from = 0) {
   VerticalPlacement vertical(bayInfo, row.GetInfo(), k);
-  for (std::size_t t = 0; t < row.TierCount(); ++t) {
+  if (from > 0) vertical.ContinueAbove(row.Tier(static_cast<std::int64_t>(from - 1)).GetInfo());
+  for (std::size_t t = from; t < row.TierCount(); ++t) {
     CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
     vertical.Place(t, tier, TierCorners(tier));
   }
@@ -283,20 +293,21 @@ void PlaceChangedTiers(CTavoEntBay& bay, std::size_t row, std::size_t first, std
 
   // What the changed tiers move.
   const std::size_t base = memo.rows[row].firstTier;
-  bool heightChanged = false;
+  std::size_t lowestHeightChange = tiers;
   bool distanceChanged = false;
   std::vector<std::size_t> across;
   for (std::size_t t = first; t < end; ++t) {
     const SQmTierInfo& info = stack.Tier(static_cast<std::int64_t>(t)).GetInfo();
     PlacementMemo::Tier& kept = memo.tiers[base + t];
-    heightChanged = heightChanged || !SameBits(kept.height, info.dConHeight);
+    if (lowestHeightChange == tiers && !SameBits(kept.height, info.dConHeight)) lowestHeightChange = t;
     const bool widthChanged = !SameBits(kept.width, info.dConWidth);
     if (widthChanged || !SameBits(kept.length, info.dConLength)) across.push_back(t);
     distanceChanged = distanceChanged || (t == 0 && widthChanged);
     kept = {info.dConHeight, info.dConLength, info.dConWidth};
   }
   SQmBayInfo& bayInfo = bay.Info();
-  if (heightChanged) PlaceRowVertically(bayInfo, stack, k);
+  // The tiers from the lowest new height up move vertically.
+  if (lowestHeightChange < tiers) PlaceRowVertically(bayInfo, stack, k, lowestHeightChange);
 
   // A tier 0 of another width changes the centre distances of its row: every
   // row whose y moves is placed across again.
