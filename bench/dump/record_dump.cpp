@@ -293,9 +293,11 @@ void DumpCorner(const CTavoEntCorner& c) {
   DumpLash(c.GetLashInfo());
 }
 
-void DumpModel() {
+// Every record of the model; with placementOnly, only the placement records:
+// ship, bays, rows, tiers and their points.
+void DumpModel(bool placementOnly = false) {
   CTavoEntShip& ship = theShip();
-  Head("ship");
+  Head(placementOnly ? "placement" : "ship");
   DumpShip(ship.GetInfo());
   for (std::size_t b = 0; b < ship.BayCount(); ++b) {
     const CTavoEntBay& bay = ship.Bay(static_cast<std::int64_t>(b));
@@ -309,6 +311,10 @@ void DumpModel() {
         const CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
         Head("tier", static_cast<int>(b), static_cast<int>(r), static_cast<int>(t));
         DumpTier(tier.GetInfo());
+        if (placementOnly) {
+          for (int k = 0; k <= CTavoEntTier::kCenterPoint; ++k) DumpPoint(tier.Point(k).GetPointInfo());
+          continue;
+        }
         for (int k = 0; k < 4; ++k) {
           Head("corner", static_cast<int>(b), static_cast<int>(r), static_cast<int>(t), k);
           DumpCorner(tier.Corner(k));
@@ -512,29 +518,6 @@ void DumpCapacityTable(int bay, int row, int n, int mode) {
 
 // --- placement after changes of single positions -------------------------------
 
-// The placement records only: ship, bays, rows, tiers and their points.
-void DumpPlacement() {
-  CTavoEntShip& ship = theShip();
-  Head("placement");
-  DumpShip(ship.GetInfo());
-  for (std::size_t b = 0; b < ship.BayCount(); ++b) {
-    const CTavoEntBay& bay = ship.Bay(static_cast<std::int64_t>(b));
-    Head("bay", static_cast<int>(b));
-    DumpBay(bay.GetInfo());
-    for (std::size_t r = 0; r < bay.RowCount(); ++r) {
-      const CTavoEntRow& row = bay.Row(static_cast<std::int64_t>(r));
-      Head("row", static_cast<int>(b), static_cast<int>(r));
-      DumpRow(row.GetInfo());
-      for (std::size_t t = 0; t < row.TierCount(); ++t) {
-        const CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
-        Head("tier", static_cast<int>(b), static_cast<int>(r), static_cast<int>(t));
-        DumpTier(tier.GetInfo());
-        for (int k = 0; k <= CTavoEntTier::kCenterPoint; ++k) DumpPoint(tier.Point(k).GetPointInfo());
-      }
-    }
-  }
-}
-
 // Any type of the catalogue: heights from 8 ft to 9 ft 6.5 in, lengths from
 // 20 to 53 ft, widths of 8 ft, 8 ft 6 in, 2.5 m and 2.6 m.
 int AnyType(Random& rnd) { return rnd.Int(0, 24); }
@@ -588,7 +571,7 @@ void PlacementSequence(Random& rnd, int index) {
       StoreType(p.bay, p.row, p.tier, type, weight, rnd.Int(0, 3));
     }
   }
-  DumpPlacement();
+  DumpModel(true);
 
   for (int step = 0; step < 16; ++step) {
     const Position p = AnyPosition(rnd, bays);
@@ -651,7 +634,7 @@ void PlacementSequence(Random& rnd, int index) {
         const unsigned int rows = TavoInterface::Ship::GetCntOfTotalRow(ub);
         TavoInterface::Ship::SetCntOfTotalRow(ub, rows > 1 && rnd.Chance(70) ? rows - 1 : rows + 1);
         Run("ReSetCoordinate", [&] { return TavoInterface::Ship::ReSetCoordinate(), 1; });
-        DumpPlacement();
+        DumpModel(true);
         break;
       }
       case 9: {  // another type without placement
@@ -691,7 +674,7 @@ void PlacementSequence(Random& rnd, int index) {
         Run("SetStackData", [&] {
           return StoreType(static_cast<int>(theShip().BayCount()) - 1, p.row, p.tier, AnyType(rnd), 5.0, 0);
         });
-        DumpPlacement();
+        DumpModel(true);
         TavoInterface::Ship::RemoveBayAt(static_cast<unsigned int>(theShip().BayCount()) - 1);
         break;
       case 15:  // a type outside the catalogue changes nothing
@@ -709,7 +692,7 @@ void PlacementSequence(Random& rnd, int index) {
     const SQmTierInfo& now = TavoInterface::Row::GetTierInfo(q.bay, q.row, q.tier);
     const int type = rnd.Chance(50) ? now.nContainerType : AnyType(rnd);
     Run("SetStackData", [&] { return StoreType(q.bay, q.row, q.tier, type, 12.0, 0); });
-    DumpPlacement();
+    DumpModel(true);
   }
   for (int b = 0; b < bays; ++b) Run("Solve", [&] { return Solve(b); });
   DumpModel();
