@@ -23,15 +23,18 @@ int WrapId(std::uint32_t value) { return static_cast<int>(value); }
 
 std::uint32_t Bits(int value) { return static_cast<std::uint32_t>(value); }
 
-std::wstring RowLabel(int number, bool centreRow) {
-  if (centreRow) return L"00.";
-  return TavoText::Format(number < 10 ? L"0%d." : L"%d.", number);
+// The decimal digits of number, with a leading 0 below 10 when padded.
+std::wstring Digits(int number, bool padded) {
+  std::wstring digits = std::to_wstring(number);
+  return padded && number < 10 ? L"0" + digits : digits;
 }
 
-std::wstring TierSuffix(int number, bool onDeck) {
-  if (onDeck) return TavoText::Format(L"%d", number);
-  return TavoText::Format(number < 10 ? L"0%d" : L"%d", number);
+std::wstring RowLabel(int number, bool centreRow) {
+  if (centreRow) return L"00.";
+  return Digits(number, true) + L".";
 }
+
+std::wstring TierSuffix(int number, bool onDeck) { return Digits(number, !onDeck); }
 
 }  // namespace
 
