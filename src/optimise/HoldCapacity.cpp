@@ -14,6 +14,7 @@
 #include "analysis/InputCheck.h"
 #include "analysis/SolveChecks.h"
 #include "geometry/Coordinates.h"
+#include "geometry/Stack.h"
 #include "optimise/RowAccess.h"
 #include "optimise/RowSolve.h"
 
@@ -36,21 +37,22 @@ void StoreTierContainer(int bay, int row, int t, double weight, int containerTyp
   SetStackData(bay, row, t, &record);
 }
 
-// Tier t as StoreTierContainer leaves it, except that the bay is not placed
-// again: the placement depends on the containers' types alone, so a test
-// stack is placed once, after all its tiers are set.
+// Tier t as StoreTierContainer leaves it, except that nothing is placed: a
+// test stack is placed once, after all its tiers are set.
 void SetTierContainerUnplaced(int bay, int row, int t, double weight, int containerType) {
   SQmTierInfo& info = OptTier(bay, row, t);
   TavoCatalog::ContainerType(containerType);
   info.nContainerType = containerType;
   info.dWeight = weight;
-  TavoInterface::Row::SetContainerProp(bay, row, t);
+  StoreContainerProps(info);
 }
 
-// Every tier of every row of the bay placed, as SetStackData places them.
-void PlaceBay(int bay, int row) {
-  TavoCalc::CalcStackCoordinate(bay, static_cast<int>(theShip().Bay(bay).RowCount()),
-                                static_cast<int>(OptRow(bay, row).TierCount()));
+// The bay placed after tiers first .. end - 1 of the row were set, as
+// SetStackData of each of them places it.
+void PlaceTestStack(int bay, int row, int first, int end) {
+  const auto from = static_cast<std::size_t>(std::max(first, 0));
+  PlaceChangedTiers(theShip().Bay(bay), static_cast<std::size_t>(row), from,
+                    std::max(from, static_cast<std::size_t>(std::max(end, 0))));
 }
 
 }  // namespace
@@ -106,7 +108,7 @@ double TestStackCapacity(int bay, int row, int i, double a, int mode, int first)
     const int type = (mode != 0 && t == i) ? kTopTestContainerType : kTestContainerType;
     SetTierContainerUnplaced(bay, row, t, kTestContainerWeight, type);
   }
-  PlaceBay(bay, row);
+  PlaceTestStack(bay, row, first, tiers);
   LowerUntilRackingPasses(bay, row, i, a, first);
   return SumTestContainerWeight(bay, row);
 }
