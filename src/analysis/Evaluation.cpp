@@ -146,12 +146,6 @@ EndSummary SummariseEnd(const SQmOutputInfo& out, const TavoCaseArray SQmOutputI
 
 }  // namespace
 
-void ComputeUnlashedRatios(int bay, int row, int tier, int c) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
-  ComputeUnlashedRatios(bayNode.GetInfo(), rowNode, rowNode.Tier(tier), tier, c);
-}
-
 namespace {
 
 // The unlashed ratios of cases from .. to - 1, for each instruction set;
@@ -197,11 +191,6 @@ void ComputeUnlashedRatios(const SQmBayInfo& b, const CTavoEntRow& rowNode, CTav
 void ComputeUnlashedRatiosOfCases(const SQmBayInfo& b, const CTavoEntRow& rowNode, CTavoEntTier& tierNode,
                                   int tier, CaseRange range) {
   UnlashedRatiosOfCases(b, rowNode, tierNode, tier, range);
-}
-
-void ComputeLashedRatios(int bay, int row, int tier, int c) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  ComputeLashedRatios(bayNode.GetInfo(), bayNode.Row(row).Tier(tier), c);
 }
 
 namespace {
@@ -255,10 +244,6 @@ void ComputeLashedRatios(const SQmBayInfo& b, CTavoEntTier& tierNode, int c) {
 
 void ComputeLashedRatiosOfCases(const SQmBayInfo& b, CTavoEntTier& tierNode, CaseRange range) {
   LashedRatiosOfCases(b, tierNode, range);
-}
-
-void EvaluateTier(int bay, int row, int tier) {
-  EvaluateTier(theShip().Bay(bay).Row(row).Tier(tier).Output(), CaseCountOfShip());
 }
 
 void EvaluateTier(SQmOutputInfo& out, int total) {
@@ -317,8 +302,6 @@ void EvaluateTier(SQmOutputInfo& out, int total) {
   const double leastExcess = end1.leastExcess < end2.leastExcess ? end2.leastExcess : end1.leastExcess;
   out.dLeastExcessRatio = leastExcess == 10000.0 ? 1.0 : leastExcess;
 }
-
-void EvaluateRow(int bay, int row) { EvaluateRow(theShip().Bay(bay).Row(row)); }
 
 double EvaluatedRackingRatioTotal(const CTavoEntRow& rowNode, int t) {
   const SQmRowInfo& r = rowNode.GetInfo();

@@ -10,10 +10,8 @@
 namespace TavoCalc {
 
 // The five unlashed ratios of case c (racking, shear, bottom and top corner
-// load, lifting) from the unlashed forces of the tier.
-void ComputeUnlashedRatios(int bay, int row, int tier, int c);
-// The same for tier index tier of the given bay and row, whose indices the
-// caller has checked; tierNode is that tier.
+// load, lifting) from the unlashed forces of tier index tier of the bay's row;
+// tierNode is that tier.
 void ComputeUnlashedRatios(const SQmBayInfo& bay, const CTavoEntRow& row, CTavoEntTier& tierNode, int tier,
                            int c);
 
@@ -21,10 +19,8 @@ void ComputeUnlashedRatios(const SQmBayInfo& bay, const CTavoEntRow& row, CTavoE
 void ComputeUnlashedRatiosOfCases(const SQmBayInfo& bay, const CTavoEntRow& row, CTavoEntTier& tierNode,
                                   int tier, CaseRange range);
 
-// The fourteen lashed ratios of case c: the five items of End2, the five of
-// End1, then the four lashing rods.
-void ComputeLashedRatios(int bay, int row, int tier, int c);
-// The same for a tier of the given bay whose indices the caller has checked.
+// The fourteen lashed ratios of case c of a tier of the bay: the five items
+// of End2, the five of End1, then the four lashing rods.
 void ComputeLashedRatios(const SQmBayInfo& bay, CTavoEntTier& tier, int c);
 // The fourteen lashed ratios of the cases of range, side by side.
 void ComputeLashedRatiosOfCases(const SQmBayInfo& bay, CTavoEntTier& tier, CaseRange range);
@@ -37,16 +33,13 @@ int CaseOfLargestMagnitude(const TavoCaseArray& values, int n);
 int CaseOfLargest(const TavoCaseArray& values, int n);
 int CaseOfSmallest(const TavoCaseArray& values, int n);
 
-// TOTAL slot (index nCases) of every evaluated array, the governing case of
-// every ratio, the worst item of each group and the tier's summary ratios.
-void EvaluateTier(int bay, int row, int tier);
-// The same on the tier's results; total is the ship's number of load cases.
+// TOTAL slot (index total, the ship's number of load cases) of every
+// evaluated array of the tier's results, the governing case of every ratio,
+// the worst item of each group and the tier's summary ratios.
 void EvaluateTier(SQmOutputInfo& out, int total);
 
 // Evaluates every loaded tier of the stack and sets the stack's weight and
 // its highest unlashed and lashed ratios.
-void EvaluateRow(int bay, int row);
-// The same on a row whose indices the caller has checked.
 void EvaluateRow(CTavoEntRow& row);
 // What EvaluateRow(row) would leave in the TOTAL slot of arrRackingRatio of
 // tier t, found without writing anything: a tier outside the loaded range

@@ -33,6 +33,8 @@
 #include <sstream>
 #include <string>
 
+#include "model/IndexCheck.h"
+
 namespace TavoCalc {
 
 namespace {
@@ -171,7 +173,7 @@ CheckedEntry::CheckedEntry(int bay) {
 
 CheckedEntry::CheckedEntry(int bay, int row, std::initializer_list<WeightArgument> weights) {
   if (g_entryDepth == 0 && row != -1) {
-    theShip().Bay(bay).Row(row);  // raises for a bad index
+    CheckRowIndex(bay, row);
     for (const WeightArgument& weight : weights) RequireWeight({}, weight.name, weight.value);
     CheckBayInput(bay);
   }

@@ -19,12 +19,12 @@ using Cases = TavoCaseArray;
 // Horizontal force taken by the lashings of every listed tier at one
 // container end: the racking deflections of the tiers up to each listed tier,
 // multiplied by the inverse of the end's flexibility matrix.
-void SolveEnd(const StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse,
+void SolveEnd(const RowView& stack, const LashedTierList& list, const DoubleMatrix& inverse,
               double SQmTierInfo::*rackStiffness, CaseRange r, Cases (&x)[3]) {
   const int n = list.count;
   Cases delta[3] = {};
   for (int i = 0; i < n; ++i) {
-    for (int u = stack.first; u <= list.tier[i]; ++u) {
+    for (int u = stack.First(); u <= list.tier[i]; ++u) {
       const CTavoEntTier& tier = *stack.At(u).node;
       const Cases& racking = tier.GetOutput().arrRackingForce;
       const double k = tier.GetInfo().*rackStiffness;
@@ -42,10 +42,10 @@ void SolveEnd(const StackView& stack, const LashedTierList& list, const DoubleMa
 
 // Axial rod forces at corners 0 and 1 of the listed tiers and the tiers'
 // lashing forces. A corner with lifting relief (bLashD 1) takes no force.
-void RecoverRodForces(StackView& stack, const LashedTierList& list, const Cases (&x1)[3],
-                      const Cases (&x2)[3], CaseRange r) {
+void RecoverRodForces(RowView& stack, const LashedTierList& list, const Cases (&x1)[3], const Cases (&x2)[3],
+                      CaseRange r) {
   for (int i = 0; i < list.count; ++i) {
-    StackTier& tier = stack.At(list.tier[i]);
+    RowTier& tier = stack.At(list.tier[i]);
     const double ku = tier.upperStiffness;
     const double kl = tier.lowerStiffness;
     Cases d1{};
@@ -98,8 +98,8 @@ void RecoverRodForces(StackView& stack, const LashedTierList& list, const Cases 
   }
 }
 
-void WriteLiftingRelief(StackView& stack, CaseRange r) {
-  for (int t = stack.end - 1; t >= stack.first; --t) {
+void WriteLiftingRelief(RowView& stack, CaseRange r) {
+  for (int t = stack.End() - 1; t >= stack.First(); --t) {
     const double relief = stack.At(t).lashD ? kLiftingRelief : 0.0;
     SQmOutputInfo& out = stack.Out(t);
     for (std::size_t c = r.from; c < r.to; ++c) {
@@ -109,9 +109,9 @@ void WriteLiftingRelief(StackView& stack, CaseRange r) {
   }
 }
 
-void ResolveComponents(StackView& stack, const LashedTierList& list, CaseRange r) {
+void ResolveComponents(RowView& stack, const LashedTierList& list, CaseRange r) {
   for (int i = list.count - 1; i >= 0; --i) {
-    StackTier& tier = stack.At(list.tier[i]);
+    RowTier& tier = stack.At(list.tier[i]);
     const double upperRadians = LashAngleToRadians(tier.UpperAngle());
     const double lowerRadians = LashAngleToRadians(tier.LowerAngle());
     const double cosUpper = std::cos(upperRadians);
@@ -132,10 +132,10 @@ void ResolveComponents(StackView& stack, const LashedTierList& list, CaseRange r
   }
 }
 
-void GatherTerms(const StackView& stack, CaseRange r, std::vector<CaseTerms>& terms) {
-  if (terms.size() != stack.tiers.size()) terms.resize(stack.tiers.size());
+void GatherTerms(const RowView& stack, CaseRange r, std::vector<CaseTerms>& terms) {
+  if (terms.size() != stack.Size()) terms.resize(stack.Size());
   for (std::size_t s = 0; s < terms.size(); ++s) {
-    const SQmOutputInfo& out = stack.tiers[s].node->GetOutput();
+    const SQmOutputInfo& out = stack.AtIndex(s).node->GetOutput();
     CaseTerms& v = terms[s];
     for (std::size_t c = r.from; c < r.to; ++c) {
       v.vertical[c] = out.arrVerticalForce[c];
@@ -156,9 +156,9 @@ void GatherTerms(const StackView& stack, CaseRange r, std::vector<CaseTerms>& te
 // The vertical sums of every loaded tier from the tier upwards; zero for
 // tiers of weight 0 and for stacks without bLashA and bLashB, unless
 // everyTier asks for the sums of every tier of every stack.
-void SumVertical(const StackView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
+void SumVertical(const RowView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
                  std::vector<CaseVerticalSums>& sums, bool everyTier = false) {
-  const std::size_t n = stack.tiers.size();
+  const std::size_t n = stack.Size();
   if (sums.size() != n) sums.resize(n);
   for (CaseVerticalSums& acc : sums) {
     for (std::size_t c = r.from; c < r.to; ++c) {
@@ -173,14 +173,14 @@ void SumVertical(const StackView& stack, const std::vector<CaseTerms>& terms, Ca
       acc.ot2[c] = 0.0;
     }
   }
-  if (!everyTier && !stack.hasA && !stack.hasB) return;
-  const bool withSelections = stack.hasA && stack.hasB;
+  if (!everyTier && !stack.HasA() && !stack.HasB()) return;
+  const bool withSelections = stack.HasA() && stack.HasB();
   for (std::size_t i = 0; i < n; ++i) {
-    if (!everyTier && stack.tiers[i].node->GetInfo().dWeight == 0.0) continue;
+    if (!everyTier && stack.AtIndex(i).node->GetInfo().dWeight == 0.0) continue;
     CaseVerticalSums& acc = sums[i];
     double lever = 0.0;
     for (std::size_t s = i; s < n; ++s) {
-      const StackTier& tier = stack.tiers[s];
+      const RowTier& tier = stack.AtIndex(s);
       const CaseTerms& v = terms[s];
       lever += tier.level;
       const double dist = tier.dist;
@@ -221,14 +221,14 @@ void SumUpwards(const std::vector<CaseTerms>& terms, std::size_t i, Cases CaseTe
 // relief of the tier and the tiers above it when the End2 force lifts. The
 // relief was written alike for every case of the pass, so its sum is formed
 // once, in the same order.
-void ComputeLiftingForces(StackView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r) {
-  const bool fromSums = stack.hasA || stack.hasB;
-  if (!fromSums && !stack.hasD) return;
-  for (int t = stack.end - 1; t >= stack.first; --t) {
+void ComputeLiftingForces(RowView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r) {
+  const bool fromSums = stack.HasA() || stack.HasB();
+  if (!fromSums && !stack.HasD()) return;
+  for (int t = stack.End() - 1; t >= stack.First(); --t) {
     if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
     SQmOutputInfo& out = stack.Out(t);
     double relief = 0.0;
-    for (int u = t; u < stack.end; ++u) relief += stack.At(u).lashD ? kLiftingRelief : 0.0;
+    for (int u = t; u < stack.End(); ++u) relief += stack.At(u).lashD ? kLiftingRelief : 0.0;
 
     if (!fromSums) {
       // The unlashed lifting force as it is, for both ends.
@@ -240,9 +240,9 @@ void ComputeLiftingForces(StackView& stack, const std::vector<CaseVerticalSums>&
       }
       continue;
     }
-    const CaseVerticalSums& s = sums[static_cast<std::size_t>(t - stack.first)];
-    const Cases& w2 = !stack.hasA ? s.w2All : (!stack.hasB ? s.w : s.w2B);
-    const Cases& w1 = !stack.hasA ? s.w1All : (!stack.hasB ? s.w : s.w1B);
+    const CaseVerticalSums& s = sums[static_cast<std::size_t>(t - stack.First())];
+    const Cases& w2 = !stack.HasA() ? s.w2All : (!stack.HasB() ? s.w : s.w2B);
+    const Cases& w1 = !stack.HasA() ? s.w1All : (!stack.HasB() ? s.w : s.w1B);
     for (std::size_t c = r.from; c < r.to; ++c) {
       const double p2 = w2[c] + s.ot2[c];
       const double p1 = w1[c] + s.ot1[c];
@@ -261,12 +261,12 @@ enum class Ends { Both, End2Only };
 
 // The racking forces of both ends (the net transverse force of the tiers from
 // t to the top) and the shear forces, summed upwards.
-void ComputeRackingAndShearForces(StackView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
+void ComputeRackingAndShearForces(RowView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
                                   Ends ends) {
   Cases shear1;
   Cases shear2;
   for (std::size_t i = terms.size(); i-- > 0;) {
-    SQmOutputInfo& out = stack.tiers[i].node->Output();
+    SQmOutputInfo& out = stack.AtIndex(i).node->Output();
     if (ends == Ends::Both) SumUpwards(terms, i, &CaseTerms::transverse1, r, out.arrRackingForceEnd1);
     SumUpwards(terms, i, &CaseTerms::transverse2, r, out.arrRackingForceEnd2);
     if (ends == Ends::Both) SumUpwards(terms, i, &CaseTerms::shear1, r, shear1);
@@ -285,28 +285,28 @@ void ComputeRackingAndShearForces(StackView& stack, const std::vector<CaseTerms>
   }
 }
 
-void ComputeCornerLoads(StackView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r) {
-  const bool fromSums = stack.hasA || stack.hasB;
-  for (int t = stack.end - 1; t >= stack.first; --t) {
+void ComputeCornerLoads(RowView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r) {
+  const bool fromSums = stack.HasA() || stack.HasB();
+  for (int t = stack.End() - 1; t >= stack.First(); --t) {
     if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
     SQmOutputInfo& out = stack.Out(t);
     if (!fromSums) {
-      if (!stack.hasD) continue;
+      if (!stack.HasD()) continue;
       for (std::size_t c = r.from; c < r.to; ++c) {
         out.arrCornerLoadBottomEnd2[c] = out.arrCornerLoadBottom[c];
         out.arrCornerLoadBottomEnd1[c] = out.arrCornerLoadBottom[c];
       }
       continue;
     }
-    const CaseVerticalSums& s = sums[static_cast<std::size_t>(t - stack.first)];
-    const Cases& w2 = !stack.hasA ? s.w : (!stack.hasB ? s.w2All : s.w2A);
-    const Cases& w1 = !stack.hasA ? s.w : (!stack.hasB ? s.w1All : s.w1A);
+    const CaseVerticalSums& s = sums[static_cast<std::size_t>(t - stack.First())];
+    const Cases& w2 = !stack.HasA() ? s.w : (!stack.HasB() ? s.w2All : s.w2A);
+    const Cases& w1 = !stack.HasA() ? s.w : (!stack.HasB() ? s.w1All : s.w1A);
     for (std::size_t c = r.from; c < r.to; ++c) {
       out.arrCornerLoadBottomEnd2[c] = w2[c] - s.ot2[c];
       out.arrCornerLoadBottomEnd1[c] = w1[c] - s.ot1[c];
     }
   }
-  for (int t = stack.end - 2; t >= stack.first; --t) {
+  for (int t = stack.End() - 2; t >= stack.First(); --t) {
     if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
     const SQmOutputInfo& above = stack.Out(t + 1);
     SQmOutputInfo& out = stack.Out(t);
@@ -328,13 +328,13 @@ void ComputeCornerLoads(StackView& stack, const std::vector<CaseVerticalSums>& s
 
 // The loops of AnalyseFirstStageOfCases for each instruction set, internal to
 // this file together with the choice between the versions.
-TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(StackView& stack, const LashedTierList& list,
+TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(RowView& stack, const LashedTierList& list,
                                                     const DoubleMatrix& inverse1,
                                                     const DoubleMatrix& inverse2, int from, int to,
                                                     LashedCaseRoom& room) {
   std::vector<CaseVerticalSums>& sums = room.sums;
   if (from >= to || list.count == 0) {
-    sums.assign(stack.tiers.size(), CaseVerticalSums{});
+    sums.assign(stack.Size(), CaseVerticalSums{});
     return;
   }
   const CaseRange r{static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
@@ -355,7 +355,7 @@ TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(StackView& stack, const Lash
   ComputeCornerLoads(stack, sums, r);
 }
 
-TAVO_CASE_LOOPS void RecomputeEnd2ForcesOfCasesKernel(StackView& stack, int from, int to,
+TAVO_CASE_LOOPS void RecomputeEnd2ForcesOfCasesKernel(RowView& stack, int from, int to,
                                                       LashedCaseRoom& room) {
   if (from >= to) return;
   const CaseRange r{static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
@@ -366,19 +366,19 @@ TAVO_CASE_LOOPS void RecomputeEnd2ForcesOfCasesKernel(StackView& stack, int from
 
 }  // namespace
 
-void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
+void AnalyseFirstStageOfCases(RowView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
                               const DoubleMatrix& inverse2, int from, int to, LashedCaseRoom& room) {
   AnalyseFirstStageOfCasesKernel(stack, list, inverse1, inverse2, from, to, room);
 }
 
-void SumVerticalOfCaseEveryTier(StackView& stack, int c, LashedCaseRoom& room) {
+void SumVerticalOfCaseEveryTier(RowView& stack, int c, LashedCaseRoom& room) {
   const std::size_t s = static_cast<std::size_t>(c);
   const CaseRange r{s, s + 1};
   GatherTerms(stack, r, room.terms);
   SumVertical(stack, room.terms, r, room.sums, true);
 }
 
-void RecomputeEnd2ForcesOfCases(StackView& stack, int from, int to, LashedCaseRoom& room) {
+void RecomputeEnd2ForcesOfCases(RowView& stack, int from, int to, LashedCaseRoom& room) {
   RecomputeEnd2ForcesOfCasesKernel(stack, from, to, room);
 }
 

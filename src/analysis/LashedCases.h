@@ -47,19 +47,19 @@ struct LashedCaseRoom {
 // force and has its own angles set to 0. The lashing records end with the rod
 // forces of case to - 1. room.sums receives the vertical sums of every tier,
 // zero for tiers of weight 0 and for stacks without bLashA and bLashB.
-void AnalyseFirstStageOfCases(StackView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
+void AnalyseFirstStageOfCases(RowView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
                               const DoubleMatrix& inverse2, int from, int to, LashedCaseRoom& room);
 
 // The vertical sums of case c of every tier of the stack, loaded or not, in
 // slot c of room.sums, from the current components. After the second stage
 // has changed the End2 components, the End1 sums of the loaded tiers come
 // out as the first stage left them.
-void SumVerticalOfCaseEveryTier(StackView& stack, int c, LashedCaseRoom& room);
+void SumVerticalOfCaseEveryTier(RowView& stack, int c, LashedCaseRoom& room);
 
 // The End2 racking and shear forces and the corner loads of cases from ..
 // to - 1 from the current components and room.sums. The End1 forces come out
 // as the first stage left them, and so do the End2 forces of a case whose
 // components and sums the second stage has not changed.
-void RecomputeEnd2ForcesOfCases(StackView& stack, int from, int to, LashedCaseRoom& room);
+void RecomputeEnd2ForcesOfCases(RowView& stack, int from, int to, LashedCaseRoom& room);
 
 }  // namespace TavoCalc

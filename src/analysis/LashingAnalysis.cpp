@@ -17,7 +17,7 @@ namespace {
 
 // Effective stiffness of the lashings of a tier, each rod in series with the
 // support stiffness unless that counts as zero.
-double EffectiveStiffness(const StackTier& tier, double support, bool supportIsZero) {
+double EffectiveStiffness(const RowTier& tier, double support, bool supportIsZero) {
   const double ku = tier.upperStiffness;
   const double kl = tier.lowerStiffness;
   if (supportIsZero) return ku + kl;
@@ -29,12 +29,12 @@ double EffectiveStiffness(const StackTier& tier, double support, bool supportIsZ
 // depends on the stiffnesses and the lashed tiers only, so one inversion
 // serves every load case; the elimination of a matrix never reads the
 // right-hand side.
-DoubleMatrix InvertEndFlexibility(const StackView& stack, const LashedTierList& list, const double (&k)[3],
+DoubleMatrix InvertEndFlexibility(const RowView& stack, const LashedTierList& list, const double (&k)[3],
                                   double SQmTierInfo::*rackStiffness) {
   const int n = list.count;
   double flexibility[3] = {0.0, 0.0, 0.0};
   for (int i = 0; i < n; ++i) {
-    for (int u = stack.first; u <= list.tier[i]; ++u)
+    for (int u = stack.First(); u <= list.tier[i]; ++u)
       flexibility[i] += 1.0 / (stack.At(u).node->GetInfo().*rackStiffness);
   }
   DoubleMatrix inverse(n, n);
@@ -55,13 +55,13 @@ struct LashingSystem {
   DoubleMatrix inverse2{0, 0};
 };
 
-LashingSystem MakeLashingSystem(const StackView& stack) {
+LashingSystem MakeLashingSystem(const RowView& stack) {
   LashingSystem system;
   system.list = FindLashedTiers(stack);
   const LashedTierList& list = system.list;
   if (list.count == 0) return system;
 
-  const double support = stack.bay->dLashSupportStiffness;
+  const double support = stack.Bay().dLashSupportStiffness;
   const bool supportIsZero = list.count == 1 ? std::fabs(support) < 0.0001 : support == 0.0;
   double k[3] = {0.0, 0.0, 0.0};
   for (int i = 0; i < list.count; ++i)
@@ -73,9 +73,9 @@ LashingSystem MakeLashingSystem(const StackView& stack) {
 
 // True when a corner 0 or 1 of a listed tier has lifting relief (bLashD 1):
 // the first stage then sets its lashing angles to 0.
-bool HasLiftingReliefCorner(const StackView& stack, const LashedTierList& list) {
+bool HasLiftingReliefCorner(const RowView& stack, const LashedTierList& list) {
   for (int i = 0; i < list.count; ++i) {
-    const StackTier& tier = stack.At(list.tier[i]);
+    const RowTier& tier = stack.At(list.tier[i]);
     if (tier.lash[0]->bLashD == 1 || tier.lash[1]->bLashD == 1) return true;
   }
   return false;
@@ -85,10 +85,10 @@ bool HasLiftingReliefCorner(const StackView& stack, const LashedTierList& list) 
 // call for it, with the End2 lifting forces that follow from it; true when it
 // has changed the case. Slot c of room.sums then holds the vertical sums of
 // the second-stage components.
-bool RunSecondStage(StackView& stack, int c, const SecondStagePlan& plan, LashedCaseRoom& room) {
+bool RunSecondStage(RowView& stack, int c, const SecondStagePlan& plan, LashedCaseRoom& room) {
   // A second stage that finds no lifting lashing changes nothing: the case
   // keeps its first-stage results.
-  if (!(SecondStageCondition(stack, c) && stack.bay->bSecondStage != 0 && plan.Run(stack, c))) return false;
+  if (!(SecondStageCondition(stack, c) && stack.Bay().bSecondStage != 0 && plan.Run(stack, c))) return false;
   // The second stage changes End2 components only: the lifting step sums
   // them anew, and the End1 sums come out as the first stage left them.
   SecondStageLifting(stack, c, room);
@@ -99,9 +99,8 @@ bool RunSecondStage(StackView& stack, int c, const SecondStagePlan& plan, Lashed
 // calls for them: the second stage of each case, then the End2 forces of the
 // cases it has changed, then the final vertical adjustment. Each case sees
 // these steps in this order; no case reads another case's results.
-void AnalyseLaterStages(StackView& stack, int from, int to, const SecondStagePlan& plan,
-                        LashedCaseRoom& room) {
-  if (stack.ruleEdition < 1) return;
+void AnalyseLaterStages(RowView& stack, int from, int to, const SecondStagePlan& plan, LashedCaseRoom& room) {
+  if (stack.RuleEdition() < 1) return;
   int changedFrom = to;
   int changedTo = from;
   for (int c = from; c < to; ++c) {
@@ -115,9 +114,8 @@ void AnalyseLaterStages(StackView& stack, int from, int to, const SecondStagePla
 
 }  // namespace
 
-void AnalyseLashedStack(int bay, int row) {
-  StackView stack = MakeStackView(bay, row);
-  const int cases = TavoCatalog::CaseCount(stack.ruleEdition);
+void AnalyseLashedStack(RowView& stack) {
+  const int cases = TavoCatalog::CaseCount(stack.RuleEdition());
   const LashingSystem system = MakeLashingSystem(stack);
   if (system.list.count == 0) return;
   const LashedTierList& list = system.list;
@@ -132,13 +130,14 @@ void AnalyseLashedStack(int bay, int row) {
   const bool caseZeroFirst = HasLiftingReliefCorner(stack, list);
   if (caseZeroFirst) firstStage(0, 1, room);
   const SecondStagePlan plan(stack);
-  if (stack.ruleEdition >= 1 && stack.bay->bSecondStage != 0 && plan.Singular()) {
+  if (stack.RuleEdition() >= 1 && stack.Bay().bSecondStage != 0 && plan.Singular()) {
     // The first case whose second stage gets to its system raises; case by
     // case, the cases before it keep all their results.
     for (int c = 0; c < cases; ++c) {
       if (c > 0 || !caseZeroFirst) firstStage(c, c + 1, room);
       AnalyseLaterStages(stack, c, c + 1, plan, room);
-      for (int t = stack.first; t < stack.end; ++t) ComputeLashedRatios(*stack.bay, *stack.At(t).node, c);
+      for (int t = stack.First(); t < stack.End(); ++t)
+        ComputeLashedRatios(stack.Bay(), *stack.At(t).node, c);
     }
     return;
   }
@@ -148,15 +147,12 @@ void AnalyseLashedStack(int bay, int row) {
   firstStage(caseZeroFirst ? 1 : 0, cases, room);
   AnalyseLaterStages(stack, 0, cases, plan, room);
   const CaseRange all{0, static_cast<std::size_t>(cases)};
-  for (int t = stack.first; t < stack.end; ++t)
-    ComputeLashedRatiosOfCases(*stack.bay, *stack.At(t).node, all);
+  for (int t = stack.First(); t < stack.End(); ++t)
+    ComputeLashedRatiosOfCases(stack.Bay(), *stack.At(t).node, all);
 }
 
-void AnalyseLashedBay(int bay) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  for (std::size_t r = 0; r < bayNode.RowCount(); ++r) {
-    if (bayNode.Row(r).GetInfo().nEndTier != 0) AnalyseLashedStack(bay, static_cast<int>(r));
-  }
+void AnalyseLashedBay(std::vector<RowView>& rows) {
+  for (RowView& row : rows) AnalyseLashedStack(row);
 }
 
 }  // namespace TavoCalc

@@ -4,16 +4,20 @@
 // forces of every tier.
 #pragma once
 
+#include <vector>
+
+#include "rules/RowView.h"
+
 namespace TavoCalc {
 
-// Analyses every stack of the bay whose nEndTier is not 0, once each.
-void AnalyseLashedBay(int bay);
+// Analyses every stack of rows (the bay's rows with a loaded tier), once each.
+void AnalyseLashedBay(std::vector<RowView>& rows);
 
 // All load cases of one stack: lashing systems of End1 and End2, rod forces,
 // force components, lifting, racking, shear and corner forces, the second
 // stage where the rule edition and the bay call for it, and the lashed ratios
 // of every tier. A case whose second stage fails keeps its first-stage
 // results; the analysis goes on with the next case.
-void AnalyseLashedStack(int bay, int row);
+void AnalyseLashedStack(RowView& stack);
 
 }  // namespace TavoCalc

@@ -17,14 +17,14 @@ bool HasCrossLashing(const CTavoEntTier& tier, int corner) {
 }
 
 // End2 lifting force of the tier above t; 0 when the row has no such tier.
-double LiftingEnd2Above(const StackView& stack, int t, int c) {
-  const CTavoEntTier* above = TierOrNull(*stack.row, t + 1);
+double LiftingEnd2Above(const RowView& stack, int t, int c) {
+  const CTavoEntTier* above = TierOrNull(stack.Row(), t + 1);
   return above ? above->GetOutput().arrLiftingForceEnd2[c] : 0.0;
 }
 
 // The lashed tiers without their highest entries that lack bLashB on corner
 // 0; count 0 when none is left.
-LashedTierList CrossLashedTiers(const StackView& stack) {
+LashedTierList CrossLashedTiers(const RowView& stack) {
   LashedTierList list = FindLashedTiers(stack);
   while (list.count > 0 && !stack.At(list.tier[list.count - 1]).lashB0) {
     list.tier[list.count - 1] = -1;
@@ -35,7 +35,7 @@ LashedTierList CrossLashedTiers(const StackView& stack) {
 
 double SeriesStiffness(double k, double support) { return k * support / (k + support); }
 
-RemainingPoints FindRemainingPoints(const StackView& stack, const LashedTierList& list) {
+RemainingPoints FindRemainingPoints(const RowView& stack, const LashedTierList& list) {
   // Active lashing points of the remaining tiers, without the highest one.
   PointPair pairs[3];
   for (int k = 0; k < list.count; ++k) {
@@ -64,9 +64,9 @@ RemainingPoints FindRemainingPoints(const StackView& stack, const LashedTierList
 
 // The matrix of the remaining points' system (m >= 1), the same for every
 // load case.
-DoubleMatrix RemainingPointsMatrix(const StackView& stack, const RemainingPoints& points) {
-  const SQmBayInfo& b = *stack.bay;
-  const int first = stack.first;
+DoubleMatrix RemainingPointsMatrix(const RowView& stack, const RemainingPoints& points) {
+  const SQmBayInfo& b = stack.Bay();
+  const int first = stack.First();
   const PointPair* listed = points.listed;
   const int m = points.m;
   const double kTop = stack.At(listed[m - 1].Tier()).node->GetInfo().dRackStiffness2;
@@ -110,27 +110,7 @@ DoubleMatrix RemainingPointsMatrix(const StackView& stack, const RemainingPoints
 
 }  // namespace
 
-bool SecondStageCondition(int bay, int row, int c) {
-  return SecondStageCondition(MakeStackView(bay, row), c);
-}
-
-bool SecondStage(int bay, int row, int c) {
-  StackView stack = MakeStackView(bay, row);
-  return SecondStage(stack, c);
-}
-
-void SecondStageLifting(int bay, int row, int c) {
-  StackView stack = MakeStackView(bay, row);
-  LashedCaseRoom room;
-  SecondStageLifting(stack, c, room);
-}
-
-void FinalVerticalAdjustment(int bay, int row, int c) {
-  StackView stack = MakeStackView(bay, row);
-  FinalVerticalAdjustment(stack, c);
-}
-
-bool SecondStageCondition(const StackView& stack, int c) {
+bool SecondStageCondition(const RowView& stack, int c) {
   const LashedTierList list = FindLashedTiers(stack);
   if (list.tier[0] == -1 || list.count == 0) return false;
   if (list.count >= 2) {
@@ -148,7 +128,7 @@ bool SecondStageCondition(const StackView& stack, int c) {
   return v > 0.0;
 }
 
-SecondStagePlan::SecondStagePlan(const StackView& stack) : m_inverse(0, 0) {
+SecondStagePlan::SecondStagePlan(const RowView& stack) : m_inverse(0, 0) {
   m_list = CrossLashedTiers(stack);
   if (m_list.count == 0 || m_list.tier[0] == -1) return;
   m_top = m_list.tier[m_list.count - 1];
@@ -184,10 +164,10 @@ SecondStagePlan::SecondStagePlan(const StackView& stack) : m_inverse(0, 0) {
   m_singular = !GaussJordan(m_inverse, unused);
 }
 
-bool SecondStagePlan::Run(StackView& stack, int c) const {
-  const SQmBayInfo& b = *stack.bay;
-  const int first = stack.first;
-  const int end = stack.end;
+bool SecondStagePlan::Run(RowView& stack, int c) const {
+  const SQmBayInfo& b = stack.Bay();
+  const int first = stack.First();
+  const int end = stack.End();
 
   // Lift adjustment of the highest cross-lashed tier.
   if (m_list.count == 0 || m_list.tier[0] == -1) return false;
@@ -221,8 +201,8 @@ bool SecondStagePlan::Run(StackView& stack, int c) const {
   if (m_singular) NumericFatalError("gaussj: Singular Matrix");
 
   // Right-hand side: the End2 racking deflection of a uniform stack.
-  std::vector<double>& q = stack.tierScratch;
-  q.assign(static_cast<std::size_t>(end > first ? end - first : 0), 0.0);
+  // Every entry is written before it is read.
+  double* q = stack.Scratch();
   for (int u = first; u < end; ++u) {
     double sum = 0.0;
     for (int s2 = u; s2 < end; ++s2) {
@@ -262,14 +242,14 @@ bool SecondStagePlan::Run(StackView& stack, int c) const {
   return true;
 }
 
-bool SecondStage(StackView& stack, int c) { return SecondStagePlan(stack).Run(stack, c); }
+bool SecondStage(RowView& stack, int c) { return SecondStagePlan(stack).Run(stack, c); }
 
-void SecondStageLifting(StackView& stack, int c, LashedCaseRoom& room) {
-  const int first = stack.first;
-  const int end = stack.end;
+void SecondStageLifting(RowView& stack, int c, LashedCaseRoom& room) {
+  const int first = stack.First();
+  const int end = stack.End();
   const std::size_t s = static_cast<std::size_t>(c);
-  std::vector<double>& lifting = stack.tierScratch;
-  lifting.assign(static_cast<std::size_t>(end > first ? end - first : 0), 0.0);
+  // Every entry is written before it is read.
+  double* lifting = stack.Scratch();
   SumVerticalOfCaseEveryTier(stack, c, room);
   for (int u = first; u < end; ++u) {
     const CaseVerticalSums& sums = room.sums[static_cast<std::size_t>(u - first)];
@@ -285,19 +265,19 @@ void SecondStageLifting(StackView& stack, int c, LashedCaseRoom& room) {
     stack.Out(u).arrLiftingForceEnd2[c] = lifting[static_cast<std::size_t>(u - first)];
 }
 
-void FinalVerticalAdjustment(StackView& stack, int c) {
+void FinalVerticalAdjustment(RowView& stack, int c) {
   const std::size_t s = static_cast<std::size_t>(c);
   FinalVerticalAdjustment(stack, CaseRange{s, s + 1});
 }
 
-void FinalVerticalAdjustment(StackView& stack, CaseRange r) {
+void FinalVerticalAdjustment(RowView& stack, CaseRange r) {
   // Tier by tier from the top down; a step writes tier t + 1 and reads only
   // the lashing components of tier t, so each case sees the order of its own
   // pass. The pull reaches the bottom corner loads above a tier with bLashA
   // and the lifting forces above a tier with bLashB.
-  const auto passOn = [&](bool StackTier::*flag, TavoCaseArray SQmOutputInfo::*end2,
+  const auto passOn = [&](bool RowTier::*flag, TavoCaseArray SQmOutputInfo::*end2,
                           TavoCaseArray SQmOutputInfo::*end1) {
-    for (int t = stack.end - 2; t >= stack.first; --t) {
+    for (int t = stack.End() - 2; t >= stack.First(); --t) {
       if (!(stack.At(t).*flag)) continue;
       const SQmOutputInfo& out = stack.Out(t);
       SQmOutputInfo& above = stack.Out(t + 1);
@@ -311,11 +291,10 @@ void FinalVerticalAdjustment(StackView& stack, CaseRange r) {
       }
     }
   };
-  if (stack.hasA)
-    passOn(&StackTier::lashA, &SQmOutputInfo::arrCornerLoadBottomEnd2,
-           &SQmOutputInfo::arrCornerLoadBottomEnd1);
-  if (stack.hasB)
-    passOn(&StackTier::lashB, &SQmOutputInfo::arrLiftingForceEnd2, &SQmOutputInfo::arrLiftingForceEnd1);
+  if (stack.HasA())
+    passOn(&RowTier::lashA, &SQmOutputInfo::arrCornerLoadBottomEnd2, &SQmOutputInfo::arrCornerLoadBottomEnd1);
+  if (stack.HasB())
+    passOn(&RowTier::lashB, &SQmOutputInfo::arrLiftingForceEnd2, &SQmOutputInfo::arrLiftingForceEnd1);
 }
 
 }  // namespace TavoCalc

@@ -15,31 +15,23 @@
 namespace TavoCalc {
 
 // True when the lashed tiers carry the cross lashings (bLashB) the second
-// stage needs and the highest lashed tier lifts the corner above it.
-bool SecondStageCondition(int bay, int row, int c);
-
+// stage needs and the highest lashed tier lifts the corner above it, case c.
+bool SecondStageCondition(const RowView& stack, int c);
 // Lift adjustment of the highest lashing and the End2 system of the remaining
-// lashing points. False, with nothing changed, when no lashed tier with
-// bLashB on corner 0 is left or the highest lashing does not lift.
-bool SecondStage(int bay, int row, int c);
-
+// lashing points, case c. False, with nothing changed, when no lashed tier
+// with bLashB on corner 0 is left or the highest lashing does not lift.
+bool SecondStage(RowView& stack, int c);
 // End2 lifting force of every tier of the stack from the second-stage
-// components.
-void SecondStageLifting(int bay, int row, int c);
-
+// components, case c; leaves in slot c of room.sums the vertical sums of
+// every tier from the second-stage components (see
+// SumVerticalOfCaseEveryTier).
+void SecondStageLifting(RowView& stack, int c, LashedCaseRoom& room);
 // Subtracts the upper lashings' vertical pull of a lashed tier from the bottom
-// corner loads (bLashA) and the lifting forces (bLashB) of the tier above.
-void FinalVerticalAdjustment(int bay, int row, int c);
-
-// The same four steps on a stack whose indices the caller has checked.
-bool SecondStageCondition(const StackView& stack, int c);
-bool SecondStage(StackView& stack, int c);
-// SecondStageLifting leaves in slot c of room.sums the vertical sums of every
-// tier from the second-stage components (see SumVerticalOfCaseEveryTier).
-void SecondStageLifting(StackView& stack, int c, LashedCaseRoom& room);
-void FinalVerticalAdjustment(StackView& stack, int c);
+// corner loads (bLashA) and the lifting forces (bLashB) of the tier above,
+// case c.
+void FinalVerticalAdjustment(RowView& stack, int c);
 // FinalVerticalAdjustment of the cases of r.
-void FinalVerticalAdjustment(StackView& stack, CaseRange r);
+void FinalVerticalAdjustment(RowView& stack, CaseRange r);
 
 // A lashing point pair of one tier: the lower point (code 2t) and the upper
 // point (code 2t + 1), -1 where the point takes no part.
@@ -65,10 +57,10 @@ struct RemainingPoints {
 // the same, so one plan serves every case.
 class SecondStagePlan {
  public:
-  explicit SecondStagePlan(const StackView& stack);
+  explicit SecondStagePlan(const RowView& stack);
 
   // SecondStage of case c of the stack the plan was made from.
-  bool Run(StackView& stack, int c) const;
+  bool Run(RowView& stack, int c) const;
   // True when the system of the remaining points has an exactly zero pivot:
   // Run then raises in every case that gets to the system.
   bool Singular() const { return m_singular; }

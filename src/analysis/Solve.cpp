@@ -3,6 +3,8 @@
 #include <TavoCalcAPI/Entities.h>
 #include <TavoCalcAPI/FlatApi.h>
 
+#include <vector>
+
 #include "analysis/Evaluation.h"
 #include "analysis/InputCheck.h"
 #include "analysis/LashingAnalysis.h"
@@ -15,23 +17,25 @@ extern "C" int Solve(int bay) {
   const CheckedEntry checked(bay);
   CheckSolveParticulars(bay);
   CTavoEntBay& bayNode = theShip().Bay(bay);
-  const int cases = TavoCatalog::CaseCount(theShip().GetInfo().nRuleEdition);
+  const int edition = theShip().GetInfo().nRuleEdition;
+  const int cases = TavoCatalog::CaseCount(edition);
 
   for (std::size_t r = 0; r < bayNode.RowCount(); ++r) {
     CTavoEntRow& row = bayNode.Row(r);
     for (std::size_t t = 0; t < row.TierCount(); ++t) row.Tier(t).Output().Init();
   }
 
-  if (!PrepareBay(bay)) return 0;
+  if (!PrepareBay(bayNode)) return 0;
 
   // A failed lashing pre-check has shown its message; the bay is evaluated on
   // the reset results but counts as not computed.
-  const bool arrangementOk = CheckLashingArrangement(bay);
+  const bool arrangementOk = CheckLashingArrangement(bayNode);
   if (arrangementOk) {
     const int route = bayNode.GetInfo().nServiceRoute;
-    CalcLoadCases(bay, cases, route);
-    BuildBayStackLoads(bay);
-    if (bayNode.GetInfo().bUnlashed == 0) AnalyseLashedBay(bay);
+    CalcLoadCases(bayNode, cases, route);
+    std::vector<RowView> rows = ViewLoadedRows(bayNode, edition);
+    BuildBayStackLoads(rows);
+    if (bayNode.GetInfo().bUnlashed == 0) AnalyseLashedBay(rows);
   }
 
   for (std::size_t r = 0; r < bayNode.RowCount(); ++r) EvaluateRow(bayNode.Row(static_cast<std::int64_t>(r)));

@@ -15,6 +15,7 @@
 #include "analysis/SolveChecks.h"
 #include "geometry/Coordinates.h"
 #include "geometry/Stack.h"
+#include "model/IndexCheck.h"
 #include "optimise/RowAccess.h"
 #include "optimise/RowSolve.h"
 
@@ -30,17 +31,17 @@ constexpr double kFirstAcceleration = 2.5;
 constexpr double kAccelerationStep = 0.1;
 constexpr double kWeightStep = 0.5;
 
-void StoreTierContainer(int bay, int row, int t, double weight, int containerType) {
-  SQmTierInfo record = OptTier(bay, row, t);
+void StoreTierContainer(const SearchRow& s, int t, double weight, int containerType) {
+  SQmTierInfo record = s.Tier(t);
   record.dWeight = weight;
   record.nContainerType = containerType;
-  SetStackData(bay, row, t, &record);
+  SetStackData(s.BayIndex(), s.RowIndex(), t, &record);
 }
 
 // Tier t as StoreTierContainer leaves it, except that nothing is placed: a
 // test stack is placed once, after all its tiers are set.
-void SetTierContainerUnplaced(int bay, int row, int t, double weight, int containerType) {
-  SQmTierInfo& info = OptTier(bay, row, t);
+void SetTierContainerUnplaced(const SearchRow& s, int t, double weight, int containerType) {
+  SQmTierInfo& info = s.Tier(t);
   TavoCatalog::ContainerType(containerType);
   info.nContainerType = containerType;
   info.dWeight = weight;
@@ -49,27 +50,27 @@ void SetTierContainerUnplaced(int bay, int row, int t, double weight, int contai
 
 // The bay placed after tiers first .. end - 1 of the row were set, as
 // SetStackData of each of them places it.
-void PlaceTestStack(int bay, int row, int first, int end) {
+void PlaceTestStack(const SearchRow& s, int first, int end) {
   const auto from = static_cast<std::size_t>(std::max(first, 0));
-  PlaceChangedTiers(theShip().Bay(bay), static_cast<std::size_t>(row), from,
+  PlaceChangedTiers(s.Bay(), static_cast<std::size_t>(s.RowIndex()), from,
                     std::max(from, static_cast<std::size_t>(std::max(end, 0))));
 }
 
 }  // namespace
 
-double SumTestContainerWeight(int bay, int row) {
+double SumTestContainerWeight(const SearchRow& s) {
   double total = 0.0;
-  const int tiers = OptTotalTiers(bay);
+  const int tiers = s.TotalTiers();
   for (int t = 0; t < tiers; ++t) {
-    const SQmTierInfo& tier = OptTier(bay, row, t);
+    const SQmTierInfo& tier = s.Tier(t);
     if (tier.nContainerType == kTestContainerType) total += tier.dWeight;
   }
   return total;
 }
 
-void LowerUntilRackingPasses(int bay, int row, int i, double a, int first) {
+void LowerUntilRackingPasses(const SearchRow& s, int i, double a, int first) {
   const int slot = OptTotalSlot();
-  CTavoEntRow& stack = OptRow(bay, row);
+  CTavoEntRow& stack = s.Row();
   // Lowering changes weights only: the accelerations of a trial are those of
   // the last one until a weight reaches zero.
   KeptPairAccelerations kept;
@@ -79,16 +80,16 @@ void LowerUntilRackingPasses(int bay, int row, int i, double a, int first) {
     // it is the last: the next trial resets every result the evaluation
     // writes, and the racking ratios it decides on are read as the
     // evaluation would leave them.
-    const bool solved = SolveRowPairAtTransAcc(bay, row, a, kept, false) != 0;
+    const bool solved = SolveRowPairAtTransAcc(s, a, kept, false) != 0;
     const auto racking = [&](int t) {
-      return solved ? EvaluatedRackingRatioTotal(stack, t) : OptOutput(bay, row, t).arrRackingRatio[slot];
+      return solved ? EvaluatedRackingRatioTotal(stack, t) : s.Output(t).arrRackingRatio[slot];
     };
     bool fails = false;
     for (int t = first; t < i && !fails; ++t) fails = !(racking(t) <= 1.0);
     bool last = !fails;
     if (!last) {
       bool anyAboveZero = false;
-      for (int t = first; t < i; ++t) anyAboveZero = anyAboveZero || OptTier(bay, row, t).dWeight > 0.0;
+      for (int t = first; t < i; ++t) anyAboveZero = anyAboveZero || s.Tier(t).dWeight > 0.0;
       last = !anyAboveZero;
     }
     if (last) {
@@ -96,21 +97,21 @@ void LowerUntilRackingPasses(int bay, int row, int i, double a, int first) {
       return;
     }
     for (int t = first; t < i; ++t) {
-      StoreTierWeightOnly(bay, row, t, std::max(OptTier(bay, row, t).dWeight - kWeightStep, 0.0));
+      StoreTierWeightOnly(s, t, std::max(s.Tier(t).dWeight - kWeightStep, 0.0));
     }
   }
 }
 
-double TestStackCapacity(int bay, int row, int i, double a, int mode, int first) {
-  const int tiers = OptTotalTiers(bay);
-  for (int t = first; t < tiers; ++t) SetTierContainerUnplaced(bay, row, t, 0.0, kTestContainerType);
+double TestStackCapacity(const SearchRow& s, int i, double a, int mode, int first) {
+  const int tiers = s.TotalTiers();
+  for (int t = first; t < tiers; ++t) SetTierContainerUnplaced(s, t, 0.0, kTestContainerType);
   for (int t = first; t <= i; ++t) {
     const int type = (mode != 0 && t == i) ? kTopTestContainerType : kTestContainerType;
-    SetTierContainerUnplaced(bay, row, t, kTestContainerWeight, type);
+    SetTierContainerUnplaced(s, t, kTestContainerWeight, type);
   }
-  PlaceTestStack(bay, row, first, tiers);
-  LowerUntilRackingPasses(bay, row, i, a, first);
-  return SumTestContainerWeight(bay, row);
+  PlaceTestStack(s, first, tiers);
+  LowerUntilRackingPasses(s, i, a, first);
+  return SumTestContainerWeight(s);
 }
 
 }  // namespace TavoCalc
@@ -126,31 +127,32 @@ int FindMaxStackArrangementInHold(int bay, int row, int n, int mode,
     return 0;
   }
   // Every check before the first change.
-  CTavoEntRow& stack = OptRow(bay, row);
-  const int tiers = OptTotalTiers(bay);
+  const SearchRow s(bay, row);
+  CTavoEntRow& stack = s.Row();
+  const int tiers = s.TotalTiers();
   if (n > tiers) {
     AfxThrowInvalidArgException("capacity table rows " + std::to_string(n) + " exceed the bay's " +
                                 std::to_string(tiers) + " tiers");
   }
   if (n > 1 && arrTestWeight == nullptr) AfxThrowInvalidArgException("capacity table must not be null");
-  if (tiers > 0) stack.Tier(tiers - 1);
+  if (tiers > 0) CheckTierIndex(bay, row, tiers - 1);
   CheckSolveParticulars(bay);
 
   // Fill every position with 24 t of its own container type.
   std::vector<double> savedWeights;
   std::vector<int> savedTypes;
   for (int t = 0; t < tiers; ++t) {
-    const SQmTierInfo& tier = OptTier(bay, row, t);
+    const SQmTierInfo& tier = s.Tier(t);
     savedWeights.push_back(tier.dWeight);
     savedTypes.push_back(tier.nContainerType);
-    StoreTierWeight(bay, row, t, kFilledRowWeight);
+    StoreTierWeight(s, t, kFilledRowWeight);
   }
   SolveForEachRow(bay, row);
   const int slot = OptTotalSlot();
   const SQmRowInfo& info = stack.GetInfo();
   const int first = info.nFirstTier;
   double sum = 0.0;
-  for (int t = info.nFirstTier; t < info.nEndTier; ++t) sum += OptOutput(bay, row, t).arrAccY[slot];
+  for (int t = info.nFirstTier; t < info.nEndTier; ++t) sum += s.Output(t).arrAccY[slot];
   const int loaded = info.nEndTier - info.nFirstTier;
   avg = loaded > 0 ? sum / loaded : 0.0;
 
@@ -159,17 +161,17 @@ int FindMaxStackArrangementInHold(int bay, int row, int n, int mode,
   for (int i = 1; i < n; ++i) {
     double a = kFirstAcceleration;
     for (int j = 0; j < kHoldCapacityColumns; ++j) {
-      arrTestWeight[i][j] = TestStackCapacity(bay, row, i, a, mode, first);
+      arrTestWeight[i][j] = TestStackCapacity(s, i, a, mode, first);
       lastAcceleration = a;
       a += kAccelerationStep;
     }
   }
   // The other rows' accelerations as the last row calculation of the whole
   // bay would have left them.
-  CompleteRowPairAccelerations(bay, row, lastAcceleration);
+  CompleteRowPairAccelerations(s, lastAcceleration);
 
   for (int t = 0; t < tiers; ++t) {
-    StoreTierContainer(bay, row, t, savedWeights[static_cast<std::size_t>(t)],
+    StoreTierContainer(s, t, savedWeights[static_cast<std::size_t>(t)],
                        savedTypes[static_cast<std::size_t>(t)]);
   }
   return 1;

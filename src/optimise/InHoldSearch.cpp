@@ -25,9 +25,9 @@ bool IsLong(const SQmTierInfo& tier) { return tier.dConLength > kLongLength; }
 // true when a tier from last down to first fails: the ratio read by `ratio`
 // is above 1.0 or not a number.
 template <typename Ratio>
-bool AnyTierFails(int bay, int row, int first, int last, Ratio ratio) {
+bool AnyTierFails(const SearchRow& s, int first, int last, Ratio ratio) {
   for (int t = last; t >= first; --t) {
-    if (!(ratio(OptOutput(bay, row, t)) <= 1.0)) return true;
+    if (!(ratio(s.Output(t)) <= 1.0)) return true;
   }
   return false;
 }
@@ -36,21 +36,21 @@ bool AnyTierFails(int bay, int row, int first, int last, Ratio ratio) {
 // tonne, never below 0, stored with or without refreshing the bay. false,
 // with nothing changed, when none of them weighs more than 0.
 template <typename Selected>
-bool LowerContainers(int bay, int row, int first, int last, Selected selected, bool refresh) {
+bool LowerContainers(const SearchRow& s, int first, int last, Selected selected, bool refresh) {
   bool anyAboveZero = false;
   for (int t = first; t <= last; ++t) {
-    const SQmTierInfo& tier = OptTier(bay, row, t);
+    const SQmTierInfo& tier = s.Tier(t);
     if (selected(tier) && tier.dWeight > 0.0) anyAboveZero = true;
   }
   if (!anyAboveZero) return false;
   for (int t = first; t <= last; ++t) {
-    const SQmTierInfo& tier = OptTier(bay, row, t);
+    const SQmTierInfo& tier = s.Tier(t);
     if (!selected(tier)) continue;
     const double lowered = std::max(tier.dWeight - kWeightStep, 0.0);
     if (refresh) {
-      StoreTierWeight(bay, row, t, lowered);
+      StoreTierWeight(s, t, lowered);
     } else {
-      StoreTierWeightOnly(bay, row, t, lowered);
+      StoreTierWeightOnly(s, t, lowered);
     }
   }
   return true;
@@ -65,14 +65,15 @@ int FindOptimumWeightForInHoldCondtion(int bay, int row, double shortWeight, dou
     return 0;
   }
   if (SolveForEachRow(bay, row) == 0) return 0;
-  const int first = OptRow(bay, row).GetInfo().nFirstTier;
-  const int last = OptTotalTiers(bay) - 1;
+  const SearchRow s(bay, row);
+  const int first = s.Info().nFirstTier;
+  const int last = s.TotalTiers() - 1;
   for (int t = first; t <= last; ++t) {
-    const SQmTierInfo& tier = OptTier(bay, row, t);
+    const SQmTierInfo& tier = s.Tier(t);
     if (IsShort(tier)) {
-      StoreTierWeightOnly(bay, row, t, shortWeight);
+      StoreTierWeightOnly(s, t, shortWeight);
     } else if (IsLong(tier)) {
-      StoreTierWeightOnly(bay, row, t, longWeight);
+      StoreTierWeightOnly(s, t, longWeight);
     }
   }
 
@@ -81,8 +82,8 @@ int FindOptimumWeightForInHoldCondtion(int bay, int row, double shortWeight, dou
   for (;;) {
     if (SolveForEachRow(bay, row) == 0) return 0;
     const auto racking = [slot](const SQmOutputInfo& out) { return out.arrRackingRatio[slot]; };
-    if (!AnyTierFails(bay, row, first, last, racking)) break;
-    if (!LowerContainers(bay, row, first, last, IsShort, false)) {
+    if (!AnyTierFails(s, first, last, racking)) break;
+    if (!LowerContainers(s, first, last, IsShort, false)) {
       AfxMessageBoxforWeight_PassFail(bay, row, 0);
       return 0;
     }
@@ -91,8 +92,8 @@ int FindOptimumWeightForInHoldCondtion(int bay, int row, double shortWeight, dou
   for (;;) {
     if (SolveForEachRow(bay, row) == 0) return 0;
     const auto unlashed = [](const SQmOutputInfo& out) { return out.dMaxRatioUnlashed; };
-    if (!AnyTierFails(bay, row, first, last, unlashed)) break;
-    if (!LowerContainers(bay, row, first, last, IsLong, true)) {
+    if (!AnyTierFails(s, first, last, unlashed)) break;
+    if (!LowerContainers(s, first, last, IsLong, true)) {
       AfxMessageBoxforWeight_PassFail(bay, row, 0);
       return 0;
     }

@@ -24,19 +24,19 @@ bool AllWithin(const SQmOutputInfo& out, std::initializer_list<RatioArray> array
 // Scans the loaded tiers from the top down; false at the first tier that
 // fails.
 template <typename TierPasses>
-bool EveryTierFromTop(int bay, int row, TierPasses passes) {
-  const SQmRowInfo& info = OptRow(bay, row).GetInfo();
+bool EveryTierFromTop(const SearchRow& s, TierPasses passes) {
+  const SQmRowInfo& info = s.Info();
   for (int t = info.nEndTier - 1; t >= info.nFirstTier; --t) {
-    if (!passes(OptOutput(bay, row, t))) return false;
+    if (!passes(s.Output(t))) return false;
   }
   return true;
 }
 
 }  // namespace
 
-bool IsEndRatioWithin(int bay, int row, double T) {
+bool IsEndRatioWithin(const SearchRow& s, double T) {
   const int slot = OptTotalSlot();
-  return EveryTierFromTop(bay, row, [slot, T](const SQmOutputInfo& out) {
+  return EveryTierFromTop(s, [slot, T](const SQmOutputInfo& out) {
     return AllWithin(out,
                      {&SQmOutputInfo::arrRackingRatioEnd2, &SQmOutputInfo::arrShearRatioEnd2,
                       &SQmOutputInfo::arrCornerLoadBottomRatioEnd2, &SQmOutputInfo::arrCornerLoadTopRatioEnd2,
@@ -47,11 +47,11 @@ bool IsEndRatioWithin(int bay, int row, double T) {
   });
 }
 
-bool IsLashRatioWithin(int bay, int row) {
+bool IsLashRatioWithin(const SearchRow& s) {
   const int slot = OptTotalSlot();
-  const SQmRowInfo& info = OptRow(bay, row).GetInfo();
+  const SQmRowInfo& info = s.Info();
   for (int t = info.nFirstTier; t < info.nEndTier; ++t) {
-    if (!AllWithin(OptOutput(bay, row, t),
+    if (!AllWithin(s.Output(t),
                    {&SQmOutputInfo::arrUpperLashRatioEnd1, &SQmOutputInfo::arrLowerLashRatioEnd1,
                     &SQmOutputInfo::arrUpperLashRatioEnd2, &SQmOutputInfo::arrLowerLashRatioEnd2},
                    slot, 1.0))
@@ -68,7 +68,7 @@ int IsSucess_UnLashedCondition(int bay, int row) {
   const TavoCalc::CheckedEntry checked(bay, row);
   const int slot = TavoCalc::OptTotalSlot();
   return TavoCalc::EveryTierFromTop(
-             bay, row,
+             TavoCalc::SearchRow(bay, row),
              [slot](const SQmOutputInfo& out) {
                return TavoCalc::AllWithin(
                    out,
@@ -83,7 +83,7 @@ int IsSucess_UnLashedCondition(int bay, int row) {
 
 int IsSucess_LashedCondition(int bay, int row) {
   const TavoCalc::CheckedEntry checked(bay, row);
-  return TavoCalc::EveryTierFromTop(bay, row,
+  return TavoCalc::EveryTierFromTop(TavoCalc::SearchRow(bay, row),
                                     [](const SQmOutputInfo& out) { return out.dMaxRatioLashed <= 1.0; })
              ? 1
              : 0;

@@ -3,12 +3,14 @@
 // its threshold passes, one that is not a number fails.
 #pragma once
 
+#include "optimise/RowAccess.h"
+
 namespace TavoCalc {
 
 // Every loaded tier has its ten end ratios (five items of End2 and of End1)
 // at most T.
-bool IsEndRatioWithin(int bay, int row, double T);
+bool IsEndRatioWithin(const SearchRow& s, double T);
 // Every loaded tier has its four lashing ratios at most 1.0.
-bool IsLashRatioWithin(int bay, int row);
+bool IsLashRatioWithin(const SearchRow& s);
 
 }  // namespace TavoCalc

@@ -6,31 +6,26 @@
 
 namespace TavoCalc {
 
-CTavoEntRow& OptRow(int bay, int row) { return theShip().Bay(bay).Row(row); }
-
-SQmTierInfo& OptTier(int bay, int row, int tier) { return OptRow(bay, row).Tier(tier).Info(); }
-
-const SQmOutputInfo& OptOutput(int bay, int row, int tier) { return OptRow(bay, row).Tier(tier).GetOutput(); }
-
-int OptTotalTiers(int bay) { return theShip().Bay(bay).GetInfo().nTotalTiers; }
+SearchRow::SearchRow(int bay, int row)
+    : m_bayIndex(bay), m_rowIndex(row), m_bay(&theShip().Bay(bay)), m_row(&m_bay->Row(row)) {}
 
 int OptTotalSlot() { return TavoCatalog::CaseCount(theShip().GetInfo().nRuleEdition); }
 
-void StoreTierData(int bay, int row, int tier) {
-  const SQmTierInfo record = OptTier(bay, row, tier);
-  SetStackData(bay, row, tier, &record);
+void StoreTierData(const SearchRow& row, int tier) {
+  const SQmTierInfo record = row.Tier(tier);
+  SetStackData(row.BayIndex(), row.RowIndex(), tier, &record);
 }
 
-void StoreTierWeight(int bay, int row, int tier, double weight) {
-  SQmTierInfo record = OptTier(bay, row, tier);
+void StoreTierWeight(const SearchRow& row, int tier, double weight) {
+  SQmTierInfo record = row.Tier(tier);
   record.dWeight = weight;
-  SetStackData(bay, row, tier, &record);
+  SetStackData(row.BayIndex(), row.RowIndex(), tier, &record);
 }
 
-void StoreTierWeightOnly(int bay, int row, int tier, double weight) {
-  SQmTierInfo record = OptTier(bay, row, tier);
+void StoreTierWeightOnly(const SearchRow& row, int tier, double weight) {
+  SQmTierInfo record = row.Tier(tier);
   record.dWeight = weight;
-  TavoInterface::Row::SetTierInfo(bay, row, tier, record);
+  TavoInterface::Row::SetTierInfo(row.BayIndex(), row.RowIndex(), tier, record);
 }
 
 }  // namespace TavoCalc

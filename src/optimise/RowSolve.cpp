@@ -20,26 +20,25 @@ namespace {
 // The per-row solve asks for every case of the 24-case set in every edition.
 constexpr int kRowSolveCases = 24;
 
-// Checks the bay, the row, the particulars and the lashing marks of the
-// lowest tier before anything changes, then
-// returns every tier of the row's tier array to fresh results.
-void CheckAndResetRow(int bay, int row) {
-  CheckSolveParticulars(bay);
-  CTavoEntRow& stack = OptRow(bay, row);
-  CheckLowestTierUnmarked(bay, row);
+// Checks the lashing marks of the lowest tier (the caller has checked the
+// particulars) before anything changes, then returns every tier of the row's
+// tier array to fresh results.
+void CheckAndResetRow(const SearchRow& s) {
+  CTavoEntRow& stack = s.Row();
+  CheckLowestTierUnmarked(stack);
   for (std::size_t t = 0; t < stack.TierCount(); ++t)
     stack.Tier(static_cast<std::int64_t>(t)).Output().Init();
 }
 
 }  // namespace
 
-bool CheckRowLashingArrangement(int bay, int row) {
-  SQmBayInfo& bayInfo = theShip().Bay(bay).Info();
-  CTavoEntRow& stack = OptRow(bay, row);
+bool CheckRowLashingArrangement(const SearchRow& s) {
+  SQmBayInfo& bayInfo = s.Bay().Info();
+  CTavoEntRow& stack = s.Row();
   bayInfo.bUnlashed = 1;
   if (SetRowLashStates(stack)) bayInfo.bUnlashed = 0;
   if (bayInfo.bUnlashed == 1) return true;
-  if (!RowPassesLongLashingRule(bay, row)) {
+  if (!RowPassesLongLashingRule(stack)) {
     AfxMessageBox(kLongLashingMessage, 0, 0);
     return false;
   }
@@ -86,53 +85,55 @@ void CopyRowAccelerations(CTavoEntRow& stack, std::vector<TavoCaseArray>& acc, b
   }
 }
 
-int SolveRowAtTransAccOf(int bay, int row, double a, RowSelection rows, KeptPairAccelerations* kept = nullptr,
-                         bool evaluate = true) {
-  CheckAndResetRow(bay, row);
-  if (!PrepareRow(bay, row)) return 0;
-  CTavoEntBay& target = theShip().Bay(bay);
+int SolveRowAtTransAccOf(const SearchRow& s, double a, RowSelection rows,
+                         KeptPairAccelerations* kept = nullptr, bool evaluate = true) {
+  CheckSolveParticulars(s.BayIndex());
+  CheckAndResetRow(s);
+  CTavoEntBay& target = s.Bay();
+  CTavoEntRow& stack = s.Row();
+  const int row = s.RowIndex();
+  if (!PrepareRow(target, stack)) return 0;
   // Every case is computed once and given the imposed acceleration.
   const int route = target.GetInfo().nServiceRoute;
   // Without an imposed acceleration every row is computed: nothing is kept.
   if (a == 0.0) kept = nullptr;
   if (kept != nullptr) MakePairKey(target, row, a, kept->nextKey);
   if (kept != nullptr && kept->valid && kept->nextKey == kept->key) {
-    CopyRowAccelerations(OptRow(bay, row), kept->acc, false);
+    CopyRowAccelerations(stack, kept->acc, false);
   } else {
     if (kept != nullptr) kept->valid = false;
     if (a != 0.0)
-      CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a, rows);
+      CalcLoadCasesAtTransAcc(target, kRowSolveCases, route, a, rows);
     else
-      CalcLoadCases(bay, kRowSolveCases, route);
+      CalcLoadCases(target, kRowSolveCases, route);
     if (kept != nullptr) {
-      CopyRowAccelerations(OptRow(bay, row), kept->acc, true);
+      CopyRowAccelerations(stack, kept->acc, true);
       kept->key.swap(kept->nextKey);
       kept->valid = true;
     }
   }
-  BuildRowStackLoads(bay, row);
-  if (evaluate) EvaluateRow(OptRow(bay, row));
+  BuildRowStackLoads(RowView(target, stack, theShip().GetInfo().nRuleEdition));
+  if (evaluate) EvaluateRow(stack);
   return 1;
 }
 
 }  // namespace
 
-int SolveRowAtTransAcc(int bay, int row, double a) {
-  return SolveRowAtTransAccOf(bay, row, a, RowSelection{});
+int SolveRowAtTransAcc(const SearchRow& s, double a) { return SolveRowAtTransAccOf(s, a, RowSelection{}); }
+
+int SolveRowPairAtTransAcc(const SearchRow& s, double a) {
+  return SolveRowAtTransAccOf(s, a, RowSelection{RowSelection::Kind::Pair, s.RowIndex()});
 }
 
-int SolveRowPairAtTransAcc(int bay, int row, double a) {
-  return SolveRowAtTransAccOf(bay, row, a, RowSelection{RowSelection::Kind::Pair, row});
+int SolveRowPairAtTransAcc(const SearchRow& s, double a, KeptPairAccelerations& kept, bool evaluate) {
+  return SolveRowAtTransAccOf(s, a, RowSelection{RowSelection::Kind::Pair, s.RowIndex()}, &kept, evaluate);
 }
 
-int SolveRowPairAtTransAcc(int bay, int row, double a, KeptPairAccelerations& kept, bool evaluate) {
-  return SolveRowAtTransAccOf(bay, row, a, RowSelection{RowSelection::Kind::Pair, row}, &kept, evaluate);
-}
-
-void CompleteRowPairAccelerations(int bay, int row, double a) {
+void CompleteRowPairAccelerations(const SearchRow& s, double a) {
   if (a == 0.0) return;
-  const int route = theShip().Bay(bay).GetInfo().nServiceRoute;
-  CalcLoadCasesAtTransAcc(bay, kRowSolveCases, route, a, RowSelection{RowSelection::Kind::AllButPair, row});
+  const int route = s.Bay().GetInfo().nServiceRoute;
+  CalcLoadCasesAtTransAcc(s.Bay(), kRowSolveCases, route, a,
+                          RowSelection{RowSelection::Kind::AllButPair, s.RowIndex()});
 }
 
 }  // namespace TavoCalc
@@ -142,19 +143,24 @@ namespace TavoOptStack {
 int SolveForEachRow(int bay, int row) {
   using namespace TavoCalc;
   const CheckedEntry checked(bay, row);
-  CheckAndResetRow(bay, row);
-  if (!PrepareRow(bay, row)) return 0;
-  SQmBayInfo& bayInfo = theShip().Bay(bay).Info();
+  CheckSolveParticulars(bay);
+  const SearchRow s(bay, row);
+  CheckAndResetRow(s);
+  CTavoEntBay& bayNode = s.Bay();
+  CTavoEntRow& stack = s.Row();
+  if (!PrepareRow(bayNode, stack)) return 0;
+  SQmBayInfo& bayInfo = bayNode.Info();
   const int route = bayInfo.nServiceRoute;
-  CalcLoadCases(bay, kRowSolveCases, route);
-  const bool arrangementOk = CheckRowLashingArrangement(bay, row);
+  CalcLoadCases(bayNode, kRowSolveCases, route);
+  const bool arrangementOk = CheckRowLashingArrangement(s);
   if (arrangementOk) {
-    BuildRowStackLoads(bay, row);
-    if (bayInfo.bUnlashed == 0) AnalyseLashedStack(bay, row);
+    RowView view(bayNode, stack, theShip().GetInfo().nRuleEdition);
+    BuildRowStackLoads(view);
+    if (bayInfo.bUnlashed == 0) AnalyseLashedStack(view);
   }
-  EvaluateRow(OptRow(bay, row));
+  EvaluateRow(stack);
 
-  const SQmRowInfo& info = OptRow(bay, row).GetInfo();
+  const SQmRowInfo& info = stack.GetInfo();
   bayInfo.dTotalWeight = info.dStackWeight > 0.0 ? info.dStackWeight : 0.0;
   if (bayInfo.dTotalWeight != 0.0) {
     const double U = bayInfo.bUnlashed != 0 ? info.dMaxRatioUnlashed : info.dMaxRatioLashed;

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class CTavoEntRow;
+#include "optimise/RowAccess.h"
 
 namespace TavoCalc {
 
@@ -32,23 +32,23 @@ struct KeptPairAccelerations {
 // bay summary is not touched. 1, or 0 when the stack preparation fails.
 // Raises CInvalidArgException, before changing anything, for the particulars
 // that Solve rejects.
-int SolveRowAtTransAcc(int bay, int row, double a);
+int SolveRowAtTransAcc(const SearchRow& row, double a);
 // The same, with the accelerations computed for the row and its mirror row
 // only (a not 0): the other rows keep theirs until
 // CompleteRowPairAccelerations gives them what SolveRowAtTransAcc would have.
-int SolveRowPairAtTransAcc(int bay, int row, double a);
+int SolveRowPairAtTransAcc(const SearchRow& row, double a);
 // The same, restoring the accelerations from kept when its key matches and
 // keeping them there otherwise, and without the final EvaluateRow of the row
 // when evaluate is false (the caller evaluates the row, if 1 is returned,
 // once it keeps the results).
-int SolveRowPairAtTransAcc(int bay, int row, double a, KeptPairAccelerations& kept, bool evaluate);
+int SolveRowPairAtTransAcc(const SearchRow& row, double a, KeptPairAccelerations& kept, bool evaluate);
 // After SolveRowPairAtTransAcc(bay, row, a) as the last change of the bay:
 // the accelerations of every row but the pair, as SolveRowAtTransAcc(bay,
 // row, a) would have left them.
-void CompleteRowPairAccelerations(int bay, int row, double a);
+void CompleteRowPairAccelerations(const SearchRow& row, double a);
 // The lashing pre-check applied to one row: sets the bay's bUnlashed and the
 // row's nLashState codes; false, after its message, when the row's loaded
 // tiers are all long-lashed and do not start at tier 0.
-bool CheckRowLashingArrangement(int bay, int row);
+bool CheckRowLashingArrangement(const SearchRow& row);
 
 }  // namespace TavoCalc

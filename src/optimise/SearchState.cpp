@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "optimise/RowAccess.h"
 #include "optimise/SearchClock.h"
 
 namespace TavoCalc {
@@ -31,7 +30,7 @@ bool SearchStateLog::Revisited(int check, const SearchState& state) {
   const std::size_t fixedCount = state.fixedWeights != nullptr ? state.fixedWeights->size() : 0;
   key.push_back(fixedCount);
   for (std::size_t i = 0; i < fixedCount; ++i) key.push_back(KeyBits((*state.fixedWeights)[i]));
-  const CTavoEntRow& stack = OptRow(m_bay, m_row);
+  const CTavoEntRow& stack = *m_row;
   for (std::size_t t = 0; t < stack.TierCount(); ++t) {
     key.push_back(KeyBits(stack.Tier(static_cast<std::int64_t>(t)).GetInfo().dWeight));
   }

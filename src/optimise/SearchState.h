@@ -3,6 +3,8 @@
 // cycling until its time limit.
 #pragma once
 
+#include <TavoCalcAPI/Entities.h>
+
 #include <cstdint>
 #include <map>
 #include <set>
@@ -21,7 +23,7 @@ struct SearchState {
 
 class SearchStateLog {
  public:
-  SearchStateLog(int bay, int row) : m_bay(bay), m_row(row) {}
+  explicit SearchStateLog(const CTavoEntRow& row) : m_row(&row) {}
 
   // Records the state at time check `check`; true when the same check has
   // recorded an equal state before (numbers equal, or both not a number).
@@ -29,8 +31,7 @@ class SearchStateLog {
 
  private:
   using Key = std::vector<std::uint64_t>;
-  int m_bay;
-  int m_row;
+  const CTavoEntRow* m_row;
   std::map<int, std::set<Key>> m_seen;
 };
 

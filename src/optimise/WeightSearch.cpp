@@ -38,13 +38,13 @@ bool IsSearchInputValid(int row, double maxWeight, double minWeight) {
 // Lowers the top tiers half a tonne at a time, each down to the minimum
 // before the next lower tier, until the lashing ratios pass or no tier is
 // left. false when a row calculation failed or the row has no loaded tier.
-bool LowerUntilLashingPasses(int bay, int row, double minWeight) {
-  int t = OptRow(bay, row).GetInfo().nEndTier - 1;
+bool LowerUntilLashingPasses(const SearchRow& s, double minWeight) {
+  int t = s.Info().nEndTier - 1;
   if (t == -1) return false;
   do {
-    if (!LowerTierWeight(bay, row, t, minWeight)) t -= 1;
-    if (SolveForEachRow(bay, row) == 0) return false;
-  } while (!IsLashRatioWithin(bay, row) && t != -1);
+    if (!LowerTierWeight(s, t, minWeight)) t -= 1;
+    if (SolveForEachRow(s.BayIndex(), s.RowIndex()) == 0) return false;
+  } while (!IsLashRatioWithin(s) && t != -1);
   return true;
 }
 
@@ -54,51 +54,52 @@ int FindOptimumWeightForLashedCondtion(int bay, int row, double W0, double maxWe
   const TavoCalc::CheckedEntry checked(bay, row,
                                        {{"W0", W0}, {"maxWeight", maxWeight}, {"minWeight", minWeight}});
   if (!IsSearchInputValid(row, maxWeight, minWeight)) return 0;
+  const SearchRow s(bay, row);
   const double t0 = SearchClockNow();
   const double t1 = SearchClockNow();
 
   double W = W0;
   if (SolveForEachRow(bay, row) == 0) return 0;
-  const int first = OptRow(bay, row).GetInfo().nFirstTier;
-  const int top = OptRow(bay, row).GetInfo().nEndTier - 1;
+  const int first = s.Info().nFirstTier;
+  const int top = s.Info().nEndTier - 1;
 
   // A stack that fails with every container at the minimum weight is too high.
-  SetRowWeights(bay, row, minWeight);
+  SetRowWeights(s, minWeight);
   if (SolveForEachRow(bay, row) == 0) return 0;
-  if (!IsEndRatioWithin(bay, row, kEndRatioLimit)) {
+  if (!IsEndRatioWithin(s, kEndRatioLimit)) {
     AfxMessageBox(L"The height of stack is too high(Recommendation : Lowering stack height)", 0, 0);
     return 0;
   }
-  DistributeStackWeight(bay, row, top, W0, maxWeight);
-  CapTargetWeight(bay, row, maxWeight, W);
+  DistributeStackWeight(s, top, W0, maxWeight);
+  CapTargetWeight(s, maxWeight, W);
 
-  SearchStateLog log(bay, row);
+  SearchStateLog log(s.Row());
   for (;;) {
-    if (!IsEndRatioWithin(bay, row, kEndRatioReduceLimit)) {
+    if (!IsEndRatioWithin(s, kEndRatioReduceLimit)) {
       W = W * kReductionFactor;
       if ((top - first) * minWeight > W) return 0;
     }
-    if (!DistributeStackWeight(bay, row, top, W, maxWeight)) break;
+    if (!DistributeStackWeight(s, top, W, maxWeight)) break;
     if (SolveForEachRow(bay, row) == 0) return 0;
-    bool ok = IsEndRatioWithin(bay, row, kEndRatioLimit);
+    bool ok = IsEndRatioWithin(s, kEndRatioLimit);
 
     // Shift weight down the stack until the end ratios pass.
     for (;;) {
-      if (AreAllTiersAtBounds(bay, row, minWeight, maxWeight)) return 0;
+      if (AreAllTiersAtBounds(s, minWeight, maxWeight)) return 0;
       if (!ok) {
-        const auto [a, b] = FindShiftRange(bay, row, top, minWeight, maxWeight);
+        const auto [a, b] = FindShiftRange(s, top, minWeight, maxWeight);
         if (a >= b) break;
-        ShiftWeightDown(bay, row, a, b, minWeight, maxWeight);
-        if (!IsWeightDescending(bay, row)) break;
+        ShiftWeightDown(s, a, b, minWeight, maxWeight);
+        if (!IsWeightDescending(s)) break;
         if (SolveForEachRow(bay, row) == 0) return 0;
-        W = GetRowTotalWeight(bay, row);
+        W = GetRowTotalWeight(s);
       }
-      ok = IsEndRatioWithin(bay, row, kEndRatioLimit);
+      ok = IsEndRatioWithin(s, kEndRatioLimit);
       if (ok) break;
       if (!ContinueSearch(log, kShiftingCheck, t0, {W, top, false, nullptr})) return 0;
     }
 
-    W = GetRowTotalWeight(bay, row);
+    W = GetRowTotalWeight(s);
     if (IsSucess_LashedCondition(bay, row) != 0) break;
     if (!ContinueSearch(log, kCycleCheck, t1, {W, top, false, nullptr})) return 0;
     if (ok) break;
@@ -107,11 +108,11 @@ int FindOptimumWeightForLashedCondtion(int bay, int row, double W0, double maxWe
   // Final adjustment: an arrangement whose lashings are overloaded is
   // lightened from the top.
   const bool pass = IsSucess_LashedCondition(bay, row) != 0;
-  const bool lash = IsLashRatioWithin(bay, row);
+  const bool lash = IsLashRatioWithin(s);
   if (!pass && lash) {
     AfxMessageBox(L"Please Re-Adjust input value.", 0, 0);
   } else if (!pass && !lash) {
-    if (!LowerUntilLashingPasses(bay, row, minWeight)) return 0;
+    if (!LowerUntilLashingPasses(s, minWeight)) return 0;
   }
   AfxMessageBoxforWeight_PassFail(bay, row, IsSucess_LashedCondition(bay, row));
   return 1;
@@ -121,41 +122,42 @@ int FindOptimumWeightForUnLashedCondtion(int bay, int row, double W0, double max
   const TavoCalc::CheckedEntry checked(bay, row,
                                        {{"W0", W0}, {"maxWeight", maxWeight}, {"minWeight", minWeight}});
   if (!IsSearchInputValid(row, maxWeight, minWeight)) return 0;
+  const SearchRow s(bay, row);
   const double t0 = SearchClockNow();
   const double t1 = SearchClockNow();
   const double t2 = SearchClockNow();
 
   if (SolveForEachRow(bay, row) == 0) return 0;
-  const int first = OptRow(bay, row).GetInfo().nFirstTier;
-  int top = OptRow(bay, row).GetInfo().nEndTier - 1;
+  const int first = s.Info().nFirstTier;
+  int top = s.Info().nEndTier - 1;
   double W = W0;
   std::vector<double> fixedWeights;
-  const std::vector<double> savedWeights = SaveRowWeights(bay, row);
-  CapTargetWeight(bay, row, maxWeight, W);
+  const std::vector<double> savedWeights = SaveRowWeights(s);
+  CapTargetWeight(s, maxWeight, W);
   bool pass = false;
   bool scale = false;
 
-  SearchStateLog log(bay, row);
+  SearchStateLog log(s.Row());
   for (;;) {
-    if (scale) W = ScaleTargetWeight(bay, row, W);
-    if (!DistributeFreeWeight(bay, row, fixedWeights, W, maxWeight)) break;
-    if (!CheckMinimumWeight(bay, row, savedWeights, minWeight)) return 0;
+    if (scale) W = ScaleTargetWeight(s, W);
+    if (!DistributeFreeWeight(s, fixedWeights, W, maxWeight)) break;
+    if (!CheckMinimumWeight(s, savedWeights, minWeight)) return 0;
     if (SolveForEachRow(bay, row) == 0) return 0;
     pass = IsSucess_UnLashedCondition(bay, row) != 0;
 
     // Shift weight down; once the stack passes, its top tier is fixed.
     for (;;) {
-      if (AreAllTiersAtBounds(bay, row, minWeight, maxWeight) || first == top) break;
-      const auto [a, b] = FindShiftRange(bay, row, top, minWeight, maxWeight);
+      if (AreAllTiersAtBounds(s, minWeight, maxWeight) || first == top) break;
+      const auto [a, b] = FindShiftRange(s, top, minWeight, maxWeight);
       if (a >= b) break;
-      ShiftWeightDown(bay, row, a, b, minWeight, maxWeight);
-      if (!IsWeightDescending(bay, row)) break;
+      ShiftWeightDown(s, a, b, minWeight, maxWeight);
+      if (!IsWeightDescending(s)) break;
       if (SolveForEachRow(bay, row) == 0) return 0;
       const bool ok = IsSucess_UnLashedCondition(bay, row) != 0;
-      if (ok) W = GetRowTotalWeight(bay, row);
+      if (ok) W = GetRowTotalWeight(s);
       if (!ContinueSearch(log, kShiftingCheck, t0, {W, top, pass, &fixedWeights})) return 0;
       if (ok) {
-        fixedWeights.push_back(OptTier(bay, row, top).dWeight);
+        fixedWeights.push_back(s.Tier(top).dWeight);
         top -= 1;
         break;
       }

@@ -6,6 +6,7 @@
 #include <TavoCalcAPI/Entities.h>
 #include <TavoCalcAPI/Rule.h>
 
+#include "model/IndexCheck.h"
 #include "rules/Motion.h"
 
 namespace TavoInterface {
@@ -43,13 +44,14 @@ class StoredMotionGuard {
 
 Motion GetLoadCaseMotion(int bayIndex) {
   using namespace TavoCalc;
-  SQmBayInfo& info = theShip().Bay(bayIndex).Info();  // raises for a bad index
+  CheckBayIndex(bayIndex);
+  SQmBayInfo& info = theShip().Bay(bayIndex).Info();
   const int edition = theShip().GetInfo().nRuleEdition;
   TavoCatalog::CaseCount(edition);  // raises for a negative rule edition
   const StoredMotionGuard guard(info);
   Motion motion;
   if (Uses2018Formulas(edition)) {
-    CalcMotionParameters2018(bayIndex);
+    CalcMotionParameters2018(info);
     motion.rollAngle = info.dRollAngle;
     motion.rollPeriod = info.dRollPeriod;
     motion.pitchAngle = info.dPitchAngle;
@@ -57,10 +59,10 @@ Motion GetLoadCaseMotion(int bayIndex) {
   } else {
     // The route that Solve passes to the load cases is the bay's own.
     const int route = info.nServiceRoute;
-    motion.rollAngle = RollAngle2015(bayIndex, route);
-    motion.rollPeriod = RollPeriod2015(bayIndex);
-    motion.pitchAngle = PitchAngle2015(bayIndex, route);
-    motion.pitchPeriod = PitchPeriod2015(bayIndex);
+    motion.rollAngle = RollAngle2015(info, route);
+    motion.rollPeriod = RollPeriod2015(info);
+    motion.pitchAngle = PitchAngle2015(info, route);
+    motion.pitchPeriod = PitchPeriod2015(info);
   }
   return motion;
 }

@@ -181,7 +181,7 @@ struct Motion2015 {
   double om;
 };
 
-Motion2015 MakeMotion2015(int bay, int route) {
+Motion2015 MakeMotion2015(SQmBayInfo& bay, int route) {
   const SQmShipInfo& ship = Ship();
   Motion2015 m;
   m.pitchAngle = PitchAngle2015(bay, route);
@@ -192,7 +192,7 @@ Motion2015 MakeMotion2015(int bay, int route) {
   m.swayAcc = SwayAcc2015();
   m.heaveAcc = HeaveAcc2015(route);
   m.pitchVertFactor = PitchVertAccFactor2015(bay, route);
-  m.rollAxisZ = theShip().Bay(bay).GetInfo().dRollAxisZ;
+  m.rollAxisZ = bay.dRollAxisZ;
   m.om = TavoInterface::Rule::_2015::GetOm(ship.dDepth, ship.dDraught);
   return m;
 }
@@ -305,8 +305,7 @@ struct Motion2018 {
   double length;
 };
 
-Motion2018 MakeMotion2018(int bay) {
-  const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
+Motion2018 MakeMotion2018(const SQmBayInfo& info) {
   const double rollAngle = info.dRollAngle;
   const double rollPeriod = info.dRollPeriod;
   const double pitchAngle = info.dPitchAngle;
@@ -388,7 +387,7 @@ class PositionFactors {
   explicit PositionFactors(bool formulas2018) : m_formulas2018(formulas2018) {}
 
   // Factors at x (the 2015 formulas) or x' (the 2018 formulas).
-  void At(int bay, double x) {
+  void At(const SQmBayInfo& bay, double x) {
     if (m_known && x == m_x) return;
     m_kY = m_formulas2018 ? TransPosFactor2018(x) : TransPosFactor2015(bay, x);
     m_kZ = m_formulas2018 ? VertPosFactor2018(x) : VertPosFactor2015(bay, x);
@@ -408,34 +407,36 @@ class PositionFactors {
 
 }  // namespace
 
-double LongAcc2015(int bay, int c, int route, double z) {
-  return LongAcc2015(MakeLongTerms2015(MakeMotion2015(bay, route), LoadCaseFactors2015(c)), z);
+double LongAcc2015(CTavoEntBay& bayNode, int c, int route, double z) {
+  return LongAcc2015(MakeLongTerms2015(MakeMotion2015(bayNode.Info(), route), LoadCaseFactors2015(c)), z);
 }
 
-double TransAcc2015(int bay, int c, int route, double x, double z) {
-  const TransTerms2015 terms = MakeTransTerms2015(MakeMotion2015(bay, route), LoadCaseFactors2015(c));
-  return TransAcc2015(terms, TransPosFactor2015(bay, x), z);
+double TransAcc2015(CTavoEntBay& bayNode, int c, int route, double x, double z) {
+  const TransTerms2015 terms =
+      MakeTransTerms2015(MakeMotion2015(bayNode.Info(), route), LoadCaseFactors2015(c));
+  return TransAcc2015(terms, TransPosFactor2015(bayNode.GetInfo(), x), z);
 }
 
-double VertAcc2015(int bay, int c, int route, double x, double y) {
-  const VertTerms2015 terms = MakeVertTerms2015(MakeMotion2015(bay, route), LoadCaseFactors2015(c));
-  return VertAcc2015(terms, VertPosFactor2015(bay, x), x, y);
+double VertAcc2015(CTavoEntBay& bayNode, int c, int route, double x, double y) {
+  const VertTerms2015 terms =
+      MakeVertTerms2015(MakeMotion2015(bayNode.Info(), route), LoadCaseFactors2015(c));
+  return VertAcc2015(terms, VertPosFactor2015(bayNode.GetInfo(), x), x, y);
 }
 
-double LongAcc2018(int bay, int c, double zPrime) {
+double LongAcc2018(const CTavoEntBay& bayNode, int c, double zPrime) {
   const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
-  return LongAcc2018(MakeLongTerms2018(MakeMotion2018(bay), f), zPrime);
+  return LongAcc2018(MakeLongTerms2018(MakeMotion2018(bayNode.GetInfo()), f), zPrime);
 }
 
-double TransAcc2018(int bay, int c, double xPrime, double zPrime) {
+double TransAcc2018(const CTavoEntBay& bayNode, int c, double xPrime, double zPrime) {
   const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
-  const TransTerms2018 terms = MakeTransTerms2018(MakeMotion2018(bay), f);
+  const TransTerms2018 terms = MakeTransTerms2018(MakeMotion2018(bayNode.GetInfo()), f);
   return TransAcc2018(terms, TransPosFactor2018(xPrime), zPrime);
 }
 
-double VertAcc2018(int bay, int c, double xPrime, double y) {
+double VertAcc2018(const CTavoEntBay& bayNode, int c, double xPrime, double y) {
   const CaseFactors2018& f = LoadCaseFactors2018(Ship().nRuleEdition, c);
-  const VertTerms2018 terms = MakeVertTerms2018(MakeMotion2018(bay), f);
+  const VertTerms2018 terms = MakeVertTerms2018(MakeMotion2018(bayNode.GetInfo()), f);
   return VertAcc2018(terms, VertPosFactor2018(xPrime), xPrime, y);
 }
 
@@ -495,9 +496,8 @@ void MirrorCases(CTavoEntBay& bayNode, int firstCase, int endCase, RowSelection 
 // by tier; every index is checked before the first acceleration is written.
 // With an imposed transverse acceleration, arrAccY takes that value in place
 // of the computed one.
-void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route, std::optional<double> imposedTransAcc,
-                       RowSelection rows = {}) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
+void CalcLoadCaseRange(CTavoEntBay& bayNode, int firstCase, int endCase, int route,
+                       std::optional<double> imposedTransAcc, RowSelection rows = {}) {
   for (int c = firstCase; c < endCase; ++c) CheckedCaseSlot(c);
   const int edition = CheckedRuleEdition();
   CheckMirrorRows(bayNode);
@@ -519,7 +519,7 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route, std::opti
   }
 
   const bool formulas2018 = Uses2018Formulas(edition);
-  if (formulas2018) CalcMotionParameters2018(bay);
+  if (formulas2018) CalcMotionParameters2018(bayNode.Info());
   // The 2015 motion values store the bay's roll and pitch values, which a
   // bay without a loaded position keeps as they are.
   std::vector<CaseTerms2015> terms2015;
@@ -532,11 +532,11 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route, std::opti
       terms2018.reserve(formulas2018 ? static_cast<std::size_t>(endCase - firstCase) : 0);
     }
     if (formulas2018) {
-      motion2018 = MakeMotion2018(bay);
+      motion2018 = MakeMotion2018(bayNode.GetInfo());
       for (int c = firstCase; c < endCase; ++c)
         terms2018.push_back(MakeCaseTerms(motion2018, Ship().nRuleEdition, c));
     } else {
-      motion2015 = MakeMotion2015(bay, route);
+      motion2015 = MakeMotion2015(bayNode.Info(), route);
       for (int c = firstCase; c < endCase; ++c) terms2015.push_back(MakeCaseTerms(motion2015, c));
     }
   }
@@ -553,7 +553,7 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route, std::opti
     if (formulas2018) {
       const double zPrime = z + rollAxisZ;
       const double xPrime = x + 0.45 * L;
-      factors.At(bay, xPrime);
+      factors.At(bayNode.GetInfo(), xPrime);
       // What every case's vertical acceleration takes from the position.
       const double absY = std::fabs(y);
       const double pitchLever = xPrime - 0.45 * motion2018.length;
@@ -566,7 +566,7 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route, std::opti
         out.arrAccZ[slot] = VertAcc2018AtLever(t.vertical, factors.kZ(), absY, pitchLever) - kGravity;
       }
     } else {
-      factors.At(bay, x);
+      factors.At(bayNode.GetInfo(), x);
       // What every case takes from the position.
       const double lever = Lever2015(z, motion2015.rollAxisZ, motion2015.om);
       const double absY = std::fabs(y);
@@ -587,22 +587,23 @@ void CalcLoadCaseRange(int bay, int firstCase, int endCase, int route, std::opti
 
 }  // namespace
 
-void CalcLoadCase(int bay, int c, int route) { CalcLoadCaseRange(bay, c, c + 1, route, std::nullopt); }
+void CalcLoadCase(CTavoEntBay& bay, int c, int route) {
+  CalcLoadCaseRange(bay, c, c + 1, route, std::nullopt);
+}
 
-void CalcLoadCases(int bay, int caseCount, int route) {
+void CalcLoadCases(CTavoEntBay& bay, int caseCount, int route) {
   CalcLoadCaseRange(bay, 0, caseCount, route, std::nullopt);
 }
 
-void CalcLoadCasesAtTransAcc(int bay, int caseCount, int route, double transAcc) {
+void CalcLoadCasesAtTransAcc(CTavoEntBay& bay, int caseCount, int route, double transAcc) {
   CalcLoadCaseRange(bay, 0, caseCount, route, transAcc);
 }
 
-void CalcLoadCasesAtTransAcc(int bay, int caseCount, int route, double transAcc, RowSelection rows) {
+void CalcLoadCasesAtTransAcc(CTavoEntBay& bay, int caseCount, int route, double transAcc, RowSelection rows) {
   CalcLoadCaseRange(bay, 0, caseCount, route, transAcc, rows);
 }
 
-void MirrorVerticalAcc(int bay, int c) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
+void MirrorVerticalAcc(CTavoEntBay& bayNode, int c) {
   CheckedCaseSlot(c);
   CheckMirrorRows(bayNode);
   MirrorCases(bayNode, c, c + 1, RowSelection{});

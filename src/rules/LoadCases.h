@@ -5,6 +5,8 @@
 // 6; a case index beyond the edition's table has all factors 0.
 #pragma once
 
+#include <TavoCalcAPI/Entities.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -45,30 +47,31 @@ const CaseFactors2018& LoadCaseFactors2018(int edition, int c);
 // Accelerations of the 2015 formulas (edition 0) at a container centre x, y,
 // z (z from the bay's roll axis). They compute and store the bay's roll and
 // pitch values on every call.
-double LongAcc2015(int bay, int c, int route, double z);
-double TransAcc2015(int bay, int c, int route, double x, double z);
-double VertAcc2015(int bay, int c, int route, double x, double y);
+double LongAcc2015(CTavoEntBay& bay, int c, int route, double z);
+double TransAcc2015(CTavoEntBay& bay, int c, int route, double x, double z);
+double VertAcc2015(CTavoEntBay& bay, int c, int route, double x, double y);
 
 // Accelerations of the 2018 formulas (editions 1 and above), reading the roll
 // and pitch values stored in the bay by CalcMotionParameters2018. zPrime is
 // the height above the base line, xPrime the distance from the aft end of L.
 // VertAcc2018 excludes gravity.
-double LongAcc2018(int bay, int c, double zPrime);
-double TransAcc2018(int bay, int c, double xPrime, double zPrime);
-double VertAcc2018(int bay, int c, double xPrime, double y);
+double LongAcc2018(const CTavoEntBay& bay, int c, double zPrime);
+double TransAcc2018(const CTavoEntBay& bay, int c, double xPrime, double zPrime);
+double VertAcc2018(const CTavoEntBay& bay, int c, double xPrime, double y);
 
 // Writes slot c of arrAccX, arrAccY and arrAccZ of every loaded position of
 // the bay, then equalises the vertical accelerations of mirrored rows. route
-// is the bay's nServiceRoute. Raises CInvalidArgException for a bad index, a
-// slot outside the result arrays or a negative rule edition.
-void CalcLoadCase(int bay, int c, int route);
+// is the bay's nServiceRoute. Raises CInvalidArgException for a slot outside
+// the result arrays, a negative rule edition or a mirror row that lacks a
+// tier (see MirrorVerticalAcc).
+void CalcLoadCase(CTavoEntBay& bay, int c, int route);
 // Cases 0 .. caseCount - 1, as CalcLoadCase for c = 0, 1, ... in turn leaves
 // them, in one pass over the container positions.
-void CalcLoadCases(int bay, int caseCount, int route);
+void CalcLoadCases(CTavoEntBay& bay, int caseCount, int route);
 // As CalcLoadCases, then arrAccY of every case of every loaded position set
 // to transAcc; the transverse accelerations that value replaces are not
 // computed.
-void CalcLoadCasesAtTransAcc(int bay, int caseCount, int route, double transAcc);
+void CalcLoadCasesAtTransAcc(CTavoEntBay& bay, int caseCount, int route, double transAcc);
 
 // The rows of a bay whose positions a pass over the load cases computes:
 // every row, only a row and its mirror row (the pair the vertical
@@ -89,12 +92,12 @@ struct RowSelection {
 // position alone and the mirroring on its pair alone, so the two selections
 // of a pair together leave what CalcLoadCasesAtTransAcc leaves. Every check
 // is made on the whole bay.
-void CalcLoadCasesAtTransAcc(int bay, int caseCount, int route, double transAcc, RowSelection rows);
+void CalcLoadCasesAtTransAcc(CTavoEntBay& bay, int caseCount, int route, double transAcc, RowSelection rows);
 
 // Row i and row n - 1 - i get the vertical acceleration of larger magnitude,
 // tier by tier over the loaded range of row i (row n - 1 - i wins ties).
 // Raises CInvalidArgException before any change when row n - 1 - i lacks a
 // tier of that range; CalcLoadCase checks this before its first write too.
-void MirrorVerticalAcc(int bay, int c);
+void MirrorVerticalAcc(CTavoEntBay& bay, int c);
 
 }  // namespace TavoCalc

@@ -80,8 +80,8 @@ double LookupPositionFactor(const PositionTable& values, double xi) {
 
 const SQmShipInfo& Ship() { return theShip().GetInfo(); }
 
-double PositionRatio2015(int bay, double x) {
-  const double refX = theShip().Bay(bay).GetInfo().dRefX;
+double PositionRatio2015(const SQmBayInfo& bay, double x) {
+  const double refX = bay.dRefX;
   return (x + refX) / Ship().dLength;
 }
 
@@ -128,18 +128,16 @@ double AccParam2018() {
   return (1.58 - 0.47 * ship.dBlockCoef) * (2.4 / std::sqrt(L) + 100.0 / L - 600.0 / (L * L));
 }
 
-double RollPeriod2015(int bay) {
-  SQmBayInfo& info = theShip().Bay(bay).Info();
+double RollPeriod2015(SQmBayInfo& info) {
   const double period = 0.78 * Ship().dBreadth / std::sqrt(info.dGM);
   info.dRollPeriod = period;
   return period;
 }
 
-double RollAngle2015(int bay, int route) {
-  SQmBayInfo& info = theShip().Bay(bay).Info();
+double RollAngle2015(SQmBayInfo& info, int route) {
   const double B = Ship().dBreadth;
   const double f = RouteRollFactor(route, B);
-  const double period = RollPeriod2015(bay);
+  const double period = RollPeriod2015(info);
   double angle = 0.0;
   if (!CountsAsZero(B)) {
     const double v = f * (4000.0 - 65.0 * period) / (B + 75.0);
@@ -149,15 +147,13 @@ double RollAngle2015(int bay, int route) {
   return angle;
 }
 
-double PitchPeriod2015(int bay) {
-  SQmBayInfo& info = theShip().Bay(bay).Info();
+double PitchPeriod2015(SQmBayInfo& info) {
   const double period = std::sqrt(Ship().dLength * 8.168140899333462 / kGravity);
   info.dPitchPeriod = period;
   return period;
 }
 
-double PitchAngle2015(int bay, int route) {
-  SQmBayInfo& info = theShip().Bay(bay).Info();
+double PitchAngle2015(SQmBayInfo& info, int route) {
   const double v = 6800.0 / std::pow(Ship().dLength, 1.2) * RoutePitchFactor(route);
   const double angle = std::min(v, 8.0);
   info.dPitchAngle = angle;
@@ -192,8 +188,7 @@ double PitchAngle2018(double pitchFactor, double length) {
          (1.0 + std::pow(15.0 / std::sqrt(kGravity * length), 1.6));
 }
 
-void CalcMotionParameters2018(int bay) {
-  SQmBayInfo& info = theShip().Bay(bay).Info();
+void CalcMotionParameters2018(SQmBayInfo& info) {
   const SQmShipInfo& ship = Ship();
   const double B = ship.dBreadth;
   const int route = info.nServiceRoute;
@@ -209,7 +204,7 @@ void CalcMotionParameters2018(int bay) {
   info.dPitchPeriod = pitchPeriod;
 }
 
-double PitchVertAccFactor2015(int bay, int route) {
+double PitchVertAccFactor2015(SQmBayInfo& bay, int route) {
   const double period = PitchPeriod2015(bay);
   const double angle = PitchAngle2015(bay, route);
   const double omega = kTwoPi / period;
@@ -230,11 +225,11 @@ double PitchAngularAcc2018(double length, double pitchAngle, double pitchPeriod)
   return (1.4 + 3.1 / std::sqrt(kGravity * length)) * pitchAngle * kDegToRad * (omega * omega);
 }
 
-double TransPosFactor2015(int bay, double x) {
+double TransPosFactor2015(const SQmBayInfo& bay, double x) {
   return LookupPositionFactor(kTransPos2015, PositionRatio2015(bay, x));
 }
 
-double VertPosFactor2015(int bay, double x) {
+double VertPosFactor2015(const SQmBayInfo& bay, double x) {
   return LookupPositionFactor(kVertPos2015, PositionRatio2015(bay, x));
 }
 

@@ -4,9 +4,11 @@
 // position factors of the accelerations.
 //
 // Lengths in m, angles in degrees, periods in s, accelerations in m/s². The
-// functions that take a bay index read the ship and bay records of theShip();
-// a bay index outside the ship raises CInvalidArgException.
+// functions read the ship record of theShip() and the bay record they are
+// given.
 #pragma once
+
+#include <TavoCalcAPI/Records.h>
 
 namespace TavoCalc {
 
@@ -37,10 +39,10 @@ double AccParam2018();
 
 // 2015 formulas: computed on every call and stored in the bay record as well
 // (dRollPeriod, dRollAngle, dPitchPeriod, dPitchAngle).
-double RollPeriod2015(int bay);
-double RollAngle2015(int bay, int route);
-double PitchPeriod2015(int bay);
-double PitchAngle2015(int bay, int route);
+double RollPeriod2015(SQmBayInfo& bay);
+double RollAngle2015(SQmBayInfo& bay, int route);
+double PitchPeriod2015(SQmBayInfo& bay);
+double PitchAngle2015(SQmBayInfo& bay, int route);
 
 // 2018 formulas: pure; CalcMotionParameters2018 stores the four bay values
 // that the 2018 accelerations read.
@@ -48,12 +50,12 @@ double RollPeriod2018(double breadth, double gm);
 double RollAngle2018(double rollFactor, double rollPeriod, double breadth);
 double PitchPeriod2018(double length);
 double PitchAngle2018(double pitchFactor, double length);
-void CalcMotionParameters2018(int bay);
+void CalcMotionParameters2018(SQmBayInfo& bay);
 
 // The two factors of the vertical pitch acceleration of the 2015 formulas at
 // x: (2 pi / pitch period)² times the pitch angle in radians (stores the
 // bay's pitch values), and the lever max(|x|, 0.2 L).
-double PitchVertAccFactor2015(int bay, int route);
+double PitchVertAccFactor2015(SQmBayInfo& bay, int route);
 double PitchVertAccLever2015(double x);
 // Angular acceleration of a harmonic motion, rad/s².
 double AngularAcc(double angle, double period);
@@ -62,8 +64,8 @@ double PitchAngularAcc2018(double length, double pitchAngle, double pitchPeriod)
 // Position factors. The 2015 tables are read at (x + dRefX) / L, the 2018
 // tables at x' / L with x' = x + 0.45 L. A ratio below -0.1 takes the value
 // at -0.1, a ratio at or above 1.0 the value at 1.0.
-double TransPosFactor2015(int bay, double x);
-double VertPosFactor2015(int bay, double x);
+double TransPosFactor2015(const SQmBayInfo& bay, double x);
+double VertPosFactor2015(const SQmBayInfo& bay, double x);
 double TransPosFactor2018(double xPrime);
 double VertPosFactor2018(double xPrime);
 

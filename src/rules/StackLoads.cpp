@@ -34,11 +34,10 @@ constexpr int kLongLashKind = 2;
 constexpr double kShortContainerLength = 7.0;
 // Hold containers longer than this lean on the cell guides.
 constexpr double kLongContainerLength = 10.0;
-// Lever across the stack of the later editions, m.
-constexpr double kLeverAcrossStack = 2.259;
 
-bool IsLongLashed(CTavoEntTier& tier) {
-  return tier.Corner(0).Lash().nLashKind == kLongLashKind && tier.Corner(1).Lash().nLashKind == kLongLashKind;
+bool IsLongLashed(const CTavoEntTier& tier) {
+  return tier.Corner(0).GetLashInfo().nLashKind == kLongLashKind &&
+         tier.Corner(1).GetLashInfo().nLashKind == kLongLashKind;
 }
 
 bool IsMidLengthInHold(bool onDeck, double length) {
@@ -47,9 +46,7 @@ bool IsMidLengthInHold(bool onDeck, double length) {
 
 }  // namespace
 
-bool PrepareRow(int bay, int row) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
+bool PrepareRow(const CTavoEntBay& bayNode, CTavoEntRow& rowNode) {
   SQmRowInfo& info = rowNode.Info();
   info.nFirstTier = 0;
   info.nEndTier = 0;
@@ -85,18 +82,16 @@ bool PrepareRow(int bay, int row) {
   return true;
 }
 
-bool PrepareBay(int bay) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
+bool PrepareBay(CTavoEntBay& bayNode) {
   bool allPrepared = true;
   const std::size_t rowCount = bayNode.RowCount();
   for (std::size_t r = 0; r < rowCount; ++r) {
-    if (!PrepareRow(bay, static_cast<int>(r))) allPrepared = false;
+    if (!PrepareRow(bayNode, bayNode.Row(static_cast<std::int64_t>(r)))) allPrepared = false;
   }
   return allPrepared;
 }
 
-bool RowPassesLongLashingRule(int bay, int row) {
-  CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
+bool RowPassesLongLashingRule(const CTavoEntRow& rowNode) {
   const int first = rowNode.GetInfo().nFirstTier;
   const int end = rowNode.GetInfo().nEndTier;
   if (end <= first) return true;
@@ -106,8 +101,7 @@ bool RowPassesLongLashingRule(int bay, int row) {
   return first == 0;
 }
 
-void CheckLowestTierUnmarked(int bay, int row) {
-  CTavoEntRow& rowNode = theShip().Bay(bay).Row(row);
+void CheckLowestTierUnmarked(const CTavoEntRow& rowNode) {
   if (rowNode.TierCount() == 0) return;
   for (int k = 0; k < 4; ++k) {
     // The lashing would belong to the tier below the stack, which does not
@@ -138,12 +132,12 @@ bool SetRowLashStates(CTavoEntRow& rowNode) {
   return marked;
 }
 
-bool CheckLashingArrangement(int bay) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
+bool CheckLashingArrangement(CTavoEntBay& bayNode) {
   SQmBayInfo& bayInfo = bayNode.Info();
   const std::size_t rowCount = bayNode.RowCount();
 
-  for (std::size_t r = 0; r < rowCount; ++r) CheckLowestTierUnmarked(bay, static_cast<int>(r));
+  for (std::size_t r = 0; r < rowCount; ++r)
+    CheckLowestTierUnmarked(bayNode.Row(static_cast<std::int64_t>(r)));
 
   bayInfo.bUnlashed = 1;
   for (std::size_t r = 0; r < rowCount; ++r) {
@@ -153,7 +147,7 @@ bool CheckLashingArrangement(int bay) {
   if (bayInfo.bUnlashed == 1) return true;
 
   for (std::size_t r = 0; r < rowCount; ++r) {
-    if (!RowPassesLongLashingRule(bay, static_cast<int>(r))) {
+    if (!RowPassesLongLashingRule(bayNode.Row(static_cast<std::int64_t>(r)))) {
       AfxMessageBox(kLongLashingMessage, 0, 0);
       return false;
     }
@@ -161,33 +155,23 @@ bool CheckLashingArrangement(int bay) {
   return true;
 }
 
-void BuildBayStackLoads(int bay) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
+std::vector<RowView> ViewLoadedRows(CTavoEntBay& bayNode, int ruleEdition) {
+  std::vector<RowView> rows;
   const std::size_t rowCount = bayNode.RowCount();
+  rows.reserve(rowCount);
   for (std::size_t r = 0; r < rowCount; ++r) {
-    if (bayNode.Row(static_cast<std::int64_t>(r)).GetInfo().nEndTier != 0)
-      BuildRowStackLoads(bay, static_cast<int>(r));
+    CTavoEntRow& rowNode = bayNode.Row(static_cast<std::int64_t>(r));
+    if (rowNode.GetInfo().nEndTier != 0) rows.emplace_back(bayNode, rowNode, ruleEdition);
   }
+  return rows;
 }
 
-LoadedStack LookUpLoadedStack(int bay, int row) {
-  CTavoEntBay& bayNode = theShip().Bay(bay);
-  CTavoEntRow& rowNode = bayNode.Row(row);
-  LoadedStack stack;
-  stack.bayIndex = bay;
-  stack.bay = &bayNode;
-  stack.row = &rowNode;
-  stack.first = rowNode.GetInfo().nFirstTier;
-  const int end = rowNode.GetInfo().nEndTier;
-  if (end > stack.first) stack.tiers.reserve(static_cast<std::size_t>(end - stack.first));
-  for (int t = stack.first; t < end; ++t) stack.tiers.push_back(&rowNode.Tier(t));
-  return stack;
+void BuildBayStackLoads(const std::vector<RowView>& rows) {
+  for (const RowView& row : rows) BuildRowStackLoads(row);
 }
 
-void BuildRowStackLoads(int bay, int row) {
-  CheckRowIndex(bay, row);
+void BuildRowStackLoads(const RowView& stack) {
   const int caseCount = TavoCatalog::CaseCount(CheckedRuleEdition());
-  const LoadedStack stack = LookUpLoadedStack(bay, row);
   // No step of a case reads what another case writes, so every step is
   // taken for all cases before the next step.
   CalcContainerEndForcesOfCases(stack, caseCount);
@@ -199,9 +183,9 @@ namespace {
 
 // The end forces of cases from .. to - 1, for each instruction set; internal
 // to this file together with the choice between the versions.
-TAVO_CASE_LOOPS void ContainerEndForcesOfCases(const LoadedStack& stack, int from, int to) {
-  CTavoEntBay& bayNode = *stack.bay;
-  CTavoEntRow& rowNode = *stack.row;
+TAVO_CASE_LOOPS void ContainerEndForcesOfCases(const RowView& stack, int from, int to) {
+  const CTavoEntBay& bayNode = stack.BayNode();
+  const CTavoEntRow& rowNode = stack.Row();
   const std::size_t end = to > from ? CheckedCaseSlot(to - 1) + 1 : 0;
   const std::size_t begin = to > from ? static_cast<std::size_t>(from) : 0;
   const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
@@ -231,71 +215,28 @@ TAVO_CASE_LOOPS void ContainerEndForcesOfCases(const LoadedStack& stack, int fro
 
 }  // namespace
 
-void CalcContainerEndForcesOfCases(const LoadedStack& stack, int cases) {
+void CalcContainerEndForcesOfCases(const RowView& stack, int cases) {
   ContainerEndForcesOfCases(stack, 0, cases);
 }
 
-void CalcContainerEndForces(int bay, int row, int c) {
-  CheckRowIndex(bay, row);
+void CalcContainerEndForces(const RowView& stack, int c) {
   CheckedCaseSlot(c);
-  ContainerEndForcesOfCases(LookUpLoadedStack(bay, row), c, c + 1);
+  ContainerEndForcesOfCases(stack, c, c + 1);
 }
-
-namespace {
-
-// A loaded tier with the height it adds to the overturning lever and its
-// lever across the stack.
-struct LoadedTier {
-  CTavoEntTier* node;
-  double level;
-  double lever;
-};
-
-// The loaded tiers first .. top of a row; the usual stacks are kept in the
-// table itself, taller ones on the heap.
-class LoadedTierTable {
- public:
-  LoadedTierTable(const LoadedStack& stack, int first, int top, int edition)
-      : first_(first), tiers_(stack.tiers.size()) {
-    for (int t = first; t <= top; ++t) {
-      CTavoEntTier& node = stack.Tier(t);
-      const SQmTierInfo& info = node.GetInfo();
-      const double width = info.dConWidth;
-      const double lever = CountsAsZero(width) ? 0.0 : (edition == 0 ? width : kLeverAcrossStack);
-      tiers_[Index(t)] = {&node, info.dConHeight + info.dGapBelowTier, lever};
-    }
-  }
-  LoadedTierTable(const LoadedTierTable&) = delete;
-  LoadedTierTable& operator=(const LoadedTierTable&) = delete;
-
-  const LoadedTier& At(int t) const { return tiers_[Index(t)]; }
-  SQmOutputInfo& Out(int t) const { return At(t).node->Output(); }
-  const SQmTierInfo& Info(int t) const { return At(t).node->GetInfo(); }
-
- private:
-  std::size_t Index(int t) const { return static_cast<std::size_t>(t - first_); }
-
-  int first_;
-  SmallBuffer<LoadedTier, 16> tiers_;
-};
-
-}  // namespace
 
 namespace {
 
 // The stack forces of cases from .. to - 1, for each instruction set;
 // internal to this file together with the choice between the versions.
-TAVO_CASE_LOOPS void StackForcesOfCases(const LoadedStack& stack, int from, int to) {
-  CTavoEntBay& bayNode = *stack.bay;
-  CTavoEntRow& rowNode = *stack.row;
+TAVO_CASE_LOOPS void StackForcesOfCases(const RowView& tiers, int from, int to) {
+  const CTavoEntBay& bayNode = tiers.BayNode();
+  const CTavoEntRow& rowNode = tiers.Row();
   const std::size_t n = to > from ? CheckedCaseSlot(to - 1) + 1 : 0;
   const std::size_t b = to > from ? static_cast<std::size_t>(from) : 0;
-  const int edition = CheckedRuleEdition();
   const double k = GetCogHeightRatio();
   const bool onDeck = bayNode.GetInfo().bOnDeck != 0;
   const int first = rowNode.GetInfo().nFirstTier;
   const int top = rowNode.GetInfo().nEndTier - 1;
-  const LoadedTierTable tiers(stack, first, top, edition);
 
   // Each step is taken for every case before the next step; every sum of a
   // case is accumulated in the same order as for that case alone.
@@ -397,18 +338,17 @@ TAVO_CASE_LOOPS void StackForcesOfCases(const LoadedStack& stack, int from, int 
 
   // 5. Unlashed utilisation ratios of every loaded tier, in ascending order.
   for (int t = first; t <= top; ++t)
-    ComputeUnlashedRatiosOfCases(bayNode.GetInfo(), rowNode, *tiers.At(t).node, t, CaseRange{b, n});
+    ComputeUnlashedRatiosOfCases(bayNode.GetInfo(), rowNode, tiers.Tier(t), t, CaseRange{b, n});
 }
 
 }  // namespace
 
-void CalcStackForcesOfCases(const LoadedStack& stack, int cases) { StackForcesOfCases(stack, 0, cases); }
+void CalcStackForcesOfCases(const RowView& stack, int cases) { StackForcesOfCases(stack, 0, cases); }
 
-void CalcStackForces(int bay, int row, int c) {
-  CheckRowIndex(bay, row);
+void CalcStackForces(const RowView& stack, int c) {
   CheckedCaseSlot(c);
   CheckedRuleEdition();
-  StackForcesOfCases(LookUpLoadedStack(bay, row), c, c + 1);
+  StackForcesOfCases(stack, c, c + 1);
 }
 
 }  // namespace TavoCalc

@@ -63,12 +63,12 @@ double RatioFactor(int edition, int windRatio) {
 
 // Roll angle of the wind step. The later editions take the roll period of
 // the 2015 formulas here. Both values are stored in the bay.
-double WindRollAngle(int bay, int edition) {
-  SQmBayInfo& info = theShip().Bay(bay).Info();
+double WindRollAngle(CTavoEntBay& bay, int edition) {
+  SQmBayInfo& info = bay.Info();
   const int route = info.nServiceRoute;
-  if (edition == 0) return RollAngle2015(bay, route);
+  if (edition == 0) return RollAngle2015(info, route);
   const double breadth = theShip().GetInfo().dBreadth;
-  const double period = RollPeriod2015(bay);
+  const double period = RollPeriod2015(info);
   const double angle = RollAngle2018(RouteRollFactor(route, breadth), period, breadth);
   info.dRollAngle = angle;
   return angle;
@@ -76,20 +76,19 @@ double WindRollAngle(int bay, int edition) {
 
 }  // namespace
 
-double WindMidHeight(int bay, int row, int tier) {
-  const SQmTierInfo& info = theShip().Bay(bay).Row(row).Tier(tier).GetInfo();
+double WindMidHeight(const CTavoEntBay& bay, int row, int tier) {
+  const SQmTierInfo& info = bay.Row(row).Tier(tier).GetInfo();
   return info.dCenterZ + (0.5 - GetCogHeightRatio()) * info.dConHeight;
 }
 
-double WindTopLevel(int bay, int row, int tier) {
-  const SQmTierInfo& info = theShip().Bay(bay).Row(row).Tier(tier).GetInfo();
+double WindTopLevel(const CTavoEntBay& bay, int row, int tier) {
+  const SQmTierInfo& info = bay.Row(row).Tier(tier).GetInfo();
   return info.dCenterZ + (1.0 - GetCogHeightRatio()) * info.dConHeight;
 }
 
-double StackTopLevel(int bay, int row) {
-  const CTavoEntBay& bayNode = theShip().Bay(bay);
-  const SQmRowInfo& rowInfo = bayNode.Row(row).GetInfo();
-  if (rowInfo.nEndTier == 0) return rowInfo.dBaseZ - bayNode.GetInfo().dRollAxisZ;
+double StackTopLevel(const CTavoEntBay& bay, int row) {
+  const SQmRowInfo& rowInfo = bay.Row(row).GetInfo();
+  if (rowInfo.nEndTier == 0) return rowInfo.dBaseZ - bay.GetInfo().dRollAxisZ;
   return WindTopLevel(bay, row, rowInfo.nEndTier - 1);
 }
 
@@ -97,9 +96,9 @@ namespace {
 
 // The wind forces of cases from .. to - 1, for each instruction set; internal
 // to this file together with the choice between the versions.
-TAVO_CASE_LOOPS void WindForceOfCases(const LoadedStack& stack, int from, int to) {
-  CTavoEntBay& bayNode = *stack.bay;
-  CTavoEntRow& rowNode = *stack.row;
+TAVO_CASE_LOOPS void WindForceOfCases(const RowView& stack, int from, int to) {
+  const CTavoEntBay& bayNode = stack.BayNode();
+  const CTavoEntRow& rowNode = stack.Row();
   const std::size_t n = to > from ? CheckedCaseSlot(to - 1) + 1 : 0;
   const std::size_t b = to > from ? static_cast<std::size_t>(from) : 0;
   const int edition = CheckedRuleEdition();
@@ -118,7 +117,7 @@ TAVO_CASE_LOOPS void WindForceOfCases(const LoadedStack& stack, int from, int to
   std::array<double, kTavoCaseSlots> direction{};
   std::array<double, kTavoCaseSlots> heel{};
   if (anyWind && n > b) {
-    const double rollAngle = WindRollAngle(stack.bayIndex, edition);
+    const double rollAngle = WindRollAngle(stack.BayNode(), edition);
     std::array<double, kTavoCaseSlots> signs{};
     std::array<double, kTavoCaseSlots> heels{};
     std::size_t distinct = 0;
@@ -158,13 +157,12 @@ TAVO_CASE_LOOPS void WindForceOfCases(const LoadedStack& stack, int from, int to
 
 }  // namespace
 
-void CalcWindForceOfCases(const LoadedStack& stack, int cases) { WindForceOfCases(stack, 0, cases); }
+void CalcWindForceOfCases(const RowView& stack, int cases) { WindForceOfCases(stack, 0, cases); }
 
-void CalcWindForce(int bay, int row, int c) {
-  CheckRowIndex(bay, row);
+void CalcWindForce(const RowView& stack, int c) {
   CheckedCaseSlot(c);
   CheckedRuleEdition();
-  WindForceOfCases(LookUpLoadedStack(bay, row), c, c + 1);
+  WindForceOfCases(stack, c, c + 1);
 }
 
 }  // namespace TavoCalc

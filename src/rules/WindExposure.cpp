@@ -26,31 +26,31 @@ constexpr double kExposureMargin = 1.9;
 // Containers shorter than this are short (20-foot class), m.
 constexpr double kShortContainerLimit = 11.0;
 
-int TotalRows(int bay) { return theShip().Bay(bay).GetInfo().nTotalRows; }
+int TotalRows(const CTavoEntBay& bay) { return bay.GetInfo().nTotalRows; }
 
-int EndTier(int bay, int row) { return theShip().Bay(bay).Row(row).GetInfo().nEndTier; }
+int EndTier(const CTavoEntBay& bay, int row) { return bay.Row(row).GetInfo().nEndTier; }
 
-double ContainerLength(int bay, int row, int tier) {
-  return theShip().Bay(bay).Row(row).Tier(tier).GetInfo().dConLength;
+double ContainerLength(const CTavoEntBay& bay, int row, int tier) {
+  return bay.Row(row).Tier(tier).GetInfo().dConLength;
 }
 
 // Wind type of the top position of a row; 0 for a row without loaded
 // containers.
-int TopWindRatio(int bay, int row) {
+int TopWindRatio(const CTavoEntBay& bay, int row) {
   const int end = EndTier(bay, row);
   if (end == 0) return 0;
-  return theShip().Bay(bay).Row(row).Tier(end - 1).GetInfo().nWindRatio;
+  return bay.Row(row).Tier(end - 1).GetInfo().nWindRatio;
 }
 
 // Raises when nTotalRows counts rows that the bay does not hold.
-void CheckTotalRows(int bay) {
+void CheckTotalRows(const CTavoEntBay& bay) {
   const int n = TotalRows(bay);
-  if (n > 0) theShip().Bay(bay).Row(n - 1);
+  if (n > 0) CheckIndex(n - 1, bay.RowCount(), "row");
 }
 
 // Side stacks of short containers let the wind reach the second row and the
 // containers that stand above their neighbours at half strength.
-void ApplyShortContainerRule(int bay, int row, int tier, double midHeight, double shelterTop,
+void ApplyShortContainerRule(const CTavoEntBay& bay, int row, int tier, double midHeight, double shelterTop,
                              WindType::Enum& type) {
   const int n = TotalRows(bay);
   if (!(ContainerLength(bay, n - 1, 0) < kShortContainerLimit ||
@@ -63,10 +63,10 @@ void ApplyShortContainerRule(int bay, int row, int tier, double midHeight, doubl
 }
 
 // The wind type of one position with the sheltering row chosen from the
-// stack profile. The bay is prepared first unless the caller has prepared it
-// and changed nothing the preparation reads since.
-void DecideWindType(int bay, int row, int tier, WindType::Enum& type, bool prepare = true) {
-  CheckTierIndex(bay, row, tier);
+// stack profile; the caller has checked the row and tier indices. The bay is
+// prepared first unless the caller has prepared it and changed nothing the
+// preparation reads since.
+void DecideWindType(CTavoEntBay& bay, int row, int tier, WindType::Enum& type, bool prepare = true) {
   const int edition = CheckedRuleEdition();
   CheckTotalRows(bay);
 
@@ -137,16 +137,16 @@ void DecideWindType(int bay, int row, int tier, WindType::Enum& type, bool prepa
   ApplyShortContainerRule(bay, row, tier, midHeight, shelterTop, type);
 }
 
-// The wind type of one position against a given sheltering row.
-void DecideWindTypeAgainst(int bay, int row, int tier, int& shelterRow, WindType::Enum& type) {
-  CheckTierIndex(bay, row, tier);
+// The wind type of one position against a given sheltering row; the caller
+// has checked the row and tier indices.
+void DecideWindTypeAgainst(CTavoEntBay& bay, int row, int tier, int& shelterRow, WindType::Enum& type) {
   const int edition = CheckedRuleEdition();
   type = WindType::NoWind;
   if (edition < 1) {
     type = WindType::Percent100;
     return;
   }
-  CheckRowIndex(bay, shelterRow);
+  CheckIndex(shelterRow, bay.RowCount(), "row");
   CheckTotalRows(bay);
 
   if (!PrepareBay(bay)) return;
@@ -170,10 +170,11 @@ void DecideWindTypeAgainst(int bay, int row, int tier, int& shelterRow, WindType
   ApplyShortContainerRule(bay, row, tier, midHeight, shelterTop, type);
 }
 
-void StoreWindType(int bay, int row, int tier) {
+// bayNode is bay number bay.
+void StoreWindType(int bay, CTavoEntBay& bayNode, int row, int tier) {
   WindType::Enum type = WindType::NoWind;
-  DecideWindType(bay, row, tier, type);
-  SQmTierInfo& info = theShip().Bay(bay).Row(row).Tier(tier).Info();
+  DecideWindType(bayNode, row, tier, type);
+  SQmTierInfo& info = bayNode.Row(row).Tier(tier).Info();
   info.nWindRatio = type;
   const SQmTierInfo record = info;
   SetStackData(bay, row, tier, &record);
@@ -183,10 +184,10 @@ void StoreWindType(int bay, int row, int tier) {
 // been prepared and placed by a StoreWindType since its last change, and the
 // tier has its catalogue dimensions, so that preparing and placing the bay
 // again would give every field the value it has.
-void StoreWindTypeInPlacedBay(int bay, int row, int tier) {
+void StoreWindTypeInPlacedBay(CTavoEntBay& bay, int row, int tier) {
   WindType::Enum type = WindType::NoWind;
   DecideWindType(bay, row, tier, type, false);
-  theShip().Bay(bay).Row(row).Tier(tier).Info().nWindRatio = type;
+  bay.Row(row).Tier(tier).Info().nWindRatio = type;
 }
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -212,13 +213,13 @@ bool ContainerPropsCurrent(const CTavoEntBay& bayNode, int n) {
 
 }  // namespace
 
-void CheckHalfWindSecondRow(int bay, int row, int tier, WindType::Enum& type) {
+void CheckHalfWindSecondRow(const CTavoEntBay& bay, int row, int tier, WindType::Enum& type) {
   const int n = TotalRows(bay);
   const int side = row > (n - 1) / 2 ? n - 1 : 0;
   if (WindMidHeight(bay, row, tier) < StackTopLevel(bay, side) + kExposureMargin) type = WindType::Percent50;
 }
 
-void CheckHalfWindInnerRow(int bay, int row, int tier, WindType::Enum& type) {
+void CheckHalfWindInnerRow(const CTavoEntBay& bay, int row, int tier, WindType::Enum& type) {
   const int n = TotalRows(bay);
   const bool highSide = row > (n - 1) / 2;
   const int side = highSide ? n - 1 : 0;
@@ -235,11 +236,13 @@ namespace TavoInterface {
 namespace Tier {
 
 void GetWindType(int bay, int row, int tier, WindType::Enum& type) {
-  TavoCalc::DecideWindType(bay, row, tier, type);
+  TavoCalc::CheckTierIndex(bay, row, tier);
+  TavoCalc::DecideWindType(theShip().Bay(bay), row, tier, type);
 }
 
 void GetWindType(int bay, int row, int tier, int& shelterRow, WindType::Enum& type) {
-  TavoCalc::DecideWindTypeAgainst(bay, row, tier, shelterRow, type);
+  TavoCalc::CheckTierIndex(bay, row, tier);
+  TavoCalc::DecideWindTypeAgainst(theShip().Bay(bay), row, tier, shelterRow, type);
 }
 
 }  // namespace Tier
@@ -248,7 +251,7 @@ void GetWindType(int bay, int row, int tier, int& shelterRow, WindType::Enum& ty
 extern "C" void ApplyWindEffect(int bay) {
   CTavoEntBay& bayNode = theShip().Bay(bay);
   TavoCalc::CheckedRuleEdition();
-  TavoCalc::CheckTotalRows(bay);
+  TavoCalc::CheckTotalRows(bayNode);
   const int n = bayNode.GetInfo().nTotalRows;
   // Every position is stored anew with its catalogue data: check every
   // container type before the first change.
@@ -266,9 +269,9 @@ extern "C" void ApplyWindEffect(int bay) {
   bool placed = false;
   const auto store = [&](int r, int t) {
     if (propsCurrent && placed) {
-      TavoCalc::StoreWindTypeInPlacedBay(bay, r, t);
+      TavoCalc::StoreWindTypeInPlacedBay(bayNode, r, t);
     } else {
-      TavoCalc::StoreWindType(bay, r, t);
+      TavoCalc::StoreWindType(bay, bayNode, r, t);
       placed = true;
     }
   };

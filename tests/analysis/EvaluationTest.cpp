@@ -1,5 +1,6 @@
 // Utilisation ratios, the TOTAL over all load cases and the tier and stack
 // summaries.
+#include <TavoCalcAPI/Catalog.h>
 #include <TavoCalcAPI/Entities.h>
 #include <TavoCalcAPI/Platform.h>
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ TEST(UnlashedRatios, EachForceAgainstItsAllowable) {
   o.arrCornerLoadBottom[2] = -424.0;
   o.arrCornerLoadTop[2] = -212.0;
   o.arrLiftingForce[2] = 125.0;
-  TavoCalc::ComputeUnlashedRatios(0, 0, 1, 2);
+  TavoCalc::ComputeUnlashedRatios(theShip().Bay(0).GetInfo(), row, row.Tier(1), 1, 2);
   EXPECT_EQ(o.arrRackingRatio[2], -2.0);
   EXPECT_EQ(o.arrShearRatio[2], 0.5);
   EXPECT_EQ(o.arrCornerLoadBottomRatio[2], 0.5);
@@ -52,7 +53,7 @@ TEST(UnlashedRatios, EachForceAgainstItsAllowable) {
   o.arrCornerLoadBottom[2] = -550.0;
   o.arrCornerLoadTop[2] = 10.0;
   o.arrLiftingForce[2] = kNaN;
-  TavoCalc::ComputeUnlashedRatios(0, 0, 1, 2);
+  TavoCalc::ComputeUnlashedRatios(theShip().Bay(0).GetInfo(), row, row.Tier(1), 1, 2);
   EXPECT_EQ(o.arrCornerLoadBottomRatio[2], 0.5);
   EXPECT_EQ(o.arrCornerLoadTopRatio[2], 0.0);
   EXPECT_EQ(o.arrLiftingRatio[2], 0.0);
@@ -77,7 +78,7 @@ TEST(UnlashedRatios, FortyFiveFootTierBetweenOtherLengths) {
     row.Tier(2).Info().dConLength = c.above;
     row.Info().nEndTier = c.endTier;
     row.Tier(1).Output().arrCornerLoadTop[0] = -538.0;
-    TavoCalc::ComputeUnlashedRatios(0, 0, 1, 0);
+    TavoCalc::ComputeUnlashedRatios(theShip().Bay(0).GetInfo(), row, row.Tier(1), 1, 0);
     EXPECT_DOUBLE_EQ(row.Tier(1).GetOutput().arrCornerLoadTopRatio[0], c.expected)
         << c.below << " " << c.above << " " << c.endTier;
   }
@@ -100,7 +101,7 @@ TEST(LashedRatios, EndsAndLashings) {
   o.arrLowerLashForceEnd1[1] = -1.0;
   o.arrUpperLashForceEnd2[1] = 50.0;
   o.arrLowerLashForceEnd2[1] = 250.0;
-  TavoCalc::ComputeLashedRatios(0, 0, 0, 1);
+  TavoCalc::ComputeLashedRatios(theShip().Bay(0).GetInfo(), row.Tier(0), 1);
   EXPECT_EQ(o.arrRackingRatioEnd2[1], 0.5);
   EXPECT_EQ(o.arrShearRatioEnd2[1], -0.2);
   EXPECT_EQ(o.arrCornerLoadBottomRatioEnd2[1], 0.5);  // the higher allowable at every tier
@@ -118,7 +119,7 @@ TEST(LashedRatios, EndsAndLashings) {
 
   row.Tier(0).Info().bHighCornerLoad = true;
   o.arrCornerLoadBottomEnd1[1] = -550.0;
-  TavoCalc::ComputeLashedRatios(0, 0, 0, 1);
+  TavoCalc::ComputeLashedRatios(theShip().Bay(0).GetInfo(), row.Tier(0), 1);
   EXPECT_EQ(o.arrCornerLoadBottomRatioEnd1[1], 0.5);
 }
 
@@ -135,7 +136,7 @@ TEST(EvaluateTier, TotalsOfValueArraysInA24CaseEdition) {
   for (int c = 0; c < 24; ++c) o.arrRackingForceEnd2[c] = kNaN;
   o.arrUpperLashForceEnd2[11] = 8.0;
   o.arrUpperLashForceEnd2[12] = -20.0;
-  TavoCalc::EvaluateTier(0, 0, 0);
+  TavoCalc::EvaluateTier(row.Tier(0).Output(), TavoCatalog::CaseCount(theShip().GetInfo().nRuleEdition));
   EXPECT_EQ(o.arrAccY[24], -4.0);
   EXPECT_EQ(o.arrCornerLoadTop[24], -12.0);
   EXPECT_EQ(o.arrLiftingForceEnd1[24], 3.0);
@@ -157,7 +158,7 @@ TEST(EvaluateTier, RatioTotalsCriticalCasesAndSummaries) {
   o.arrLowerLashRatioEnd2[5] = 0.7;
   o.arrShearRatioEnd1[6] = 0.95;
   o.arrUpperLashRatioEnd1[7] = -2.0;
-  TavoCalc::EvaluateTier(0, 0, 0);
+  TavoCalc::EvaluateTier(row.Tier(0).Output(), TavoCatalog::CaseCount(theShip().GetInfo().nRuleEdition));
 
   EXPECT_EQ(o.arrRackingRatio[24], -1.4);
   EXPECT_EQ(o.nCaseRacking, 10);
@@ -188,7 +189,7 @@ TEST(EvaluateTier, LeastExcessIsTheLargerOfTheEndsSmallestExcess) {
   o.arrLiftingRatioEnd2[0] = 1.5;
   o.arrRackingRatioEnd1[0] = 1.2;
   o.arrUpperLashRatioEnd1[0] = 1.0;  // not above 1
-  TavoCalc::EvaluateTier(0, 0, 0);
+  TavoCalc::EvaluateTier(row.Tier(0).Output(), TavoCatalog::CaseCount(theShip().GetInfo().nRuleEdition));
   EXPECT_EQ(o.dLeastExcessRatio, 1.5);
   EXPECT_EQ(o.dMaxRatioEnd2, 1.7);
   EXPECT_EQ(o.nWorstEnd2, 1);
@@ -196,7 +197,7 @@ TEST(EvaluateTier, LeastExcessIsTheLargerOfTheEndsSmallestExcess) {
 
 TEST(EvaluateTier, AllZeroTier) {
   CTavoEntRow& row = PlainStack(3, 1);
-  TavoCalc::EvaluateTier(0, 0, 0);
+  TavoCalc::EvaluateTier(row.Tier(0).Output(), TavoCatalog::CaseCount(theShip().GetInfo().nRuleEdition));
   const SQmOutputInfo& o = row.Tier(0).GetOutput();
   EXPECT_EQ(o.dMaxRatioUnlashed, 0.0);
   EXPECT_EQ(o.nWorstUnlashed, 0);
@@ -210,7 +211,7 @@ TEST(EvaluateTier, SixCaseEditionTotalsAtSlot6) {
   o.arrLiftingRatio[5] = 0.8;
   o.arrLiftingRatio[7] = 5.0;  // beyond the edition's cases: not looked at
   o.arrAccZ[1] = -12.0;
-  TavoCalc::EvaluateTier(0, 0, 0);
+  TavoCalc::EvaluateTier(row.Tier(0).Output(), TavoCatalog::CaseCount(theShip().GetInfo().nRuleEdition));
   EXPECT_EQ(o.arrLiftingRatio[6], 0.8);
   EXPECT_EQ(o.nCaseLifting, 5);
   EXPECT_EQ(o.arrAccZ[6], -12.0);
@@ -230,7 +231,7 @@ TEST(EvaluateRow, StackWeightAndHighestRatios) {
   row.Tier(2).Output().arrLiftingRatio[3] = 0.7;
   row.Tier(2).Output().arrLowerLashRatioEnd1[3] = 0.2;
   row.Tier(1).Output().arrLowerLashRatioEnd1[3] = 0.3;
-  TavoCalc::EvaluateRow(0, 0);
+  TavoCalc::EvaluateRow(row);
   EXPECT_EQ(row.GetInfo().dStackWeight, 11.0 + 12.0);
   EXPECT_EQ(row.GetInfo().dMaxRatioUnlashed, 0.7);
   EXPECT_EQ(row.GetInfo().dMaxRatioLashed, 0.3);
@@ -238,16 +239,9 @@ TEST(EvaluateRow, StackWeightAndHighestRatios) {
 
   row.Info().nEndTier = 0;
   row.Info().nFirstTier = 0;
-  TavoCalc::EvaluateRow(0, 0);
+  TavoCalc::EvaluateRow(row);
   EXPECT_EQ(row.GetInfo().dStackWeight, 0.0);
   EXPECT_EQ(row.GetInfo().dMaxRatioUnlashed, -1e19);
-}
-
-TEST(Evaluation, BadIndicesRaise) {
-  PlainStack(0, 1);
-  EXPECT_THROW(TavoCalc::EvaluateTier(0, 0, 1), CInvalidArgException);
-  EXPECT_THROW(TavoCalc::EvaluateRow(0, 1), CInvalidArgException);
-  EXPECT_THROW(TavoCalc::ComputeLashedRatios(1, 0, 0, 0), CInvalidArgException);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Result queries by load-case slot, with the names of the governing cases.
+#include <TavoCalcAPI/Catalog.h>
 #include <TavoCalcAPI/Output.h>
 #include <TavoCalcAPI/Platform.h>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ CTavoEntTier& EvaluatedTier(int edition) {
   o.arrLowerLashForceEnd1[1] = 12.0;
   o.arrUpperLashForceEnd2[1] = 21.0;
   o.arrLowerLashForceEnd2[1] = 22.0;
-  TavoCalc::EvaluateTier(0, 0, 0);
+  TavoCalc::EvaluateTier(row.Tier(0).Output(), TavoCatalog::CaseCount(theShip().GetInfo().nRuleEdition));
   return row.Tier(0);
 }
 

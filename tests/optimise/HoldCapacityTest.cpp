@@ -5,6 +5,7 @@
 
 #include "optimise/HoldCapacity.h"
 #include "optimise/OptimiseTestSupport.h"
+#include "optimise/RowAccess.h"
 
 namespace optimise_test {
 namespace {
@@ -157,11 +158,12 @@ TEST_F(HoldCapacityTest, LoweringStopsAtZeroAndTheNextEntryStartsFromTheGivenTie
   // (0.35 x 20 x 30.5 = 213.5 kN): the two test containers below come down to
   // 0 t, not below; the entry is the top container's 30.5 t.
   const int bay = HostRow(3);
-  EXPECT_EQ(TavoCalc::TestStackCapacity(bay, 0, 2, 20.0, 0, 0), 30.5);
+  EXPECT_EQ(TavoCalc::TestStackCapacity(TavoCalc::SearchRow(bay, 0), 2, 20.0, 0, 0), 30.5);
   EXPECT_EQ(Weights(bay, 0), (std::vector<double>{0.0, 0.0, 30.5, 0.0, 0.0}));
   EXPECT_EQ(RowInfo(bay, 0).nFirstTier, 2);
   // The next entry builds its stack from tier 0 again.
-  EXPECT_EQ(TavoCalc::TestStackCapacity(bay, 0, 2, 2.5, 0, 0), ExpectedEntry(2, 2.5, 0, 0.45));
+  EXPECT_EQ(TavoCalc::TestStackCapacity(TavoCalc::SearchRow(bay, 0), 2, 2.5, 0, 0),
+            ExpectedEntry(2, 2.5, 0, 0.45));
   EXPECT_EQ(RowInfo(bay, 0).nFirstTier, 0);
 }
 

@@ -3,6 +3,7 @@
 
 #include "optimise/OptimiseTestSupport.h"
 #include "optimise/PassFail.h"
+#include "optimise/RowAccess.h"
 #include "rules/StackLoads.h"
 
 namespace optimise_test {
@@ -16,7 +17,7 @@ class PassFailTest : public OptimiseTest {
   int LoadedRow(int edition = 3) {
     const int bay = MakeBay(1, 5, true, edition);
     SetWeights(bay, 0, {0.0, 10.0, 10.0, 10.0});
-    TavoCalc::PrepareRow(bay, 0);
+    TavoCalc::PrepareRow(theShip().Bay(bay), theShip().Bay(bay).Row(0));
     return bay;
   }
   static bool Unlashed(int bay) { return TavoOptStack::IsSucess_UnLashedCondition(bay, 0) == 1; }
@@ -39,12 +40,12 @@ TEST_F(PassFailTest, EndRatiosAgainstTheirThreshold) {
   const int bay = LoadedRow();
   for (const RatioArray array : endRatios) {
     (Output(bay, 0, 2).*array)[6] = 1.15;
-    EXPECT_TRUE(TavoCalc::IsEndRatioWithin(bay, 0, 1.15));
-    EXPECT_FALSE(TavoCalc::IsEndRatioWithin(bay, 0, 1.0));
+    EXPECT_TRUE(TavoCalc::IsEndRatioWithin(TavoCalc::SearchRow(bay, 0), 1.15));
+    EXPECT_FALSE(TavoCalc::IsEndRatioWithin(TavoCalc::SearchRow(bay, 0), 1.0));
     (Output(bay, 0, 2).*array)[6] = kNaN;
-    EXPECT_FALSE(TavoCalc::IsEndRatioWithin(bay, 0, 1.15));
+    EXPECT_FALSE(TavoCalc::IsEndRatioWithin(TavoCalc::SearchRow(bay, 0), 1.15));
     (Output(bay, 0, 2).*array)[6] = -3.0;
-    EXPECT_TRUE(TavoCalc::IsEndRatioWithin(bay, 0, 1.0));
+    EXPECT_TRUE(TavoCalc::IsEndRatioWithin(TavoCalc::SearchRow(bay, 0), 1.0));
   }
 }
 
@@ -83,11 +84,11 @@ TEST_F(PassFailTest, LashingRatiosAgainstOne) {
   const int bay = LoadedRow();
   for (const RatioArray array : lashRatios) {
     (Output(bay, 0, 1).*array)[6] = 1.0;
-    EXPECT_TRUE(TavoCalc::IsLashRatioWithin(bay, 0));
+    EXPECT_TRUE(TavoCalc::IsLashRatioWithin(TavoCalc::SearchRow(bay, 0)));
     (Output(bay, 0, 1).*array)[6] = 1.01;
-    EXPECT_FALSE(TavoCalc::IsLashRatioWithin(bay, 0));
+    EXPECT_FALSE(TavoCalc::IsLashRatioWithin(TavoCalc::SearchRow(bay, 0)));
     (Output(bay, 0, 1).*array)[6] = kNaN;
-    EXPECT_FALSE(TavoCalc::IsLashRatioWithin(bay, 0));
+    EXPECT_FALSE(TavoCalc::IsLashRatioWithin(TavoCalc::SearchRow(bay, 0)));
     (Output(bay, 0, 1).*array)[6] = 0.0;
   }
 }
@@ -105,8 +106,8 @@ TEST_F(PassFailTest, OnlyTheLoadedTiersAtTheEditionsTotalSlotCount) {
   Output(bay, 0, 2).arrLiftingRatioEnd1[5] = 9.0;
   EXPECT_TRUE(Unlashed(bay));
   EXPECT_TRUE(Lashed(bay));
-  EXPECT_TRUE(TavoCalc::IsEndRatioWithin(bay, 0, 1.0));
-  EXPECT_TRUE(TavoCalc::IsLashRatioWithin(bay, 0));
+  EXPECT_TRUE(TavoCalc::IsEndRatioWithin(TavoCalc::SearchRow(bay, 0), 1.0));
+  EXPECT_TRUE(TavoCalc::IsLashRatioWithin(TavoCalc::SearchRow(bay, 0)));
 
   // A 24-case edition reads slot 24.
   theShip().Info().nRuleEdition = 1;
@@ -115,7 +116,7 @@ TEST_F(PassFailTest, OnlyTheLoadedTiersAtTheEditionsTotalSlotCount) {
 
 TEST_F(PassFailTest, RowWithoutLoadedTiersPasses) {
   const int bay = MakeBay(1, 2);
-  TavoCalc::PrepareRow(bay, 0);
+  TavoCalc::PrepareRow(theShip().Bay(bay), theShip().Bay(bay).Row(0));
   Output(bay, 0, 0).arrRackingRatio[6] = 9.0;
   Output(bay, 0, 0).dMaxRatioLashed = 9.0;
   EXPECT_TRUE(Unlashed(bay));

@@ -7,6 +7,7 @@
 #include "analysis/SolveChecks.h"
 #include "optimise/OptimiseTestSupport.h"
 #include "optimise/PassFail.h"
+#include "optimise/RowAccess.h"
 #include "optimise/RowSolve.h"
 
 namespace optimise_test {
@@ -20,7 +21,8 @@ class RowSolveTest : public OptimiseTest {
  protected:
   bool AllTestsPass(int bay, int row) {
     return IsSucess_UnLashedCondition(bay, row) == 1 && IsSucess_LashedCondition(bay, row) == 1 &&
-           TavoCalc::IsEndRatioWithin(bay, row, 1.0) && TavoCalc::IsLashRatioWithin(bay, row);
+           TavoCalc::IsEndRatioWithin(TavoCalc::SearchRow(bay, row), 1.0) &&
+           TavoCalc::IsLashRatioWithin(TavoCalc::SearchRow(bay, row));
   }
 };
 
@@ -131,7 +133,7 @@ TEST_F(RowSolveTest, RejectsMeaninglessParticularsBeforeChangingAnything) {
     Output(bay, 0, 0).arrRackingRatio[6] = 0.5;
     RowInfo(bay, 0).nEndTier = 3;
     EXPECT_THROW(SolveForEachRow(bay, 0), CInvalidArgException);
-    EXPECT_THROW(TavoCalc::SolveRowAtTransAcc(bay, 0, 3.0), CInvalidArgException);
+    EXPECT_THROW(TavoCalc::SolveRowAtTransAcc(TavoCalc::SearchRow(bay, 0), 3.0), CInvalidArgException);
     EXPECT_THROW(TavoOptStack::FindOptimumWeightForUnLashedCondtion(bay, 0, 30.0, 20.0, 5.0),
                  CInvalidArgException);
     EXPECT_EQ(Output(bay, 0, 0).arrRackingRatio[6], 0.5);
@@ -176,7 +178,7 @@ TEST_F(RowSolveTest, ImposedTransverseAccelerationDrivesTheHoldRacking) {
     SetWeights(bay, 1, {12.0});
     EXPECT_EQ(SolveForEachRow(bay, 1), 1);  // row 1 prepared: its tier 0 is loaded
     theShip().Bay(bay).Info().dTotalWeight = 123.0;
-    EXPECT_EQ(TavoCalc::SolveRowAtTransAcc(bay, 0, 3.0), 1);
+    EXPECT_EQ(TavoCalc::SolveRowAtTransAcc(TavoCalc::SearchRow(bay, 0), 3.0), 1);
     const int total = TavoCatalog::CaseCount(edition);
     EXPECT_NEAR(Output(bay, 0, 0).arrRackingRatio[total], 0.343, 1e-12);
     EXPECT_NEAR(Output(bay, 0, 1).arrRackingRatio[total], 0.203, 1e-12);
@@ -197,7 +199,7 @@ TEST_F(RowSolveTest, ZeroImposedAccelerationKeepsTheRuleAccelerations) {
   ASSERT_EQ(SolveForEachRow(bay, 0), 1);
   const SQmOutputInfo expected = Output(bay, 0, 0);
   ASSERT_NE(expected.arrAccY[0], 0.0);
-  EXPECT_EQ(TavoCalc::SolveRowAtTransAcc(bay, 0, 0.0), 1);
+  EXPECT_EQ(TavoCalc::SolveRowAtTransAcc(TavoCalc::SearchRow(bay, 0), 0.0), 1);
   for (int c = 0; c <= 6; ++c) {
     EXPECT_EQ(Output(bay, 0, 0).arrAccY[c], expected.arrAccY[c]) << c;
     EXPECT_EQ(Output(bay, 0, 0).arrRackingRatio[c], expected.arrRackingRatio[c]) << c;

@@ -1,5 +1,6 @@
 // The tier-weight operations of the weight searches and their time limit.
 #include "optimise/OptimiseTestSupport.h"
+#include "optimise/RowAccess.h"
 #include "optimise/SearchClock.h"
 #include "optimise/WeightOps.h"
 #include "rules/StackLoads.h"
@@ -28,7 +29,7 @@ class WeightOpsTest : public OptimiseTest {
   int Row(int tiers, const W& weights) {
     const int bay = MakeBay(1, static_cast<unsigned int>(tiers));
     SetWeights(bay, 0, weights);
-    TavoCalc::PrepareRow(bay, 0);
+    TavoCalc::PrepareRow(theShip().Bay(bay), theShip().Bay(bay).Row(0));
     return bay;
   }
 };
@@ -36,29 +37,29 @@ class WeightOpsTest : public OptimiseTest {
 TEST_F(WeightOpsTest, DistributeStackWeightSpreadsWholeTonnesAndHalfTonnesFromTheBottom) {
   // 61 t over four tiers, max 20: 15 each, then two half tonnes at the bottom.
   const int bay = Row(4, {1.0, 1.0, 1.0, 1.0});
-  EXPECT_TRUE(DistributeStackWeight(bay, 0, 3, 61.0, 20.0));
+  EXPECT_TRUE(DistributeStackWeight(TavoCalc::SearchRow(bay, 0), 3, 61.0, 20.0));
   EXPECT_EQ(Weights(bay, 0), (W{15.5, 15.5, 15.0, 15.0}));
-  EXPECT_EQ(GetRowTotalWeight(bay, 0), 61.0);
+  EXPECT_EQ(GetRowTotalWeight(TavoCalc::SearchRow(bay, 0)), 61.0);
 }
 
 TEST_F(WeightOpsTest, DistributeStackWeightKeepsTheTiersAboveTheSplit) {
   // R = 40 - (7 + 5) = 28 over tiers 1 and 2 (tier 0 empty): 14 each.
   const int bay = Row(5, {0.0, 1.0, 1.0, 7.0, 5.0});
-  EXPECT_TRUE(DistributeStackWeight(bay, 0, 2, 40.0, 20.0));
+  EXPECT_TRUE(DistributeStackWeight(TavoCalc::SearchRow(bay, 0), 2, 40.0, 20.0));
   EXPECT_EQ(Weights(bay, 0), (W{0.0, 14.0, 14.0, 7.0, 5.0}));
 }
 
 TEST_F(WeightOpsTest, DistributeStackWeightRefusesAShareAboveMaxAndAnEmptyRange) {
   const int bay = Row(4, {2.0, 3.0, 4.0, 5.0});
-  EXPECT_FALSE(DistributeStackWeight(bay, 0, 3, 90.0, 20.0));   // q = 22 > 20
-  EXPECT_FALSE(DistributeStackWeight(bay, 0, -1, 50.0, 20.0));  // no tier to fill
+  EXPECT_FALSE(DistributeStackWeight(TavoCalc::SearchRow(bay, 0), 3, 90.0, 20.0));   // q = 22 > 20
+  EXPECT_FALSE(DistributeStackWeight(TavoCalc::SearchRow(bay, 0), -1, 50.0, 20.0));  // no tier to fill
   EXPECT_EQ(Weights(bay, 0), (W{2.0, 3.0, 4.0, 5.0}));
 }
 
 TEST_F(WeightOpsTest, HalfTonneAboveMaxStaysOnTheTierAndEndsTheDistribution) {
   // 41 t over two tiers, max 20: q = 20, the first half tonne makes 20.5.
   const int bay = Row(2, {1.0, 1.0});
-  EXPECT_TRUE(DistributeStackWeight(bay, 0, 1, 41.0, 20.0));
+  EXPECT_TRUE(DistributeStackWeight(TavoCalc::SearchRow(bay, 0), 1, 41.0, 20.0));
   EXPECT_EQ(Weights(bay, 0), (W{20.5, 20.0}));
 }
 
@@ -66,35 +67,35 @@ TEST_F(WeightOpsTest, DistributeFreeWeightFillsTheTiersBelowTheFixedOnes) {
   // Fixed top weights 12 (tier 4) and 10 (tier 3): R = 50 - 22 = 28 over
   // three tiers, q = 9, two half tonnes.
   const int bay = Row(5, {1.0, 1.0, 1.0, 10.0, 12.0});
-  EXPECT_TRUE(DistributeFreeWeight(bay, 0, {12.0, 10.0}, 50.0, 20.0));
+  EXPECT_TRUE(DistributeFreeWeight(TavoCalc::SearchRow(bay, 0), {12.0, 10.0}, 50.0, 20.0));
   EXPECT_EQ(Weights(bay, 0), (W{9.5, 9.5, 9.0, 10.0, 12.0}));
 }
 
 TEST_F(WeightOpsTest, DistributeFreeWeightWithEveryTierFixedChangesNothing) {
   const int bay = Row(2, {3.0, 4.0});
-  EXPECT_FALSE(DistributeFreeWeight(bay, 0, {4.0, 3.0}, 30.0, 20.0));
-  EXPECT_FALSE(DistributeFreeWeight(bay, 0, {4.0, 3.0, 1.0}, 30.0, 20.0));
+  EXPECT_FALSE(DistributeFreeWeight(TavoCalc::SearchRow(bay, 0), {4.0, 3.0}, 30.0, 20.0));
+  EXPECT_FALSE(DistributeFreeWeight(TavoCalc::SearchRow(bay, 0), {4.0, 3.0, 1.0}, 30.0, 20.0));
   EXPECT_EQ(Weights(bay, 0), (W{3.0, 4.0}));
 }
 
 TEST_F(WeightOpsTest, CapTargetWeightLimitsToEndTierTimesMax) {
   const int bay = Row(6, {1.0, 1.0, 1.0, 1.0, 1.0, 1.0});
   double w = 170.0;
-  CapTargetWeight(bay, 0, 25.0, w);
+  CapTargetWeight(TavoCalc::SearchRow(bay, 0), 25.0, w);
   EXPECT_EQ(w, 150.0);
   w = 100.0;
-  CapTargetWeight(bay, 0, 25.0, w);
+  CapTargetWeight(TavoCalc::SearchRow(bay, 0), 25.0, w);
   EXPECT_EQ(w, 100.0);
 }
 
 TEST_F(WeightOpsTest, AllTiersAtBoundsOnlyWhenMinEqualsMaxEqualsEveryWeight) {
   const int bay = Row(3, {10.0, 10.0, 10.0});
-  EXPECT_TRUE(AreAllTiersAtBounds(bay, 0, 10.0, 10.0));
-  EXPECT_FALSE(AreAllTiersAtBounds(bay, 0, 10.0, 12.0));
+  EXPECT_TRUE(AreAllTiersAtBounds(TavoCalc::SearchRow(bay, 0), 10.0, 10.0));
+  EXPECT_FALSE(AreAllTiersAtBounds(TavoCalc::SearchRow(bay, 0), 10.0, 12.0));
   SetWeights(bay, 0, {10.0, 10.5, 10.0});
-  EXPECT_FALSE(AreAllTiersAtBounds(bay, 0, 10.0, 10.0));
+  EXPECT_FALSE(AreAllTiersAtBounds(TavoCalc::SearchRow(bay, 0), 10.0, 10.0));
   const int empty = Row(2, {0.0, 0.0});
-  EXPECT_TRUE(AreAllTiersAtBounds(empty, 0, 10.0, 12.0));
+  EXPECT_TRUE(AreAllTiersAtBounds(TavoCalc::SearchRow(empty, 0), 10.0, 12.0));
 }
 
 TEST_F(WeightOpsTest, FindShiftRange) {
@@ -113,7 +114,8 @@ TEST_F(WeightOpsTest, FindShiftRange) {
   };
   for (const Case& c : cases) {
     const int bay = Row(4, c.weights);
-    EXPECT_EQ(FindShiftRange(bay, 0, c.top, 8.0, 20.0), c.expected) << c.weights[0] << " " << c.weights[1];
+    EXPECT_EQ(FindShiftRange(TavoCalc::SearchRow(bay, 0), c.top, 8.0, 20.0), c.expected)
+        << c.weights[0] << " " << c.weights[1];
   }
 }
 
@@ -121,39 +123,40 @@ TEST_F(WeightOpsTest, ShiftWeightDownMovesHalfTonnesUntilTheTakerIsFull) {
   // j = 3: 10.5 -> 10, tier 0 15 -> 15.5; j = 2: 11 -> 10.5, tier 0 full:
   // stop, tier 2 keeps its lowered weight.
   const int bay = Row(4, {15.0, 12.0, 11.0, 10.5});
-  ShiftWeightDown(bay, 0, 0, 3, 10.0, 15.5);
+  ShiftWeightDown(TavoCalc::SearchRow(bay, 0), 0, 3, 10.0, 15.5);
   EXPECT_EQ(Weights(bay, 0), (W{15.5, 12.0, 10.5, 10.0}));
 }
 
 TEST_F(WeightOpsTest, ShiftWeightDownStopsAtAGiverAtTheMinimum) {
   const int bay = Row(4, {14.0, 12.0, 10.0, 10.5});
-  ShiftWeightDown(bay, 0, 0, 3, 10.0, 20.0);
+  ShiftWeightDown(TavoCalc::SearchRow(bay, 0), 0, 3, 10.0, 20.0);
   EXPECT_EQ(Weights(bay, 0), (W{14.5, 12.0, 10.0, 10.0}));
 }
 
 TEST_F(WeightOpsTest, WeightDescending) {
-  EXPECT_TRUE(IsWeightDescending(Row(4, {15.0, 12.0, 12.0, 10.0}), 0));
-  EXPECT_FALSE(IsWeightDescending(Row(4, {15.0, 12.0, 13.0, 10.0}), 0));
-  EXPECT_FALSE(IsWeightDescending(Row(2, {5.0, -0.5}), 0));  // the top tier is compared with 0
+  EXPECT_TRUE(IsWeightDescending(TavoCalc::SearchRow(Row(4, {15.0, 12.0, 12.0, 10.0}), 0)));
+  EXPECT_FALSE(IsWeightDescending(TavoCalc::SearchRow(Row(4, {15.0, 12.0, 13.0, 10.0}), 0)));
+  EXPECT_FALSE(
+      IsWeightDescending(TavoCalc::SearchRow(Row(2, {5.0, -0.5}), 0)));  // the top tier is compared with 0
 }
 
 TEST_F(WeightOpsTest, LowerTierWeightOnlyAboveTheMinimum) {
   const int bay = Row(2, {12.0, 10.0});
-  EXPECT_TRUE(LowerTierWeight(bay, 0, 0, 10.0));
-  EXPECT_FALSE(LowerTierWeight(bay, 0, 1, 10.0));
+  EXPECT_TRUE(LowerTierWeight(TavoCalc::SearchRow(bay, 0), 0, 10.0));
+  EXPECT_FALSE(LowerTierWeight(TavoCalc::SearchRow(bay, 0), 1, 10.0));
   EXPECT_EQ(Weights(bay, 0), (W{11.5, 10.0}));
 }
 
 TEST_F(WeightOpsTest, CheckMinimumWeightRestoresTheSavedWeights) {
   const int bay = Row(4, {8.0, 8.0, 8.0, 8.0});
   const W saved{20.0, 18.0, 0.0, 5.0};
-  EXPECT_TRUE(CheckMinimumWeight(bay, 0, saved, 8.0));
+  EXPECT_TRUE(CheckMinimumWeight(TavoCalc::SearchRow(bay, 0), saved, 8.0));
   EXPECT_TRUE(messages.empty());
-  EXPECT_FALSE(CheckMinimumWeight(bay, 0, saved, 8.5));  // 4 x 8.5 > 32
+  EXPECT_FALSE(CheckMinimumWeight(TavoCalc::SearchRow(bay, 0), saved, 8.5));  // 4 x 8.5 > 32
   EXPECT_EQ(messages,
             std::vector<std::wstring>{L"Please adjust Max/Min Container Weight or Lowering tier height."});
   EXPECT_EQ(Weights(bay, 0), saved);
-  EXPECT_EQ(TavoCalc::SaveRowWeights(bay, 0), saved);
+  EXPECT_EQ(TavoCalc::SaveRowWeights(TavoCalc::SearchRow(bay, 0)), saved);
 }
 
 TEST_F(WeightOpsTest, ScaleTargetWeightShrinksByTheSmallestExcess) {
@@ -164,11 +167,11 @@ TEST_F(WeightOpsTest, ScaleTargetWeightShrinksByTheSmallestExcess) {
     Output(bay, 0, 2).dMaxRatioUnlashed = r2;
   };
   ratios(0.9, 1.5, 1.2);
-  EXPECT_DOUBLE_EQ(ScaleTargetWeight(bay, 0, 100.0), 80.0);
+  EXPECT_DOUBLE_EQ(ScaleTargetWeight(TavoCalc::SearchRow(bay, 0), 100.0), 80.0);
   ratios(0.9, 1.0, 0.3);
-  EXPECT_EQ(ScaleTargetWeight(bay, 0, 100.0), 100.0);
+  EXPECT_EQ(ScaleTargetWeight(TavoCalc::SearchRow(bay, 0), 100.0), 100.0);
   ratios(2.5, 3.0, 0.3);  // |1 - |1 - 2.5|| = 0.5
-  EXPECT_DOUBLE_EQ(ScaleTargetWeight(bay, 0, 100.0), 50.0);
+  EXPECT_DOUBLE_EQ(ScaleTargetWeight(TavoCalc::SearchRow(bay, 0), 100.0), 50.0);
 }
 
 TEST_F(WeightOpsTest, TimeLimitIsSixtySecondsOfTheSearchClock) {

@@ -1,6 +1,7 @@
 // The weight report box: every tier's weight from the top down, the verdict,
 // the total weight and the height of the centre of gravity.
 #include "optimise/OptimiseTestSupport.h"
+#include "optimise/RowAccess.h"
 #include "optimise/WeightReport.h"
 #include "rules/StackLoads.h"
 
@@ -14,7 +15,7 @@ class WeightReportTest : public OptimiseTest {
   int MakeRow(int tiers, const std::vector<double>& weights, const std::vector<double>& z, double rollAxisZ) {
     const int bay = MakeBay(1, static_cast<unsigned int>(tiers));
     SetWeights(bay, 0, weights);
-    TavoCalc::PrepareRow(bay, 0);
+    TavoCalc::PrepareRow(theShip().Bay(bay), theShip().Bay(bay).Row(0));
     for (std::size_t t = 0; t < z.size(); ++t)
       theShip().Bay(bay).Row(0).Tier(static_cast<int>(t)).Info().dCenterZ = z[t];
     theShip().Bay(bay).Info().dRollAxisZ = rollAxisZ;
@@ -29,7 +30,8 @@ TEST_F(WeightReportTest, ListsTiersFromTheTopWithVerdictTotalAndCentreOfGravity)
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0],
             L"14.000000\n12.000000\n10.000000\n\n\nPASS\nTotal weight - 36.000000\nCoZ - 4.688889");
-  EXPECT_DOUBLE_EQ(TavoCalc::CalcRowCoZ(bay, 0), (10.0 * 1.3 + 12.0 * 3.9 + 14.0 * 6.5) / 36.0 + 0.5);
+  EXPECT_DOUBLE_EQ(TavoCalc::CalcRowCoZ(TavoCalc::SearchRow(bay, 0)),
+                   (10.0 * 1.3 + 12.0 * 3.9 + 14.0 * 6.5) / 36.0 + 0.5);
 }
 
 TEST_F(WeightReportTest, EmptyUpperPositionsAreListedAndAnyNonZeroPassIsPass) {
@@ -48,7 +50,7 @@ TEST_F(WeightReportTest, EmptyUpperPositionsAreListedAndAnyNonZeroPassIsPass) {
 
 TEST_F(WeightReportTest, RowWithoutWeightShowsTheRollAxisHeight) {
   const int bay = MakeRow(2, {0.0, 0.0}, {1.0, 3.0}, 11.25);
-  EXPECT_EQ(TavoCalc::CalcRowCoZ(bay, 0), 11.25);
+  EXPECT_EQ(TavoCalc::CalcRowCoZ(TavoCalc::SearchRow(bay, 0)), 11.25);
   TavoOptStack::AfxMessageBoxforWeight_PassFail(bay, 0, 0);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], L"0.000000\n0.000000\n\n\nFAIL\nTotal weight - 0.000000\nCoZ - 11.250000");

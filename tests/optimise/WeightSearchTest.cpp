@@ -10,6 +10,7 @@
 
 #include "optimise/OptimiseTestSupport.h"
 #include "optimise/PassFail.h"
+#include "optimise/RowAccess.h"
 
 namespace optimise_test {
 namespace {
@@ -187,7 +188,7 @@ TEST_F(WeightSearchTest, OverloadedLashingsAreRelievedFromTheTopHalfATonneAtATim
   // lashings pass; half a tonne more on the last tier lowered would fail.
   const int bay = RuleMotionLashedStack(100);
   EXPECT_EQ(FindOptimumWeightForLashedCondtion(bay, 0, 100.0, 25.0, 5.0), 1);
-  EXPECT_TRUE(TavoCalc::IsLashRatioWithin(bay, 0));
+  EXPECT_TRUE(TavoCalc::IsLashRatioWithin(TavoCalc::SearchRow(bay, 0)));
   W weights = Weights(bay, 0);
   int lowered = 4;
   while (lowered > 0 && weights[static_cast<std::size_t>(lowered)] == 5.0) --lowered;
@@ -197,7 +198,7 @@ TEST_F(WeightSearchTest, OverloadedLashingsAreRelievedFromTheTopHalfATonneAtATim
   weights[static_cast<std::size_t>(lowered)] += 0.5;
   SetWeights(bay, 0, weights);
   ASSERT_EQ(TavoOptStack::SolveForEachRow(bay, 0), 1);
-  EXPECT_FALSE(TavoCalc::IsLashRatioWithin(bay, 0));
+  EXPECT_FALSE(TavoCalc::IsLashRatioWithin(TavoCalc::SearchRow(bay, 0)));
 }
 
 TEST_F(WeightSearchTest, LashingsOverloadedAtTheMinimumWeightEndWithAFailReport) {

@@ -26,7 +26,7 @@ int BuildBay(int edition) {
   const int bay = AddStackedBay(StandardBay(), 5, 4);
   LoadProfile(bay, {4, 2, 3, 0, 4}, k40ft, {k40ft, k20ft, k40ft, k40ft, k40ft});
   SetContainer(bay, 2, 1, k40ft, 0.0);
-  TavoCalc::PrepareBay(bay);
+  TavoCalc::PrepareBay(theShip().Bay(bay));
   return bay;
 }
 
@@ -53,11 +53,11 @@ TEST(CalcLoadCases, EqualsTheCasesOneByOneBitForBit) {
   for (const int edition : {0, 1, 3}) {
     const int cases = TavoCatalog::CaseCount(edition);
     int bay = BuildBay(edition);
-    for (int c = 0; c < cases; ++c) CalcLoadCase(bay, c, 2);
+    for (int c = 0; c < cases; ++c) CalcLoadCase(theShip().Bay(bay), c, 2);
     const Snapshot oneByOne = Take(bay);
 
     bay = BuildBay(edition);
-    CalcLoadCases(bay, cases, 2);
+    CalcLoadCases(theShip().Bay(bay), cases, 2);
     const Snapshot together = Take(bay);
 
     ASSERT_EQ(together.acc.size(), oneByOne.acc.size());
@@ -81,7 +81,7 @@ TEST(CalcLoadCasesAtTransAcc, EqualsTheCasesWithTheImposedTransverseAcceleration
   for (const int edition : {0, 1, 3}) {
     const int cases = TavoCatalog::CaseCount(edition);
     int bay = BuildBay(edition);
-    CalcLoadCases(bay, cases, 2);
+    CalcLoadCases(theShip().Bay(bay), cases, 2);
     CTavoEntBay& node = theShip().Bay(bay);
     for (std::size_t r = 0; r < node.RowCount(); ++r) {
       CTavoEntRow& row = node.Row(r);
@@ -93,7 +93,7 @@ TEST(CalcLoadCasesAtTransAcc, EqualsTheCasesWithTheImposedTransverseAcceleration
     const Snapshot expected = Take(bay);
 
     bay = BuildBay(edition);
-    TavoCalc::CalcLoadCasesAtTransAcc(bay, cases, 2, kImposed);
+    TavoCalc::CalcLoadCasesAtTransAcc(theShip().Bay(bay), cases, 2, kImposed);
     const Snapshot imposed = Take(bay);
 
     ASSERT_EQ(imposed.acc.size(), expected.acc.size());
@@ -112,7 +112,7 @@ TEST(CalcLoadCases, ABadTierRangeRaisesBeforeAnyAccelerationIsWritten) {
   const int bay = BuildBay(1);
   SQmRowInfo& info = theShip().Bay(bay).Row(2).Info();
   info.nEndTier = 6;  // beyond the row's four tiers
-  EXPECT_THROW(CalcLoadCases(bay, 24, 0), CInvalidArgException);
+  EXPECT_THROW(CalcLoadCases(theShip().Bay(bay), 24, 0), CInvalidArgException);
   EXPECT_EQ(OutputAt(bay, 0, 0).arrAccY[0], 0.0);
   EXPECT_EQ(OutputAt(bay, 2, 0).arrAccY[0], 0.0);
 }

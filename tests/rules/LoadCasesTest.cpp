@@ -26,7 +26,7 @@ int BuildAccelerationBay(int edition) {
   SetContainer(bay, 0, 1, k40ft, 15.0);
   SetContainer(bay, 1, 0, k40ft, 18.0);
   SetContainer(bay, 2, 1, k40ft, 12.0);
-  PrepareBay(bay);
+  PrepareBay(theShip().Bay(bay));
   return bay;
 }
 
@@ -96,7 +96,7 @@ TEST_P(Accelerations, MatchTheHandCalculation) {
   ASSERT_NEAR(tier.dCenterZ,
               e.edition == 0 ? (e.tier == 0 ? 14.85503 : 17.44603) : (e.tier == 0 ? 12.16595 : 14.75695),
               1e-12);
-  CalcLoadCase(bay, e.c, BayInfo(bay).nServiceRoute);
+  CalcLoadCase(theShip().Bay(bay), e.c, BayInfo(bay).nServiceRoute);
   const SQmOutputInfo& out = OutputAt(bay, e.row, e.tier);
   EXPECT_NEAR(out.arrAccX[e.c], e.ax, 1e-12);
   EXPECT_NEAR(out.arrAccY[e.c], e.ay, 1e-12);
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, Accelerations, ::testing::ValuesIn(kAccCases)
 
 TEST(LoadCase, WritesOnlyItsOwnSlotAndLeavesEmptyRowsAlone) {
   const int bay = BuildAccelerationBay(3);
-  CalcLoadCase(bay, 4, 0);
+  CalcLoadCase(theShip().Bay(bay), 4, 0);
   const SQmOutputInfo& out = OutputAt(bay, 0, 0);
   for (int s = 0; s < kTavoCaseSlots; ++s) {
     if (s == 4) continue;
@@ -137,7 +137,7 @@ TEST(LoadCase, UserDefinedRouteLeavesOnlyGravityInThe2018Formulas) {
   const int bay = BuildAccelerationBay(1);
   BayInfo(bay).nServiceRoute = 13;
   for (int c = 0; c < 24; ++c) {
-    CalcLoadCase(bay, c, 13);
+    CalcLoadCase(theShip().Bay(bay), c, 13);
     const SQmOutputInfo& out = OutputAt(bay, 0, 1);
     EXPECT_EQ(out.arrAccX[c], 0.0) << c;
     EXPECT_EQ(out.arrAccY[c], 0.0) << c;
@@ -150,7 +150,7 @@ TEST(LoadCase, UserDefinedRouteLeavesOnlyGravityInThe2018Formulas) {
 TEST(LoadCase, SixCaseEditionsLeaveOnlyGravityBeyondTheirCases) {
   const int bay = BuildAccelerationBay(2);
   for (int c : {6, 12, 23}) {
-    CalcLoadCase(bay, c, 0);
+    CalcLoadCase(theShip().Bay(bay), c, 0);
     const SQmOutputInfo& out = OutputAt(bay, 1, 0);
     EXPECT_EQ(out.arrAccX[c], 0.0) << c;
     EXPECT_EQ(out.arrAccY[c], 0.0) << c;
@@ -161,7 +161,7 @@ TEST(LoadCase, SixCaseEditionsLeaveOnlyGravityBeyondTheirCases) {
 TEST(LoadCase, The2015BeamSeaRollCasesHaveNoLongitudinalAcceleration) {
   const int bay = BuildAccelerationBay(0);
   for (int c = 8; c < 12; ++c) {
-    CalcLoadCase(bay, c, 0);
+    CalcLoadCase(theShip().Bay(bay), c, 0);
     EXPECT_EQ(OutputAt(bay, 0, 1).arrAccX[c], 0.0) << c;
     EXPECT_NE(OutputAt(bay, 0, 1).arrAccY[c], 0.0) << c;
   }
@@ -171,13 +171,12 @@ TEST(LoadCase, RejectsANegativeEditionAndForeignSlotsBeforeWriting) {
   const int bay = BuildAccelerationBay(1);
   BayInfo(bay).dRollAngle = 7.0;
   theShip().Info().nRuleEdition = -1;
-  EXPECT_THROW(CalcLoadCase(bay, 0, 0), CInvalidArgException);
+  EXPECT_THROW(CalcLoadCase(theShip().Bay(bay), 0, 0), CInvalidArgException);
   EXPECT_EQ(BayInfo(bay).dRollAngle, 7.0);
   EXPECT_EQ(OutputAt(bay, 0, 0).arrAccZ[0], 0.0);
   theShip().Info().nRuleEdition = 1;
-  EXPECT_THROW(CalcLoadCase(bay, 25, 0), CInvalidArgException);
-  EXPECT_THROW(CalcLoadCase(bay, -1, 0), CInvalidArgException);
-  EXPECT_THROW(CalcLoadCase(bay + 1, 0, 0), CInvalidArgException);
+  EXPECT_THROW(CalcLoadCase(theShip().Bay(bay), 25, 0), CInvalidArgException);
+  EXPECT_THROW(CalcLoadCase(theShip().Bay(bay), -1, 0), CInvalidArgException);
   EXPECT_EQ(BayInfo(bay).dRollAngle, 7.0);
 }
 
@@ -185,10 +184,10 @@ TEST(MirrorVerticalAcc, OuterRowsTakeTheLargerMagnitudeAndRowJWinsTies) {
   ResetShip();
   const int bay = AddStackedBay(StandardBay(), 5, 1);
   for (int r = 0; r < 5; ++r) SetContainer(bay, r, 0, k40ft, 10.0);
-  PrepareBay(bay);
+  PrepareBay(theShip().Bay(bay));
   const double given[] = {-12.0, -11.0, 5.0, 11.0, -11.0};
   for (int r = 0; r < 5; ++r) OutputAt(bay, r, 0).arrAccZ[3] = given[r];
-  MirrorVerticalAcc(bay, 3);
+  MirrorVerticalAcc(theShip().Bay(bay), 3);
   const double expected[] = {-12.0, 11.0, 5.0, 11.0, -12.0};
   for (int r = 0; r < 5; ++r) EXPECT_EQ(OutputAt(bay, r, 0).arrAccZ[3], expected[r]) << r;
 }
@@ -200,17 +199,17 @@ TEST(MirrorVerticalAcc, RowsOfUnequalTierCountRaiseBeforeAnythingIsWritten) {
   // Row 0 holds a third tier, loaded, that its mirror row 2 does not have.
   SQmTierInfo& extra = theShip().Bay(bay).Row(0).AppendTier().Info();
   extra = TierAt(bay, 0, 0).GetInfo();
-  PrepareBay(bay);
+  PrepareBay(theShip().Bay(bay));
   ASSERT_EQ(theShip().Bay(bay).Row(0).GetInfo().nEndTier, 3);
   BayInfo(bay).dRollAngle = 7.0;
   OutputAt(bay, 2, 0).arrAccZ[1] = -12.0;
 
-  EXPECT_THROW(CalcLoadCase(bay, 1, 0), CInvalidArgException);
+  EXPECT_THROW(CalcLoadCase(theShip().Bay(bay), 1, 0), CInvalidArgException);
   EXPECT_EQ(BayInfo(bay).dRollAngle, 7.0);
   EXPECT_EQ(OutputAt(bay, 0, 0).arrAccZ[1], 0.0);
   EXPECT_EQ(OutputAt(bay, 1, 0).arrAccY[1], 0.0);
 
-  EXPECT_THROW(MirrorVerticalAcc(bay, 1), CInvalidArgException);
+  EXPECT_THROW(MirrorVerticalAcc(theShip().Bay(bay), 1), CInvalidArgException);
   EXPECT_EQ(OutputAt(bay, 0, 0).arrAccZ[1], 0.0);
   EXPECT_EQ(OutputAt(bay, 2, 0).arrAccZ[1], -12.0);
 }

@@ -58,18 +58,18 @@ TEST(Motion2015, ComputesAndStoresTheBayValuesOnEveryCall) {
   SQmBayInfo& info = BayInfo(bay);
   info.dRollAngle = info.dRollPeriod = info.dPitchAngle = info.dPitchPeriod = -1.0;
 
-  EXPECT_NEAR(RollAngle2015(bay, 0), 19.52381753725627, 1e-11);
+  EXPECT_NEAR(RollAngle2015(theShip().Bay(bay).Info(), 0), 19.52381753725627, 1e-11);
   EXPECT_NEAR(info.dRollAngle, 19.52381753725627, 1e-11);
   EXPECT_NEAR(info.dRollPeriod, 22.061731573020282, 1e-11);
-  EXPECT_NEAR(PitchAngle2015(bay, 0), 6.475911810126468, 1e-11);
+  EXPECT_NEAR(PitchAngle2015(theShip().Bay(bay).Info(), 0), 6.475911810126468, 1e-11);
   EXPECT_NEAR(info.dPitchAngle, 6.475911810126468, 1e-11);
-  EXPECT_NEAR(PitchPeriod2015(bay), 15.804753764922458, 1e-11);
+  EXPECT_NEAR(PitchPeriod2015(theShip().Bay(bay).Info()), 15.804753764922458, 1e-11);
   EXPECT_NEAR(info.dPitchPeriod, 15.804753764922458, 1e-11);
 
   // A later call with another route overwrites the stored values.
-  EXPECT_DOUBLE_EQ(RollAngle2015(bay, 13), 0.0);
+  EXPECT_DOUBLE_EQ(RollAngle2015(theShip().Bay(bay).Info(), 13), 0.0);
   EXPECT_DOUBLE_EQ(info.dRollAngle, 0.0);
-  EXPECT_DOUBLE_EQ(PitchAngle2015(bay, 13), 0.0);
+  EXPECT_DOUBLE_EQ(PitchAngle2015(theShip().Bay(bay).Info(), 13), 0.0);
 }
 
 TEST(Motion2015, RollAngleIsCappedAtThirtyAndFlooredAtTwentyTwoTimesTheFactor) {
@@ -82,10 +82,10 @@ TEST(Motion2015, RollAngleIsCappedAtThirtyAndFlooredAtTwentyTwoTimesTheFactor) {
   const int bay = AddStackedBay(in, 1, 1);
   // T_R = 0.78 B / sqrt(GM): GM 6.230016 gives 10 s, 0.389376 gives 40 s.
   BayInfo(bay).dGM = 6.230016;
-  EXPECT_DOUBLE_EQ(RollAngle2015(bay, 4), 30.0);  // v = 31.31
+  EXPECT_DOUBLE_EQ(RollAngle2015(theShip().Bay(bay).Info(), 4), 30.0);  // v = 31.31
   EXPECT_NEAR(BayInfo(bay).dRollPeriod, 10.0, 1e-12);
   BayInfo(bay).dGM = 0.389376;
-  EXPECT_DOUBLE_EQ(RollAngle2015(bay, 4), 22.0);  // v = 13.08
+  EXPECT_DOUBLE_EQ(RollAngle2015(theShip().Bay(bay).Info(), 4), 22.0);  // v = 13.08
 }
 
 TEST(Motion2015, PitchAngleNeverExceedsEight) {
@@ -94,7 +94,7 @@ TEST(Motion2015, PitchAngleNeverExceedsEight) {
   particulars.length = 100.0;  // 6800 / 100^1.2 = 27.1
   ResetShip(particulars);
   const int bay = AddStackedBay(StandardBay(), 1, 1);
-  EXPECT_DOUBLE_EQ(PitchAngle2015(bay, 4), 8.0);
+  EXPECT_DOUBLE_EQ(PitchAngle2015(theShip().Bay(bay).Info(), 4), 8.0);
 }
 
 TEST(Motion2018, RollAngleCapAndFloor) {
@@ -116,7 +116,7 @@ TEST(Motion2018, RollAngleCapAndFloor) {
 TEST(Motion2018, StoresTheFourBayValues) {
   ResetShip();
   const int bay = AddStackedBay(StandardBay(), 1, 1);
-  CalcMotionParameters2018(bay);
+  CalcMotionParameters2018(theShip().Bay(bay).Info());
   const SQmBayInfo& info = BayInfo(bay);
   EXPECT_NEAR(info.dRollAngle, 19.25, 1e-12);
   EXPECT_NEAR(info.dRollPeriod, 22.837903990430483, 1e-11);
@@ -156,8 +156,8 @@ TEST_P(PositionFactors, InterpolateBetweenKnotsAndHoldTheEndValuesOutside) {
   const double x = c.xi * L - 135.0;  // 2015: xi = (x + dRefX) / L
   const double xPrime = c.xi * L;     // 2018: xi = x' / L
   const std::function<double()> lookups[] = {
-      [&] { return TransPosFactor2015(bay, x); },
-      [&] { return VertPosFactor2015(bay, x); },
+      [&] { return TransPosFactor2015(theShip().Bay(bay).Info(), x); },
+      [&] { return VertPosFactor2015(theShip().Bay(bay).Info(), x); },
       [&] { return TransPosFactor2018(xPrime); },
       [&] { return VertPosFactor2018(xPrime); },
   };

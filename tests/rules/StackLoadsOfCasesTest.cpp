@@ -9,8 +9,11 @@
 #include "rules/RulesTestSupport.h"
 #include "rules/StackLoads.h"
 #include "rules/Wind.h"
+#include "support/RowViewOf.h"
 
 namespace {
+
+using TavoTestSupport::RowViewOf;
 
 using namespace rules_test;
 using namespace TavoCalc;
@@ -56,8 +59,8 @@ int MixedBay(int edition, bool onDeck) {
   SetContainer(bay, 2, 0, k20ft, 24.0);
   SetContainer(bay, 2, 1, k30ft, 15.0);
   SetContainer(bay, 2, 2, k40ft, 12.0, 2);
-  PrepareBay(bay);
-  CalcLoadCases(bay, TavoCatalog::CaseCount(edition), 0);
+  PrepareBay(theShip().Bay(bay));
+  CalcLoadCases(theShip().Bay(bay), TavoCatalog::CaseCount(edition), 0);
   return bay;
 }
 
@@ -98,9 +101,9 @@ TEST_P(StackLoadsOfCases, GiveTheBitsOfTheCaseByCaseBuildUp) {
     MarkRow(bay, row);
     BayInfo(bay).dRollAngle = BayInfo(bay).dRollPeriod = kMarker;
     for (int c = 0; c < cases; ++c) {
-      CalcContainerEndForces(bay, row, c);
-      CalcWindForce(bay, row, c);
-      CalcStackForces(bay, row, c);
+      CalcContainerEndForces(RowViewOf(bay, row), c);
+      CalcWindForce(RowViewOf(bay, row), c);
+      CalcStackForces(RowViewOf(bay, row), c);
     }
     const std::vector<SQmOutputInfo> expected = RowOutputs(bay, row);
     const double rollAngle = BayInfo(bay).dRollAngle;
@@ -108,7 +111,7 @@ TEST_P(StackLoadsOfCases, GiveTheBitsOfTheCaseByCaseBuildUp) {
 
     MarkRow(bay, row);
     BayInfo(bay).dRollAngle = BayInfo(bay).dRollPeriod = kMarker;
-    BuildRowStackLoads(bay, row);
+    BuildRowStackLoads(RowViewOf(bay, row));
     ExpectSameBits(expected, bay, row);
     EXPECT_EQ(BayInfo(bay).dRollAngle, rollAngle) << row;
     EXPECT_EQ(BayInfo(bay).dRollPeriod, rollPeriod) << row;

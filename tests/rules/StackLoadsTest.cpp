@@ -8,8 +8,11 @@
 #include "rules/LoadCases.h"
 #include "rules/RulesTestSupport.h"
 #include "rules/StackLoads.h"
+#include "support/RowViewOf.h"
 
 namespace {
+
+using TavoTestSupport::RowViewOf;
 
 using namespace rules_test;
 using namespace TavoCalc;
@@ -33,7 +36,7 @@ TEST(PrepareRow, FindsTheLoadedRangeAndResetsTheLashingOfEmptyTiers) {
   lash.dUpperLength = 3000.0;
   TierAt(bay, 0, 1).Corner(0).Lash().nLashKind = 2;  // a loaded tier keeps its lashing
 
-  EXPECT_TRUE(PrepareBay(bay));
+  EXPECT_TRUE(PrepareBay(theShip().Bay(bay)));
   const SQmRowInfo& row = theShip().Bay(bay).Row(0).GetInfo();
   EXPECT_EQ(row.nFirstTier, 1);
   EXPECT_EQ(row.nEndTier, 3);
@@ -55,10 +58,10 @@ TEST(PrepareRow, MarksOnlyTheLowestLoadedTierAfterTheStowageChanged) {
   const int bay = StackBay(3, true, 1, 3);
   SetContainer(bay, 0, 1, k40ft, 10.0);
   SetContainer(bay, 0, 2, k40ft, 12.0);
-  PrepareBay(bay);
+  PrepareBay(theShip().Bay(bay));
   EXPECT_TRUE(TierAt(bay, 0, 1).GetInfo().bHighCornerLoad);
   SetContainer(bay, 0, 0, k40ft, 14.0);
-  PrepareBay(bay);
+  PrepareBay(theShip().Bay(bay));
   EXPECT_TRUE(TierAt(bay, 0, 0).GetInfo().bHighCornerLoad);
   EXPECT_FALSE(TierAt(bay, 0, 1).GetInfo().bHighCornerLoad);
   EXPECT_FALSE(TierAt(bay, 0, 2).GetInfo().bHighCornerLoad);
@@ -71,7 +74,7 @@ TEST(PrepareRow, MarksHoldStacksOfShortUnderLongContainers) {
   SetContainer(bay, 1, 0, k40ft, 10.0);
   SetContainer(bay, 1, 1, k20ft, 10.0);
   SetContainer(bay, 2, 0, k20ft, 10.0);
-  PrepareBay(bay);
+  PrepareBay(theShip().Bay(bay));
   EXPECT_TRUE(theShip().Bay(bay).Row(0).GetInfo().bMixedLength);
   EXPECT_FALSE(theShip().Bay(bay).Row(1).GetInfo().bMixedLength);
   EXPECT_FALSE(theShip().Bay(bay).Row(2).GetInfo().bMixedLength);
@@ -83,7 +86,7 @@ TEST(PrepareRow, MarksHoldStacksOfShortUnderLongContainers) {
 TEST(CalcStackForces, BuildsTheThreeTierDeckStack) {
   const int bay = StackBay(0, true, 1, 3);
   for (int t = 0; t < 3; ++t) SetContainer(bay, 0, t, 14, 10.0);
-  PrepareBay(bay);
+  PrepareBay(theShip().Bay(bay));
   const double fy[] = {1.0, 10.0, 100.0};
   const double wind[] = {1000.0, 3000.0, 5000.0};
   const double fx[] = {2.0, 4.0, 6.0};
@@ -97,7 +100,7 @@ TEST(CalcStackForces, BuildsTheThreeTierDeckStack) {
   }
   OutputAt(bay, 0, 2).arrCornerLoadTop[kCase] = 123.0;
 
-  CalcStackForces(bay, 0, kCase);
+  CalcStackForces(RowViewOf(bay, 0), kCase);
 
   struct Expected {
     double transverse, longitudinalTop, racking, transverseShear, longitudinal, shear, bottom, lifting;
@@ -129,11 +132,11 @@ TEST(CalcStackForces, LaterEditionsUseTheFixedLeverAcrossTheStack) {
     SCOPED_TRACE("edition " + std::to_string(edition));
     const int bay = StackBay(edition, true, 1, 1);
     SetContainer(bay, 0, 0, 11, 10.0);  // 40'x2.5x2.5: 2.5 m wide and high
-    PrepareBay(bay);
+    PrepareBay(theShip().Bay(bay));
     SQmOutputInfo& o = OutputAt(bay, 0, 0);
     o.arrTransverseInertiaForce[kCase] = 10.0;
     o.arrVerticalForce[kCase] = -20.0;
-    CalcStackForces(bay, 0, kCase);
+    CalcStackForces(RowViewOf(bay, 0), kCase);
     const double transverse = edition == 0 ? 3.3 : 4.5;
     const double overturning = edition == 0 ? transverse : transverse * 2.5 / 2.259;
     EXPECT_NEAR(o.arrTransverseForce[kCase], transverse, 1e-12);
@@ -150,7 +153,7 @@ TEST(HoldStack, ShortLongAndThirtyFootContainers) {
   SetContainer(bay, 0, 1, k30ft, 15.0);
   SetContainer(bay, 0, 2, k40ft, 10.0);
   SetContainer(bay, 1, 0, k20ft, 20.0);
-  PrepareBay(bay);
+  PrepareBay(theShip().Bay(bay));
   for (int r = 0; r < 2; ++r)
     for (int t = 0; t < 3; ++t) {
       SQmOutputInfo& o = OutputAt(bay, r, t);
@@ -161,8 +164,8 @@ TEST(HoldStack, ShortLongAndThirtyFootContainers) {
   SQmOutputInfo& thirty = OutputAt(bay, 0, 1);
   thirty.arrTransverseInertiaForce[kCase] = thirty.arrVerticalForce[kCase] = 77.0;
 
-  CalcContainerEndForces(bay, 0, kCase);
-  CalcContainerEndForces(bay, 1, kCase);
+  CalcContainerEndForces(RowViewOf(bay, 0), kCase);
+  CalcContainerEndForces(RowViewOf(bay, 1), kCase);
   EXPECT_DOUBLE_EQ(OutputAt(bay, 0, 0).arrTransverseInertiaForce[kCase], 10.0);  // 0.25: mixed stack
   EXPECT_DOUBLE_EQ(OutputAt(bay, 1, 0).arrTransverseInertiaForce[kCase], 14.0);  // 0.35
   EXPECT_DOUBLE_EQ(OutputAt(bay, 0, 2).arrTransverseInertiaForce[kCase], 0.0);   // cell guides
@@ -178,7 +181,7 @@ TEST(HoldStack, ShortLongAndThirtyFootContainers) {
   thirty.arrTransverseInertiaForce[kCase] = thirty.arrVerticalForce[kCase] = 0.0;
   thirty.arrRackingForce[kCase] = thirty.arrCornerLoadBottom[kCase] = 99.0;
   for (int t = 0; t < 3; ++t) OutputAt(bay, 0, t).arrShearForce[kCase] = 55.0;
-  CalcStackForces(bay, 0, kCase);
+  CalcStackForces(RowViewOf(bay, 0), kCase);
   const SQmOutputInfo& bottom = OutputAt(bay, 0, 0);
   const SQmOutputInfo& top = OutputAt(bay, 0, 2);
   EXPECT_NEAR(bottom.arrTransverseForce[kCase], 4.5, 1e-12);
@@ -203,10 +206,10 @@ TEST(BuildBayStackLoads, RunsTheEditionsCasesOnLoadedRowsOnly) {
   const int bay = StackBay(3, true, 3, 2);
   SetContainer(bay, 0, 0, k40ft, 20.0, 1);
   SetContainer(bay, 2, 0, k40ft, 20.0, 1);
-  PrepareBay(bay);
-  for (int c = 0; c < 6; ++c) CalcLoadCase(bay, c, 0);
+  PrepareBay(theShip().Bay(bay));
+  for (int c = 0; c < 6; ++c) CalcLoadCase(theShip().Bay(bay), c, 0);
   OutputAt(bay, 1, 0).arrRackingForce[0] = 42.0;
-  BuildBayStackLoads(bay);
+  BuildBayStackLoads(ViewLoadedRows(theShip().Bay(bay), theShip().GetInfo().nRuleEdition));
   const SQmOutputInfo& o = OutputAt(bay, 0, 0);
   for (int c = 0; c < 6; ++c) {
     EXPECT_NE(o.arrVerticalForce[c], 0.0) << c;
@@ -231,11 +234,11 @@ void Lash(int bay, int row, int t, int kind, int lowerLashing = 0) {
 TEST(CheckLashingArrangement, UnmarkedBayPassesWithoutLookingAtLashings) {
   const int bay = StackBay(3, true, 1, 3);
   for (int t = 1; t < 3; ++t) SetContainer(bay, 0, t, k40ft, 10.0);
-  PrepareBay(bay);
+  PrepareBay(theShip().Bay(bay));
   for (int t = 1; t < 3; ++t) TierAt(bay, 0, t).Corner(0).Lash().nLashKind = 2;
   BayInfo(bay).bUnlashed = 0;
   MessageCapture messages;
-  EXPECT_TRUE(CheckLashingArrangement(bay));
+  EXPECT_TRUE(CheckLashingArrangement(theShip().Bay(bay)));
   EXPECT_EQ(BayInfo(bay).bUnlashed, 1);
   EXPECT_TRUE(messages.Texts().empty());
 }
@@ -244,13 +247,13 @@ TEST(CheckLashingArrangement, WritesTheLashStateOfTheTierBelowAMarkedCorner) {
   const int bay = StackBay(3, true, 3, 3);
   for (int r = 0; r < 3; ++r)
     for (int t = 0; t < 3; ++t) SetContainer(bay, r, t, k40ft, 10.0);
-  PrepareBay(bay);
+  PrepareBay(theShip().Bay(bay));
   Lash(bay, 0, 1, 0);
   Lash(bay, 1, 1, 0, 1);
   Lash(bay, 2, 1, 2);
   Lash(bay, 2, 2, 0);
   TierAt(bay, 1, 2).Info().nLashState = 5;
-  EXPECT_TRUE(CheckLashingArrangement(bay));
+  EXPECT_TRUE(CheckLashingArrangement(theShip().Bay(bay)));
   EXPECT_EQ(BayInfo(bay).bUnlashed, 0);
   EXPECT_EQ(TierAt(bay, 0, 0).GetInfo().nLashState, 11);
   EXPECT_EQ(TierAt(bay, 1, 0).GetInfo().nLashState, 12);
@@ -265,11 +268,11 @@ TEST(CheckLashingArrangement, LongLashedRowMustStartAtTheBottom) {
     const int bay = StackBay(3, true, 3, 6);
     for (int t = 0; t < 3; ++t) SetContainer(bay, 0, t, k40ft, 10.0);          // row 0: short lashing
     for (int t = firstTier; t < 5; ++t) SetContainer(bay, 1, t, k40ft, 10.0);  // row 1: long lashing only
-    PrepareBay(bay);                                                           // row 2: empty
+    PrepareBay(theShip().Bay(bay));                                            // row 2: empty
     Lash(bay, 0, 1, 1);
     for (int t = firstTier; t < 5; ++t) Lash(bay, 1, t + 1, 2);
     MessageCapture messages;
-    const bool passes = CheckLashingArrangement(bay);
+    const bool passes = CheckLashingArrangement(theShip().Bay(bay));
     EXPECT_EQ(passes, firstTier == 0);
     if (firstTier == 0) {
       EXPECT_TRUE(messages.Texts().empty());
@@ -285,12 +288,12 @@ TEST(CheckLashingArrangement, MarkOnTheLowestTierRaisesBeforeAnythingChanges) {
   const int bay = StackBay(3, true, 2, 2);
   for (int r = 0; r < 2; ++r)
     for (int t = 0; t < 2; ++t) SetContainer(bay, r, t, k40ft, 10.0);
-  PrepareBay(bay);
+  PrepareBay(theShip().Bay(bay));
   Lash(bay, 0, 1, 0);  // an ordinary mark in the row before
   TierAt(bay, 0, 0).Info().nLashState = 5;
   BayInfo(bay).bUnlashed = 7;
   TierAt(bay, 1, 0).Corner(3).Point().dW = 1.0;
-  EXPECT_THROW(CheckLashingArrangement(bay), CInvalidArgException);
+  EXPECT_THROW(CheckLashingArrangement(theShip().Bay(bay)), CInvalidArgException);
   EXPECT_EQ(BayInfo(bay).bUnlashed, 7);
   EXPECT_EQ(TierAt(bay, 0, 0).GetInfo().nLashState, 5);
 }
@@ -298,13 +301,13 @@ TEST(CheckLashingArrangement, MarkOnTheLowestTierRaisesBeforeAnythingChanges) {
 TEST(StackLoads, RejectANegativeEditionAndForeignSlots) {
   const int bay = StackBay(1, true, 1, 2);
   SetContainer(bay, 0, 0, k40ft, 10.0);
-  PrepareBay(bay);
-  EXPECT_THROW(CalcStackForces(bay, 0, kTavoCaseSlots), CInvalidArgException);
-  EXPECT_THROW(CalcContainerEndForces(bay, 0, -1), CInvalidArgException);
+  PrepareBay(theShip().Bay(bay));
+  EXPECT_THROW(CalcStackForces(RowViewOf(bay, 0), kTavoCaseSlots), CInvalidArgException);
+  EXPECT_THROW(CalcContainerEndForces(RowViewOf(bay, 0), -1), CInvalidArgException);
   theShip().Info().nRuleEdition = -1;
   OutputAt(bay, 0, 0).arrTransverseInertiaForce[0] = 3.0;
-  EXPECT_THROW(BuildRowStackLoads(bay, 0), CInvalidArgException);
-  EXPECT_THROW(CalcStackForces(bay, 0, 0), CInvalidArgException);
+  EXPECT_THROW(BuildRowStackLoads(RowViewOf(bay, 0)), CInvalidArgException);
+  EXPECT_THROW(CalcStackForces(RowViewOf(bay, 0), 0), CInvalidArgException);
   EXPECT_EQ(OutputAt(bay, 0, 0).arrTransverseForce[0], 0.0);
 }
 

@@ -10,8 +10,11 @@
 #include "rules/RulesTestSupport.h"
 #include "rules/StackLoads.h"
 #include "rules/Wind.h"
+#include "support/RowViewOf.h"
 
 namespace {
+
+using TavoTestSupport::RowViewOf;
 
 using namespace rules_test;
 using namespace TavoCalc;
@@ -200,7 +203,7 @@ int WindForceBay(int edition, int windRatio, bool onDeck = true, double breadth 
   in.nServiceRoute = route;
   const int bay = AddStackedBay(in, 1, 2);
   SetContainer(bay, 0, 0, k40ft, 20.0, windRatio);
-  PrepareBay(bay);
+  PrepareBay(theShip().Bay(bay));
   BayInfo(bay).dRollAngle = BayInfo(bay).dRollPeriod = -1.0;
   return bay;
 }
@@ -226,7 +229,7 @@ TEST(CalcWindForce, ReproducesTheWorkedForces) {
   for (const Case& e : cases) {
     SCOPED_TRACE(e.name);
     const int bay = WindForceBay(e.edition, e.windRatio, true, e.breadth, e.route);
-    CalcWindForce(bay, 0, e.c);
+    CalcWindForce(RowViewOf(bay, 0), e.c);
     const SQmOutputInfo& o = OutputAt(bay, 0, 0);
     EXPECT_NEAR(o.arrWindForceSigned[e.c], e.force, 1e-12);
     EXPECT_NEAR(o.arrWindForce[e.c], std::fabs(e.force), 1e-12);
@@ -239,7 +242,7 @@ TEST(CalcWindForce, NoForceInHeadSeaInTheHoldOrWithoutWind) {
   {
     const int bay = WindForceBay(1, 1);
     OutputAt(bay, 0, 0).arrWindForceSigned[2] = 9.0;
-    CalcWindForce(bay, 0, 2);  // HSVA3: direction 0
+    CalcWindForce(RowViewOf(bay, 0), 2);  // HSVA3: direction 0
     EXPECT_EQ(OutputAt(bay, 0, 0).arrWindForceSigned[2], 0.0);
     EXPECT_EQ(OutputAt(bay, 0, 0).arrWindForce[2], 0.0);
   }
@@ -249,7 +252,7 @@ TEST(CalcWindForce, NoForceInHeadSeaInTheHoldOrWithoutWind) {
     SQmOutputInfo& o = OutputAt(bay, 0, 0);
     o.arrWindForceSigned[8] = 9.0;
     o.arrWindForce[8] = 9.0;
-    CalcWindForce(bay, 0, 8);
+    CalcWindForce(RowViewOf(bay, 0), 8);
     EXPECT_EQ(o.arrWindForceSigned[8], 9.0);
     EXPECT_EQ(o.arrWindForce[8], 0.0);
     EXPECT_EQ(BayInfo(bay).dRollAngle, -1.0);  // no force computed, no roll step
