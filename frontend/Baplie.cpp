@@ -134,12 +134,66 @@ bool CheckDigitHolds(const std::string& number) {
   return last < '0' || last > '9' || sum % 11 % 10 == last - '0';
 }
 
+// What BGM says of the scope of its message: empty when it is a whole-ship
+// plan, else why positions it does not list are unknown (docs/baplie.md). A
+// cancellation holds no plan and is an error.
+std::string MessageScope(const Segment& s, bool family3) {
+  const std::string where = "segment " + std::to_string(s.number);
+  const std::string unknown = ": whether the plan lists every container on board is unknown";
+  const std::string& function = s.Value(2);
+  if (function == "1" || function == "17") {
+    throw s.Error("message function " + function +
+                  (function == "1" ? " (cancellation)" : " (cancel, to be reissued)") +
+                  ": the message cancels an earlier bay plan and holds none to evaluate");
+  }
+  const std::string& document = s.Value(0);
+  if (document == "659") {
+    const std::string& text = s.Value(0, 3);
+    return "the plan is partial (BGM 659" + (text.empty() ? std::string() : " \"" + text + "\"") + ", " +
+           where + "): positions it does not list are unknown";
+  }
+  if (document.empty() && family3)
+    return "BGM (" + where + ") names no document (658 full or 659 partial bay plan)" + unknown;
+  if (!document.empty() && document != "658") {
+    return "BGM document code " + document + " (" + where +
+           ") is neither 658 (full bay plan) nor 659 (partial)" + unknown;
+  }
+  if (function == "9" || function == "5" || function == "22" || function == "6" || function == "7") return "";
+  if (function == "2" || function == "3" || function == "4") {
+    const char* name = function == "2" ? "an addition" : function == "3" ? "a deletion" : "a change";
+    return std::string("the message is an update, ") + name + " (BGM message function " + function + ", " +
+           where + "): it lists only the positions it updates, and positions it does not list are unknown";
+  }
+  if (function.empty())
+    return "BGM (" + where + ") gives no message function (9 original, 5 replacement, ...)" + unknown;
+  return "BGM message function " + function + " (" + where +
+         ") is none of those read (9 original, 5 replacement, 22 final transmission, 6 confirmation, 7 "
+         "duplicate; 2, 3, 4 updates)" +
+         unknown;
+}
+
 class Reader {
  public:
   void OnSegment(const Segment& s) {
     const std::string& tag = s.tag;
     if (tag == "UNH") return OnHeader(s);
-    if (tag == "UNT" || tag == "CNT") return Close();
+    if (tag == "UNT") {
+      Close();
+      return EndMessage(s);
+    }
+    if (tag == "CNT") {
+      Close();
+      return OnTotal(s);
+    }
+    if (tag == "BGM") {
+      if (m_message.bgm)
+        throw s.Error("a second BGM in one message (see segment " + std::to_string(m_message.bgm) + ")");
+      m_message.bgm = s.number;
+      const std::string scope = MessageScope(s, m_plan.version[0] == '3');
+      if (!scope.empty()) m_plan.notWhole.push_back(scope);
+      return;
+    }
+    if (tag == "EQD") ++m_message.equipment;
     if (tag == "TDT") {
       m_plan.voyage = s.Value(1);
       m_plan.vessel = !s.Value(7, 3).empty() ? s.Value(7, 3) : s.Value(7);
@@ -231,8 +285,60 @@ class Reader {
   }
 
  private:
+  // A control total the message gives of itself (CNT), checked at its end.
+  struct Total {
+    Source source;
+    std::string qualifier;
+    long value = 0;
+  };
+  // What one message (UNH ... UNT) says of itself and holds.
+  struct Message {
+    std::string reference;
+    std::size_t header = 0;  // the segment of UNH
+    std::size_t bgm = 0;     // the segment of BGM, 0 without one
+    long equipment = 0;      // EQD segments
+    std::vector<Total> totals;
+  };
+
+  // CNT 16 (total number of equipment) and 8 (total pieces), which bay
+  // plans give as the number of units of equipment (EQD) in the message; other
+  // totals are not read.
+  void OnTotal(const Segment& s) {
+    const std::string& qualifier = s.Value(0, 0);
+    if (qualifier != "16" && qualifier != "8") return;
+    const std::string& text = s.Value(0, 1);
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) {
+      throw s.Error("control total \"" + text + "\" of CNT " + qualifier +
+                    " (the number of units of equipment in the message) is not a whole number");
+    }
+    m_message.totals.push_back({Source(s), qualifier, std::stol(text)});
+  }
+
+  void EndMessage(const Segment& unt) {
+    if (!m_message.bgm) {
+      m_plan.notWhole.push_back(
+          "message " + m_message.reference + " (segment " + std::to_string(m_message.header) +
+          ") has no BGM, which says whether it is a full or a partial bay plan: whether "
+          "the plan lists every container on board is unknown");
+    }
+    for (const Total& t : m_message.totals) {
+      if (t.value == m_message.equipment) continue;
+      m_plan.notWhole.push_back(
+          "the control total CNT " + t.qualifier + " (segment " + std::to_string(t.source.number) +
+          ") states " + std::to_string(t.value) + " units of equipment in message " + m_message.reference +
+          ", which lists " + std::to_string(m_message.equipment) + " (EQD, segments " +
+          std::to_string(m_message.header) + " to " + std::to_string(unt.number) + "): " +
+          (t.value > m_message.equipment ? "containers may be missing from the plan"
+                                         : "the plan and its control total disagree"));
+    }
+    m_message = Message{};
+  }
+
   void OnHeader(const Segment& s) {
     Close();
+    m_message = Message{};
+    m_message.reference = s.Value(0);
+    m_message.header = s.number;
     if (s.Value(1, 0) != "BAPLIE") throw s.Error("a " + s.Value(1, 0) + " message, not a BAPLIE bay plan");
     const std::string release = s.Value(1, 1) + ":" + s.Value(1, 2);
     const std::string& association = s.Value(1, 4);
@@ -360,6 +466,7 @@ class Reader {
   }
 
   StowagePlan m_plan;
+  Message m_message;
   std::optional<Location> m_location;
   char m_decimal = '.';
   std::size_t m_wtCount = 0;

@@ -64,6 +64,11 @@ struct StowagePlan {
     std::string container;  // its number, where it is one
   };
   std::vector<Other> others;
+  // Why the plan may not hold every container on board, each naming its
+  // segment: a partial plan, an update of some positions, a control total
+  // that disagrees with the containers listed. Positions the plan does not
+  // list are then unknown, not empty.
+  std::vector<std::string> notWhole;
 };
 
 // Reads and checks a plan; a bad message is an EdifactError naming the

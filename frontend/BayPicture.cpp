@@ -191,13 +191,15 @@ void BayPicture::DrawTitle(std::ostream& out) const {
   std::ostringstream status;
   if (!m_bay.evaluated) {
     status << "NOT EVALUATED";
-  } else if (m_bay.failingStacks > 0 || m_bay.planNotEvaluated > 0) {
+  } else if (m_bay.failingStacks > 0 || m_bay.PlanIncomplete()) {
     if (m_bay.failingStacks > 0) {
       status << m_bay.failingStacks << (m_bay.failingStacks == 1 ? " stack FAILS" : " stacks FAIL");
     }
-    if (m_bay.planNotEvaluated > 0) {
-      status << (m_bay.failingStacks > 0 ? "; " : "") << "INCOMPLETE (" << m_bay.planNotEvaluated
-             << " not evaluated)";
+    if (m_bay.PlanIncomplete()) {
+      status << (m_bay.failingStacks > 0 ? "; " : "") << "INCOMPLETE (";
+      if (m_bay.planNotEvaluated > 0) status << m_bay.planNotEvaluated << " not evaluated";
+      if (m_bay.planNotWhole) status << (m_bay.planNotEvaluated > 0 ? "; " : "") << "the plan is not whole";
+      status << ")";
     }
   } else {
     status << "all stacks PASS";

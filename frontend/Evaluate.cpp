@@ -482,10 +482,11 @@ ShipVerdict ShipResult::Verdict() const {
     verdict.fromPlan = true;
     verdict.planContainers = plan->containers;
     verdict.notEvaluatedContainers = plan->notEvaluated.size();
+    verdict.planNotWhole = plan->notWhole;
   }
   if (verdict.failingStacks > 0 || !verdict.notEvaluatedBays.empty()) {
     verdict.outcome = ShipVerdict::Outcome::Fail;
-  } else if (verdict.notEvaluatedContainers > 0) {
+  } else if (verdict.notEvaluatedContainers > 0 || !verdict.planNotWhole.empty()) {
     verdict.outcome = ShipVerdict::Outcome::Incomplete;
   } else if (verdict.loadedStacks > 0) {
     verdict.outcome = ShipVerdict::Outcome::Pass;
@@ -520,6 +521,8 @@ std::string ShipVerdict::Text() const {
       noMotionBays.empty() ? "" : "; NO SHIP MOTION was applied in bays: " + list(noMotionBays);
   const std::string notSelected =
       notSelectedBays.empty() ? "" : "; not selected, so not judged: " + list(notSelectedBays);
+  std::string notWhole;
+  for (const std::string& reason : planNotWhole) notWhole += "; " + reason;
   const std::string notEvaluated = notEvaluatedContainers == 0
                                        ? ""
                                        : "; " + std::to_string(notEvaluatedContainers) + " of " +
@@ -527,8 +530,8 @@ std::string ShipVerdict::Text() const {
                                              " containers of the plan not evaluated";
   std::string text = std::string(notSelectedBays.empty() ? "Whole ship: " : "Selected bays: ") + Word();
   if (outcome == Outcome::Incomplete) {
-    text += ", " + std::to_string(notEvaluatedContainers) + " of " + std::to_string(planContainers) +
-            " containers of the plan not evaluated; ";
+    // "INCOMPLETE, <why>; <why>; the 12 loaded stacks evaluated in 4 bays pass"
+    text += ", " + (notWhole + notEvaluated).substr(2) + "; ";
     text += loadedStacks == 0
                 ? "no loaded stack in the " + bayCount + " evaluated"
                 : "the " + std::to_string(loadedStacks) + " loaded stacks evaluated in " + bayCount + " pass";
@@ -549,10 +552,27 @@ std::string ShipVerdict::Text() const {
     text += "; failing bays: " + list(failingBays) + "; failing stacks: " + list(stacks);
   }
   if (!notEvaluatedBays.empty()) text += "; bays not evaluated: " + list(notEvaluatedBays);
-  return text + notEvaluated + noMotion + notSelected;
+  return text + notWhole + notEvaluated + noMotion + notSelected;
+}
+
+std::string PlanSummary::IncompleteText() const {
+  std::string text;
+  if (!notEvaluated.empty()) {
+    text = std::to_string(notEvaluated.size()) + (notEvaluated.size() == 1 ? " container" : " containers") +
+           (notEvaluated.size() == 1 ? " of the plan is not evaluated" : " of the plan are not evaluated");
+  }
+  if (!notWhole.empty())
+    text += (text.empty() ? "" : "; ") + std::string("the plan may not list every container on board");
+  return text;
 }
 
 void AttachPlan(ShipResult& result, const PlanSummary& plan) {
+  if (!plan.notWhole.empty()) {
+    for (BayResult& bay : result.bays) {
+      bay.planNotWhole = true;
+      for (StackResult& stack : bay.stacks) stack.incomplete = true;
+    }
+  }
   for (const NotEvaluated& n : plan.notEvaluated) {
     for (BayResult& bay : result.bays) {
       if (n.bay < 0 || bay.index != n.bay) continue;

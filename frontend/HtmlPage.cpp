@@ -166,6 +166,7 @@ std::string ShortVerdictText(const ShipVerdict& verdict) {
     text += (verdict.failingStacks > 0 ? "; " : ", ") +
             count(verdict.notEvaluatedBays.size(), "bay", "bays") + " not evaluated (refused by the library)";
   }
+  for (const std::string& reason : verdict.planNotWhole) text += "; " + reason;
   if (verdict.notEvaluatedContainers > 0) {
     text += "; " + std::to_string(verdict.notEvaluatedContainers) + " of " +
             count(verdict.planContainers, "container", "containers") + " of the plan not evaluated";

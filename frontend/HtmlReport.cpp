@@ -30,6 +30,12 @@ void WritePlan(const PlanSummary& plan, std::ostream& out) {
       << Escaped(plan.version) << (plan.vessel.empty() ? std::string() : ", vessel " + Escaped(plan.vessel))
       << (plan.voyage.empty() ? std::string() : ", voyage " + Escaped(plan.voyage))
       << "): " << plan.containers << " containers, " << plan.notEvaluated.size() << " not evaluated</p>\n";
+  if (!plan.notWhole.empty()) {
+    out << "<h2>The plan may not list every container on board</h2>\n<ul class=\"not-whole\">\n";
+    for (const std::string& reason : plan.notWhole)
+      out << "<li class=\"fail\">" << Escaped(reason) << "</li>\n";
+    out << "</ul>\n";
+  }
   if (!plan.warnings.empty()) {
     out << "<ul class=\"warnings\">\n";
     for (const std::string& w : plan.warnings) out << "<li>" << Escaped(w) << "</li>\n";
@@ -95,8 +101,7 @@ void WriteSummary(const ShipResult& result, const Provenance& run, const ShipVer
   for (const BayResult& bay : result.bays) {
     const StackResult* highest = bay.HighestStack();
     const char* word = BayVerdict(bay);
-    out << "<tr"
-        << (bay.failingStacks > 0 || !bay.evaluated || bay.planNotEvaluated > 0 ? " class=\"fail\"" : "")
+    out << "<tr" << (bay.failingStacks > 0 || !bay.evaluated || bay.PlanIncomplete() ? " class=\"fail\"" : "")
         << "><td><a href=\"#bay-" << bay.index << "\">" << Escaped(bay.name) << "</a></td><td>"
         << (bay.onDeck ? "deck" : "hold") << "</td><td class=\"n\">" << Fixed(bay.positionX, 1)
         << "</td><td class=\"n\">" << Fixed(bay.totalWeight, 1) << "</td><td class=\"n\">"
@@ -201,6 +206,7 @@ void WriteBay(const BayResult& bay, bool plan, std::ostream& out) {
     out << ", " << bay.planNotEvaluated << (bay.planNotEvaluated == 1 ? " container" : " containers")
         << " of the plan not evaluated";
   }
+  if (bay.planNotWhole) out << ", the plan may not list every container on board";
   out << "</h2>\n<p class=\"bay-info\">" << (bay.onDeck ? "deck" : "hold") << " bay, number " << bay.number
       << ", position " << Fixed(bay.positionX, 2) << " m, GM " << Fixed(bay.gm, 2) << " m, "
       << Escaped(NameOf(ServiceRouteNames(), bay.serviceRoute)) << ", "

@@ -360,7 +360,7 @@ void WriteArray(std::ostream& out, std::size_t count, int depth, Make make) {
 const char* BayVerdict(const BayResult& bay) {
   if (!bay.evaluated) return "NOT EVALUATED";
   if (bay.failingTiers > 0) return "FAIL";
-  return bay.planNotEvaluated > 0 ? "INCOMPLETE" : "PASS";
+  return bay.PlanIncomplete() ? "INCOMPLETE" : "PASS";
 }
 
 const char* StackVerdict(const StackResult& stack, bool bayEvaluated) {
@@ -446,6 +446,7 @@ ordered_json WholeShipJson(const ShipVerdict& verdict) {
   if (verdict.fromPlan) {
     whole["plan_containers"] = verdict.planContainers;
     whole["not_evaluated_containers"] = verdict.notEvaluatedContainers;
+    whole["plan_not_whole"] = verdict.planNotWhole;
   }
   whole["text"] = verdict.Text();
   return whole;
@@ -470,6 +471,7 @@ ordered_json PlanJson(const PlanSummary& plan) {
     missing.push_back(item);
   }
   p["not_evaluated"] = missing;
+  p["not_whole"] = plan.notWhole;
   p["warnings"] = plan.warnings;
   return p;
 }

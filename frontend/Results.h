@@ -132,6 +132,14 @@ struct BayResult {
   // Containers of the stowage plan at this bay not evaluated (in a stack of
   // the bay or beside them).
   int planNotEvaluated = 0;
+  // The stowage plan may not list every container on board (a partial plan,
+  // an update, a control total that disagrees): none of the bay's positions
+  // is known to be empty.
+  bool planNotWhole = false;
+
+  // A container of the plan at this bay is not evaluated, or the plan is
+  // not whole: the bay cannot pass.
+  bool PlanIncomplete() const { return planNotEvaluated > 0 || planNotWhole; }
 
   // The loaded stack of the highest utilisation (one that is not a number
   // wins); null when no stack is loaded.
@@ -159,8 +167,13 @@ struct PlanSummary {
   std::size_t containers = 0;
   std::vector<NotEvaluated> notEvaluated;
   std::vector<std::string> warnings;
+  // Why the plan may not list every container on board (see StowagePlan).
+  std::vector<std::string> notWhole;
 
-  bool Complete() const { return notEvaluated.empty(); }
+  bool Complete() const { return notEvaluated.empty() && notWhole.empty(); }
+  // Why the plan is not complete, for a line of text: "2 containers of the
+  // plan are not evaluated; the plan may not list every container on board".
+  std::string IncompleteText() const;
 };
 
 // A failing stack named for the reports: its bay's name and its label.
@@ -172,7 +185,8 @@ struct StackName {
 // The verdict on everything evaluated: PASS only when at least one loaded
 // stack was judged, every evaluated bay was evaluated, no stack fails and,
 // when a stowage plan is the source, every container of the plan was
-// evaluated. A failure outweighs containers not evaluated (FAIL); without a
+// evaluated and the plan lists every container on board. A failure outweighs
+// containers not evaluated and a plan that is not whole (FAIL); without a
 // failure they make the verdict INCOMPLETE, never PASS.
 struct ShipVerdict {
   enum class Outcome { Pass, Fail, Incomplete, NoLoadedStack };
@@ -189,6 +203,8 @@ struct ShipVerdict {
   bool fromPlan = false;
   std::size_t planContainers = 0;
   std::size_t notEvaluatedContainers = 0;
+  // Why the plan may not list every container on board.
+  std::vector<std::string> planNotWhole;
 
   // "PASS", "FAIL", "INCOMPLETE" or "NO VERDICT".
   const char* Word() const;
@@ -222,7 +238,8 @@ struct ShipResult {
 };
 
 // Sets the stowage plan of the result and marks the stacks and bays where a
-// container of the plan is not evaluated as incomplete.
+// container of the plan is not evaluated as incomplete; every stack and bay
+// when the plan is not whole.
 void AttachPlan(ShipResult& result, const PlanSummary& plan);
 
 // Solves the bays (all, or the indices given) of the model on up to `threads`

@@ -87,6 +87,7 @@ PlannedShip MapPlan(const VesselProfile& profile, const StowagePlan& plan, const
   summary.voyage = plan.voyage;
   summary.containers = plan.containers.size() + plan.others.size();
   summary.warnings = plan.warnings;
+  summary.notWhole = plan.notWhole;
   auto notEvaluated = [&](const PlanPosition& p, const std::string& container, const std::string& reason,
                           std::size_t segment, const Slot& slot) {
     summary.notEvaluated.push_back({p.Text(), container, reason, segment, slot.bay, slot.row});

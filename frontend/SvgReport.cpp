@@ -22,10 +22,17 @@ std::string SvgReport(const ShipResult& result, const Provenance& run) {
   if (result.plan && !result.plan->Complete()) {
     // The bays drawn are not the whole plan: say so above them.
     const PlanSummary& plan = *result.plan;
-    body << "<text class=\"title incomplete\" x=\"" << Px(kMargin) << "\" y=\"" << Px(24.0)
-         << "\" fill=\"#b71c1c\">INCOMPLETE: " << plan.notEvaluated.size() << " of " << plan.containers
-         << " containers of the plan " << Escaped(plan.source) << " are not evaluated</text>\n";
-    top = 40.0;
+    std::vector<std::string> lines = plan.notWhole;
+    if (!plan.notEvaluated.empty()) {
+      lines.push_back(std::to_string(plan.notEvaluated.size()) + " of " + std::to_string(plan.containers) +
+                      " containers of the plan " + plan.source + " are not evaluated");
+    }
+    for (const std::string& line : lines) {
+      top += 24.0;
+      body << "<text class=\"title incomplete\" x=\"" << Px(kMargin) << "\" y=\"" << Px(top)
+           << "\" fill=\"#b71c1c\">INCOMPLETE: " << Escaped(line) << "</text>\n";
+    }
+    top += 16.0;
   }
   for (const BayResult& bay : result.bays) {
     const BayPicture drawing(bay, top, false);

@@ -113,15 +113,21 @@ void WriteBaySummary(const BayResult& bay, std::ostream& out) {
   for (const StackResult& stack : bay.stacks) loaded += stack.GoverningTier() ? 1 : 0;
   if (!bay.evaluated) {
     out << "NOT EVALUATED: the library refused the bay (see the warnings)\n";
-  } else if (bay.failingStacks == 0 && bay.planNotEvaluated == 0) {
+  } else if (bay.failingStacks == 0 && !bay.PlanIncomplete()) {
     out << "all " << loaded << " loaded stacks PASS\n";
   } else {
     if (bay.failingStacks > 0) {
       out << bay.failingStacks << " of " << loaded << " loaded stacks FAIL (" << bay.failingTiers
-          << " positions over their allowables)" << (bay.planNotEvaluated > 0 ? "; " : "\n");
+          << " positions over their allowables)" << (bay.PlanIncomplete() ? "; " : "\n");
     }
     if (bay.planNotEvaluated > 0) {
-      out << "INCOMPLETE: " << bay.planNotEvaluated << " containers of the plan at this bay not evaluated\n";
+      out << "INCOMPLETE: " << bay.planNotEvaluated << " containers of the plan at this bay not evaluated"
+          << (bay.planNotWhole ? "; " : "\n");
+    }
+    if (bay.planNotWhole) {
+      out << (bay.planNotEvaluated > 0 ? "" : "INCOMPLETE: ")
+          << "the plan may not list every container on board, so no position of the bay is known to be "
+             "empty\n";
     }
   }
 }
@@ -246,6 +252,7 @@ void WritePlanSummary(const PlanSummary& plan, std::ostream& out) {
       << (plan.vessel.empty() ? std::string() : ", vessel " + plan.vessel)
       << (plan.voyage.empty() ? std::string() : ", voyage " + plan.voyage) << "): " << plan.containers
       << " containers, " << plan.notEvaluated.size() << " not evaluated\n";
+  for (const std::string& reason : plan.notWhole) out << "  INCOMPLETE: " << reason << "\n";
   if (plan.notEvaluated.empty()) return;
   Table table({{"position", true}, {"container", true}, {"segment"}, {"not evaluated: why", true}});
   for (const NotEvaluated& n : plan.notEvaluated) {

@@ -2,9 +2,11 @@
 // public interface (every rule edition, deck and hold, second stage on and
 // off, lifting relief, lashing bridges, long lashings, empty positions,
 // wind, 45-foot containers, support stiffness), evaluates them with Solve,
-// SolveForEachRow, the weight searches and the hold capacity table, and
-// writes every field of every record, every table entry and every message
-// text to standard output, floating-point values as hexfloat.
+// SolveForEachRow, the weight searches and the hold capacity table, places
+// bays of mixed container types after re-typings of single positions and
+// after every other writer of the placement inputs, and writes every field
+// of every record, every table entry and every message text to standard
+// output, floating-point values as hexfloat.
 //
 // Run it before and after a change of the computing code and compare the two
 // outputs byte for byte: any difference is a changed result.
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../BenchShip.h"
@@ -290,9 +293,11 @@ void DumpCorner(const CTavoEntCorner& c) {
   DumpLash(c.GetLashInfo());
 }
 
-void DumpModel() {
+// Every record of the model; with placementOnly, only the placement records:
+// ship, bays, rows, tiers and their points.
+void DumpModel(bool placementOnly = false) {
   CTavoEntShip& ship = theShip();
-  Head("ship");
+  Head(placementOnly ? "placement" : "ship");
   DumpShip(ship.GetInfo());
   for (std::size_t b = 0; b < ship.BayCount(); ++b) {
     const CTavoEntBay& bay = ship.Bay(static_cast<std::int64_t>(b));
@@ -306,6 +311,10 @@ void DumpModel() {
         const CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
         Head("tier", static_cast<int>(b), static_cast<int>(r), static_cast<int>(t));
         DumpTier(tier.GetInfo());
+        if (placementOnly) {
+          for (int k = 0; k <= CTavoEntTier::kCenterPoint; ++k) DumpPoint(tier.Point(k).GetPointInfo());
+          continue;
+        }
         for (int k = 0; k < 4; ++k) {
           Head("corner", static_cast<int>(b), static_cast<int>(r), static_cast<int>(t), k);
           DumpCorner(tier.Corner(k));
@@ -507,6 +516,188 @@ void DumpCapacityTable(int bay, int row, int n, int mode) {
   Put("table", storage);
 }
 
+// --- placement after changes of single positions -------------------------------
+
+// Any type of the catalogue: heights from 8 ft to 9 ft 6.5 in, lengths from
+// 20 to 53 ft, widths of 8 ft, 8 ft 6 in, 2.5 m and 2.6 m.
+int AnyType(Random& rnd) { return rnd.Int(0, 24); }
+
+int StoreType(int bay, int row, int tier, int type, double weight, int wind) {
+  SQmTierInfo in;
+  in.nContainerType = type;
+  in.dWeight = weight;
+  in.nWindRatio = wind;
+  return SetStackData(bay, row, tier, &in);
+}
+
+// A position of bay b drawn at random.
+struct Position {
+  int bay;
+  int row;
+  int tier;
+};
+
+Position AnyPosition(Random& rnd, int bays) {
+  const int b = rnd.Int(0, bays - 1);
+  const CTavoEntBay& bay = theShip().Bay(b);
+  const int r = rnd.Int(0, static_cast<int>(bay.RowCount()) - 1);
+  return {b, r, rnd.Int(0, static_cast<int>(bay.Row(r).TierCount()) - 1)};
+}
+
+// One bay after another filled position by position in a random order with
+// mixed container types; then a random sequence of re-typings and of the other
+// writers of the placement inputs, each followed by SetStackData of a random
+// position, the placement records written after every step.
+void PlacementSequence(Random& rnd, int index) {
+  std::fprintf(g_out, "=== placement %d\n", index);
+  ResetAll();
+  SetParticulars(rnd, index % 4);
+  const int bays = 1 + index % 2;
+  for (int b = 0; b < bays; ++b) {
+    Variant v{};
+    v.onDeck = rnd.Chance(60);
+    v.rows = rnd.Int(1, 7);
+    v.tiers = rnd.Int(1, 5);
+    const int bay = AddRandomBay(rnd, v);
+    std::vector<Position> order;
+    for (int r = 0; r < v.rows; ++r) {
+      for (int t = 0; t < v.tiers; ++t) order.push_back({bay, r, t});
+    }
+    for (std::size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[rnd.Next() % i]);
+    for (const Position& p : order) {
+      // Mostly one type per row, as stowage has them, with others between.
+      const int type = rnd.Chance(60) ? 15 + p.row % 3 : AnyType(rnd);
+      const double weight = rnd.Real(2.0, 30.0);
+      StoreType(p.bay, p.row, p.tier, type, weight, rnd.Int(0, 3));
+    }
+  }
+  DumpModel(true);
+
+  for (int step = 0; step < 16; ++step) {
+    const Position p = AnyPosition(rnd, bays);
+    const int what = rnd.Int(0, 16);
+    std::fprintf(g_out, "step %d: %d at %d %d %d\n", step, what, p.bay, p.row, p.tier);
+    const auto ub = static_cast<unsigned int>(p.bay);
+    switch (what) {
+      case 0:  // re-type a tier
+        Run("SetStackData", [&] { return StoreType(p.bay, p.row, p.tier, AnyType(rnd), 10.0, 0); });
+        break;
+      case 1: {  // re-type tier 0: the row distances change with its width
+        const int wide = rnd.Int(11, 13);
+        const int type = rnd.Chance(50) ? wide : wide - 6;
+        Run("SetStackData", [&] { return StoreType(p.bay, p.row, 0, type, 8.0, 1); });
+        break;
+      }
+      case 2: {  // weight and wind only: nothing moves
+        const SQmTierInfo& now = TavoInterface::Row::GetTierInfo(p.bay, p.row, p.tier);
+        Run("SetStackData", [&] { return StoreType(p.bay, p.row, p.tier, now.nContainerType, 3.5, 2); });
+        break;
+      }
+      case 3:
+        Run("AdjustZposOfStack", [&] { return AdjustZposOfStack(p.bay, p.row, rnd.Real(1.0, 30.0)), 1; });
+        break;
+      case 4: {  // a whole record with other dimensions and centre
+        SQmTierInfo record = TavoInterface::Row::GetTierInfo(p.bay, p.row, p.tier);
+        record.dConHeight = rnd.Real(2.0, 3.0);
+        record.dConLength = rnd.Chance(50) ? 6.058 : 13.72;
+        record.dConWidth = rnd.Chance(50) ? 2.438 : 2.6;
+        record.dCenterZ = -1.0;
+        record.dGapBelowTier = 0.5;
+        TavoInterface::Row::SetTierInfo(p.bay, p.row, p.tier, record);
+        break;
+      }
+      case 5: {  // bay position and gaps
+        SQmBayInfo record = TavoInterface::Ship::GetBayInfo(ub);
+        record.dBayPosX = rnd.Real(-10.0, 340.0);
+        record.dTierGap = rnd.Real(0.0, 20.0);
+        record.dBottomGap = rnd.Real(0.0, 40.0);
+        record.dStackGap = rnd.Real(0.0, 80.0);
+        record.bForward = 1 - record.bForward;
+        TavoInterface::Ship::SetBayInfo(ub, record);
+        break;
+      }
+      case 6: {  // ship length and rule edition
+        SQmShipInfo record = theShip().GetInfo();
+        record.dLength = rnd.Real(150.0, 380.0);
+        record.nRuleEdition = rnd.Int(0, 3);
+        SetShipData(&record);
+        break;
+      }
+      case 7: {  // writes through the pointer to the tier record
+        SQmTierInfo* tier = GetStackDataW(p.bay, p.row, p.tier);
+        tier->dConHeight = rnd.Real(2.0, 3.0);
+        tier->dConWidth = rnd.Chance(50) ? 2.438 : 2.5;
+        tier->dCenterY = 99.0;
+        break;
+      }
+      case 8: {  // placement of the whole ship with a row count of its own
+        const unsigned int rows = TavoInterface::Ship::GetCntOfTotalRow(ub);
+        TavoInterface::Ship::SetCntOfTotalRow(ub, rows > 1 && rnd.Chance(70) ? rows - 1 : rows + 1);
+        Run("ReSetCoordinate", [&] { return TavoInterface::Ship::ReSetCoordinate(), 1; });
+        DumpModel(true);
+        break;
+      }
+      case 9: {  // another type without placement
+        SQmTierInfo record = TavoInterface::Row::GetTierInfo(p.bay, p.row, p.tier);
+        record.nContainerType = AnyType(rnd);
+        TavoInterface::Row::SetTierInfo(p.bay, p.row, p.tier, record);
+        TavoInterface::Row::SetContainerProp(p.bay, p.row, p.tier);
+        break;
+      }
+      case 10: {  // points written directly
+        SQmPointInfo point;
+        point.dX = 1.0;
+        point.dY = 2.0;
+        point.dZ = 3.0;
+        TavoInterface::Geom::SetCornerPointInfo(p.bay, p.row, p.tier, rnd.Int(0, 3), point);
+        TavoInterface::Geom::SetCenterPointInfo(p.bay, p.row, p.tier, point);
+        break;
+      }
+      case 11: {  // writes through the pointer to the bay record
+        SQmBayInfo* bay = GetBayDataW(p.bay);
+        bay->dRollAxisZ = rnd.Real(5.0, 15.0);
+        bay->dRefX = rnd.Real(50.0, 150.0);
+        bay->bForward = 1 - bay->bForward;
+        break;
+      }
+      case 12:
+        Run("ApplyWindEffect", [&] { return ApplyWindEffect(p.bay), 1; });
+        break;
+      case 13: {  // writes through the pointer to the ship record
+        SQmShipInfo* ship = GetShipDataW();
+        ship->dLength = rnd.Real(150.0, 380.0);
+        ship->nRuleEdition = rnd.Int(0, 3);
+        break;
+      }
+      case 14:  // a copy of the bay, then a change of the copy
+        TavoInterface::Ship::CopyAndAddBay(ub);
+        Run("SetStackData", [&] {
+          return StoreType(static_cast<int>(theShip().BayCount()) - 1, p.row, p.tier, AnyType(rnd), 5.0, 0);
+        });
+        DumpModel(true);
+        TavoInterface::Ship::RemoveBayAt(static_cast<unsigned int>(theShip().BayCount()) - 1);
+        break;
+      case 15:  // a type outside the catalogue changes nothing
+        Run("SetStackData", [&] { return StoreType(p.bay, p.row, p.tier, 25, 5.0, 0); });
+        break;
+      default: {  // a row base and bay gaps at once, through the pointers
+        GetBayDataW(p.bay)->dTierGap = rnd.Real(0.0, 20.0);
+        SQmRowInfo row = TavoInterface::Bay::GetRowInfo(ub, static_cast<unsigned int>(p.row));
+        row.dBaseZ = rnd.Real(1.0, 30.0);
+        TavoInterface::Bay::SetRowInfo(ub, static_cast<unsigned int>(p.row), row);
+        break;
+      }
+    }
+    const Position q = AnyPosition(rnd, bays);
+    const SQmTierInfo& now = TavoInterface::Row::GetTierInfo(q.bay, q.row, q.tier);
+    const int type = rnd.Chance(50) ? now.nContainerType : AnyType(rnd);
+    Run("SetStackData", [&] { return StoreType(q.bay, q.row, q.tier, type, 12.0, 0); });
+    DumpModel(true);
+  }
+  for (int b = 0; b < bays; ++b) Run("Solve", [&] { return Solve(b); });
+  DumpModel();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -629,5 +820,8 @@ int main(int argc, char** argv) {
       DumpModel();
     }
   }
+
+  // Placement after single changes of positions and of the placement inputs.
+  for (int i = 0; i < 40; ++i) PlacementSequence(rnd, i);
   return 0;
 }

@@ -10,12 +10,17 @@
 #include <TavoCalcAPI/Export.h>
 #include <TavoCalcAPI/Records.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class CArchive;
+
+namespace TavoCalc {
+struct PlacementMemo;
+}
 
 namespace TavoEntityType {
 enum Enum { None = 0, Ship = 1, Bay = 2, Row = 3, Tier = 4, Lash = 5 };
@@ -208,9 +213,23 @@ class TAVO_API CTavoEntBay : public CTavoEntityBase {
   // Deep copy: the bay record by assignment, every row by CTavoEntRow::Clone.
   std::unique_ptr<CTavoEntBay> Clone() const;
 
+  // The library's memo of the bay's last placement (created on first use).
+  // Init, AppendRow, RemoveRowAll and Clone leave the bay without a valid
+  // one.
+  TavoCalc::PlacementMemo& Placement();
+  // Forgets the last placement: the next one places the whole bay.
+  void ForgetPlacement();
+  // A mutable pointer into a tier record has been handed out: every
+  // placement places the whole bay until RemoveRowAll. Readers of the same
+  // bay may call it at the same time.
+  void LendTierRecords() { m_tierRecordsLent.store(true, std::memory_order_relaxed); }
+  bool TierRecordsLent() const { return m_tierRecordsLent.load(std::memory_order_relaxed); }
+
  private:
   std::vector<std::unique_ptr<CTavoEntRow>> m_rows;
   SQmBayInfo m_info;
+  std::unique_ptr<TavoCalc::PlacementMemo> m_placement;
+  std::atomic<bool> m_tierRecordsLent{false};
 };
 
 // The ship: the one model of the library, reached through theShip().

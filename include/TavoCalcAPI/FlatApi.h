@@ -36,6 +36,17 @@ TAVO_API void ReleaseBayData(SQmBayInfo* data);
 
 // Takes nWindRatio, nContainerType and dWeight from *in, gives the tier the
 // dimensions of its container type and places the bay anew. Returns 1.
+//
+// The bay ends placed in every bit as a placement of all its tiers places it,
+// but only what the new container moves is placed again (nothing when only
+// the weight or the wind ratio changed): the library remembers the bay's
+// last placement and sees the changes made through its own functions and
+// through the ship and bay records. A host that changes dimensions, gaps or
+// positions of tiers directly in the entity records (theShip().Bay(b)...
+// Info()) places them with TavoInterface::Ship::ReSetCoordinate. Once
+// GetStackData or GetStackDataW has handed out a pointer into a tier record
+// of a bay, every SetStackData of that bay places the whole bay, until
+// CreateStack creates its rows anew.
 TAVO_API int SetStackData(int bay, int row, int tier, const SQmTierInfo* in);
 TAVO_API void GetStackData(int bay, int row, int tier, SQmTierInfo** out);
 TAVO_API SQmTierInfo* GetStackDataW(int bay, int row, int tier);

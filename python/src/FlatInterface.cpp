@@ -72,7 +72,7 @@ void BindFlatInterface(py::module_& m) {
   m.def(
       "get_stack_data",
       [](int bay, int row, int tier) {
-        return Run([=] { return SQmTierInfo(*GetStackDataW(bay, row, tier)); });
+        return Run([=] { return SQmTierInfo(TavoInterface::Row::GetTierInfo(bay, row, tier)); });
       },
       py::arg("bay"), py::arg("row"), py::arg("tier"), "A copy of the tier record (GetStackData).");
   m.def(

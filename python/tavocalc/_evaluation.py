@@ -57,8 +57,10 @@ class Evaluation:
           bay that holds weight;
         - "INCOMPLETE": from a stowage plan, no stack fails but some
           container of the plan was not evaluated (the profile has no
-          position for it; the report's ``plan`` lists them): what was not
-          evaluated cannot pass;
+          position for it; the report's ``plan`` lists them), or the plan
+          may not list every container on board (a partial plan, an update
+          of some positions, a control total that disagrees; the report's
+          ``plan`` gives ``not_whole``): what was not evaluated cannot pass;
         - "NO VERDICT": no loaded stack was judged (every stack is empty):
           nothing passed, so it is not a PASS.
 
@@ -98,7 +100,8 @@ class Evaluation:
         "End2"), ``governing_item``, ``governing_case`` (load case),
         ``governing_force`` (kN, in that case) and ``verdict`` ("PASS",
         "FAIL", "EMPTY", "NOT EVALUATED", or "INCOMPLETE" for a stack where
-        a container of the plan was not evaluated).
+        a container of the plan was not evaluated, and for every stack of a
+        plan that may not list every container on board).
         """
         if self._stacks is None:
             self._stacks = pd.DataFrame(self._stack_columns)
@@ -207,7 +210,8 @@ def evaluate(
     containers are placed on it, as ``tavo-calc evaluate PROFILE --baplie
     PLAN`` does: containers the profile cannot place are listed in the
     report's ``plan`` and make the verdict "INCOMPLETE" (unless a stack
-    fails). A profile without a plan, or a description with one, raises
+    fails), as does a plan that may not list every container on board (a
+    partial plan, an update, a control total that disagrees). A profile without a plan, or a description with one, raises
     :class:`DescriptionError`. The description is parsed and built
     into the library's model, every bay is solved and the results are read
     back; then the model is emptied. (The model is the one of this process:

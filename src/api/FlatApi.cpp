@@ -5,6 +5,7 @@
 #include <TavoCalcAPI/Geometry.h>
 
 #include "geometry/Coordinates.h"
+#include "geometry/Stack.h"
 #include "model/IndexCheck.h"
 #include "persist/LastRead.h"
 
@@ -83,8 +84,8 @@ void ReleaseShipData(SQmShipInfo* data) { delete data; }
 void ReleaseBayData(SQmBayInfo* data) { delete data; }
 
 int SetStackData(int bay, int row, int tier, const SQmTierInfo* in) {
-  CTavoEntRow& stack = theShip().Bay(bay).Row(row);
-  SQmTierInfo& info = stack.Tier(tier).Info();
+  CTavoEntBay& node = theShip().Bay(bay);
+  SQmTierInfo& info = node.Row(row).Tier(tier).Info();
   CheckNotNull(in, "tier record");
   // Every check comes before the first change: the container type must be in
   // the catalogue, and the placement that follows needs a valid rule edition.
@@ -93,19 +94,30 @@ int SetStackData(int bay, int row, int tier, const SQmTierInfo* in) {
   info.nWindRatio = in->nWindRatio;
   info.nContainerType = in->nContainerType;
   info.dWeight = in->dWeight;
-  TavoInterface::Row::SetContainerProp(bay, row, tier);
-  TavoCalc::CalcStackCoordinate(bay, static_cast<int>(theShip().Bay(bay).RowCount()),
-                                static_cast<int>(stack.TierCount()));
+  TavoCalc::StoreContainerProps(info);
+  // The bay ends as a placement of every tier leaves it; only what the new
+  // dimensions move is placed again.
+  const auto t = static_cast<std::size_t>(tier);
+  TavoCalc::PlaceChangedTiers(node, static_cast<std::size_t>(row), t, t + 1);
   return 1;
 }
 
 void GetStackData(int bay, int row, int tier, SQmTierInfo** out) {
-  SQmTierInfo& info = TierAt(bay, row, tier).Info();
+  CTavoEntBay& node = theShip().Bay(bay);
+  SQmTierInfo& info = node.Row(row).Tier(tier).Info();
   CheckNotNull(out, "out pointer");
+  // The caller may write through the pointer: the bay is placed in full from
+  // now on.
+  TavoCalc::NoteTierRecordLent(node);
   *out = &info;
 }
 
-SQmTierInfo* GetStackDataW(int bay, int row, int tier) { return &TierAt(bay, row, tier).Info(); }
+SQmTierInfo* GetStackDataW(int bay, int row, int tier) {
+  CTavoEntBay& node = theShip().Bay(bay);
+  SQmTierInfo& info = node.Row(row).Tier(tier).Info();
+  TavoCalc::NoteTierRecordLent(node);
+  return &info;
+}
 
 int SetLashData(int bay, int row, int tier, int corner, const SQmLashInfo* in) {
   SQmLashInfo& lash = TierAt(bay, row, tier).Point(corner).Lash();

@@ -1,6 +1,7 @@
 // The structured accessors of the ship model.
 #include <TavoCalcAPI/Interface.h>
 
+#include "geometry/Coordinates.h"
 #include "geometry/Stack.h"
 
 namespace {
@@ -41,7 +42,10 @@ const SQmBayInfo& GetBayInfo(unsigned int bay) { return theShip().Bay(bay).GetIn
 void GetBayInfo(unsigned int bay, SQmBayInfo& out) { out = theShip().Bay(bay).GetInfo(); }
 
 int SetBayInfo(unsigned int bay, const SQmBayInfo& in) {
-  theShip().Bay(bay).Info() = in;
+  CTavoEntBay& node = theShip().Bay(bay);
+  node.Info() = in;
+  // bForward is a placed field: the next placement places the whole bay.
+  node.ForgetPlacement();
   return 1;
 }
 
@@ -94,7 +98,10 @@ const SQmTierInfo& GetTierInfo(int bay, int row, int tier) { return TierAt(bay, 
 void GetTierInfo(int bay, int row, int tier, SQmTierInfo& out) { out = TierAt(bay, row, tier).GetInfo(); }
 
 int SetTierInfo(int bay, int row, int tier, const SQmTierInfo& in) {
-  TierAt(bay, row, tier).Info() = in;
+  CTavoEntBay& node = theShip().Bay(bay);
+  SQmTierInfo& info = node.Row(row).Tier(tier).Info();
+  TavoCalc::NoteTierRecordWrite(node, info, in);
+  info = in;
   return 1;
 }
 
@@ -129,7 +136,10 @@ void GetCornerPointInfo(int bay, int row, int tier, int corner, SQmPointInfo& ou
 }
 
 void SetCornerPointInfo(int bay, int row, int tier, int corner, const SQmPointInfo& in) {
-  TierAt(bay, row, tier).Corner(corner).SetPointInfo(in);
+  CTavoEntBay& node = theShip().Bay(bay);
+  CTavoEntCorner& point = node.Row(row).Tier(tier).Corner(corner);
+  TavoCalc::NotePointWrite(node, point.GetPointInfo(), in);
+  point.SetPointInfo(in);
 }
 
 const SQmPointInfo& GetCenterPointInfo(int bay, int row, int tier) {
@@ -141,7 +151,10 @@ void GetCenterPointInfo(int bay, int row, int tier, SQmPointInfo& out) {
 }
 
 void SetCenterPointInfo(int bay, int row, int tier, const SQmPointInfo& in) {
-  TierAt(bay, row, tier).Center().SetPointInfo(in);
+  CTavoEntBay& node = theShip().Bay(bay);
+  CTavoEntCorner& point = node.Row(row).Tier(tier).Center();
+  TavoCalc::NotePointWrite(node, point.GetPointInfo(), in);
+  point.SetPointInfo(in);
 }
 
 const CTavoEntCorner& GetCornerEntity(int bay, int row, int tier, int corner) {

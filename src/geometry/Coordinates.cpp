@@ -7,10 +7,13 @@
 #include <TavoCalcAPI/Platform.h>
 #include <TavoCalcAPI/Rule.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "model/IndexCheck.h"
+#include "model/PlacementMemo.h"
 
 namespace TavoCalc {
 
@@ -20,6 +23,9 @@ namespace {
 constexpr double kLongContainerLength = 7.0;
 // Share of the container's extents at which the corner points lie (mm per m).
 constexpr double kCornerExtent = 900.0;
+
+// Equal in every bit (so that -0.0 and +0.0 differ and a NaN equals itself).
+bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The point records of a tier's four corners, looked up once.
 struct TierCorners {
@@ -36,12 +42,40 @@ double RowDistance(const CTavoEntBay& bay, int i, double stackGap) {
   return w0 / 2.0 + stackGap + w1 / 2.0;
 }
 
+// Every row's y (0 for a row without tiers), computed before any tier moves,
+// so that a row without tiers met by a centre distance raises first. A row
+// stands at the first row's position plus the centre distances of the rows
+// before it, added in row order; the distances up to the last row with
+// tiers are needed.
+void RowPositions(const CTavoEntBay& bay, int rowCount, std::vector<double>& rowY) {
+  const int rows = static_cast<int>(bay.RowCount());
+  int lastWithTiers = -1;
+  for (int r = 0; r < rows; ++r) {
+    if (bay.Row(r).TierCount() > 0) lastWithTiers = r;
+  }
+  rowY.assign(bay.RowCount(), 0.0);
+  if (lastWithTiers < 0) return;
+  const double stackGap = bay.GetInfo().dStackGap / 1000.0;
+  double y = CalcFirstRowTransPos(bay, rowCount);
+  for (int r = 0; r <= lastWithTiers; ++r) {
+    if (bay.Row(r).TierCount() > 0) rowY[static_cast<std::size_t>(r)] = y;
+    if (r < lastWithTiers) y += RowDistance(bay, r, stackGap);
+  }
+}
+
 // The vertical parts of the placement of a row's tiers, taken bottom up:
 // gaps, centre z, corner z and centre-point z.
 class VerticalPlacement {
  public:
   VerticalPlacement(const SQmBayInfo& bayInfo, const SQmRowInfo& rowInfo, double k)
       : m_bay(bayInfo), m_row(rowInfo), m_k(k), m_tierGap(bayInfo.dTierGap / 1000.0) {}
+
+  // Continues the row above a tier placed before (whose record holds the
+  // centre z this placement computed for it).
+  void ContinueAbove(const SQmTierInfo& below) {
+    m_z = below.dCenterZ;
+    m_previousHeight = below.dConHeight;
+  }
 
   // Places tier t, the tier above the one placed before.
   void Place(std::size_t t, CTavoEntTier& tier, const TierCorners& corners) {
@@ -76,12 +110,112 @@ class VerticalPlacement {
   double m_previousHeight = 0.0;
 };
 
-void PlaceRowVertically(const SQmBayInfo& bayInfo, CTavoEntRow& row, double k) {
+// Places tiers from .. of the row vertically; the tiers below stand as this
+// placement placed them.
+void PlaceRowVertically(const SQmBayInfo& bayInfo, CTavoEntRow& row, double k, std::size_t from = 0) {
   VerticalPlacement vertical(bayInfo, row.GetInfo(), k);
-  for (std::size_t t = 0; t < row.TierCount(); ++t) {
+  if (from > 0) vertical.ContinueAbove(row.Tier(static_cast<std::int64_t>(from - 1)).GetInfo());
+  for (std::size_t t = from; t < row.TierCount(); ++t) {
     CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
     vertical.Place(t, tier, TierCorners(tier));
   }
+}
+
+// The parts of the placement of a tier across and along the ship: centre x
+// and y, corner x and y, centre-point x and y. Returns the centre's x.
+double PlaceAcross(const SQmBayInfo& bayInfo, CTavoEntTier& tier, const TierCorners& corners, double y) {
+  SQmTierInfo& info = tier.Info();
+  double x = 0.0;
+  if (info.dConLength >= kLongContainerLength) {
+    x = bayInfo.dBayPosX - bayInfo.dRefX;
+  } else {
+    x = bayInfo.dBayPosX - 0.5 * info.dConLength - bayInfo.dRefX;
+  }
+  info.dCenterX = x;
+  info.dCenterY = y;
+
+  const double cornerX = (x - 0.5 * info.dConLength) * 1000.0;
+  const double halfWidth = info.dConWidth * 0.5 * kCornerExtent;
+  for (SQmPointInfo* point : corners.point) point->dX = cornerX;
+  corners.point[0]->dY = y * 1000.0 - halfWidth;
+  corners.point[3]->dY = y * 1000.0 - halfWidth;
+  corners.point[1]->dY = y * 1000.0 + halfWidth;
+  corners.point[2]->dY = y * 1000.0 + halfWidth;
+
+  SQmPointInfo& center = tier.Center().Point();
+  center.dX =
+      (corners.point[0]->dX + corners.point[1]->dX + corners.point[2]->dX + corners.point[3]->dX) / 4.0;
+  center.dY = y * 1000.0;
+  return x;
+}
+
+// The bay looks ahead when its x (from the ship's x reference) lies in the
+// forward quarter of the ship.
+int ForwardOf(double x, const SQmBayInfo& bayInfo, double shipLength) {
+  return (x + bayInfo.dRefX > 0.75 * shipLength) ? 1 : 0;
+}
+
+// Stores the inputs of the placement just made of the whole bay.
+void KeepPlacement(CTavoEntBay& bay, double k, int rowCount, const std::vector<double>& rowY) {
+  if (bay.TierRecordsLent()) return;
+  PlacementMemo& memo = bay.Placement();
+  const SQmBayInfo& info = bay.GetInfo();
+  memo.shipLength = theShip().GetInfo().dLength;
+  memo.cogRatio = k;
+  memo.bayPosX = info.dBayPosX;
+  memo.refX = info.dRefX;
+  memo.rollAxisZ = info.dRollAxisZ;
+  memo.tierGap = info.dTierGap;
+  memo.bottomGap = info.dBottomGap;
+  memo.stackGap = info.dStackGap;
+  memo.forward = info.bForward;
+  memo.rowCount = rowCount;
+  memo.rows.resize(bay.RowCount());
+  memo.tiers.clear();
+  for (std::size_t r = 0; r < bay.RowCount(); ++r) {
+    const CTavoEntRow& row = bay.Row(static_cast<std::int64_t>(r));
+    memo.rows[r] = {row.GetInfo().dBaseZ, memo.tiers.size(), row.TierCount(), rowY[r]};
+    for (std::size_t t = 0; t < row.TierCount(); ++t) {
+      const SQmTierInfo& tier = row.Tier(static_cast<std::int64_t>(t)).GetInfo();
+      memo.tiers.push_back({tier.dConHeight, tier.dConLength, tier.dConWidth});
+    }
+  }
+  memo.valid = true;
+}
+
+// True when the memo describes the bay's placement with this cog ratio and
+// every ship, bay and row input, and the width of every tier 0 but that of
+// the row being changed when its tier 0 is among the changes, is as the
+// memo has it.
+bool MemoHolds(const PlacementMemo& memo, const CTavoEntBay& bay, double k, std::size_t changedRow,
+               bool changedRowTier0) {
+  if (!memo.valid || bay.TierRecordsLent()) return false;
+  const SQmBayInfo& info = bay.GetInfo();
+  if (!SameBits(memo.shipLength, theShip().GetInfo().dLength) || !SameBits(memo.cogRatio, k) ||
+      !SameBits(memo.bayPosX, info.dBayPosX) || !SameBits(memo.refX, info.dRefX) ||
+      !SameBits(memo.rollAxisZ, info.dRollAxisZ) || !SameBits(memo.tierGap, info.dTierGap) ||
+      !SameBits(memo.bottomGap, info.dBottomGap) || !SameBits(memo.stackGap, info.dStackGap) ||
+      memo.forward != info.bForward)
+    return false;
+  const std::size_t rows = bay.RowCount();
+  if (memo.rows.size() != rows || memo.rowCount != static_cast<int>(rows)) return false;
+  for (std::size_t r = 0; r < rows; ++r) {
+    const CTavoEntRow& row = bay.Row(static_cast<std::int64_t>(r));
+    const PlacementMemo::Row& kept = memo.rows[r];
+    if (kept.tierCount != row.TierCount() || !SameBits(kept.baseZ, row.GetInfo().dBaseZ)) return false;
+    if (kept.tierCount == 0 || (r == changedRow && changedRowTier0)) continue;
+    if (!SameBits(memo.tiers[kept.firstTier].width, row.Tier(0).GetInfo().dConWidth)) return false;
+  }
+  return true;
+}
+
+// The row and tier of the last tier placed (in row order), or rows when the
+// bay has no tier.
+std::size_t LastRowWithTiers(const CTavoEntBay& bay) {
+  for (std::size_t r = bay.RowCount(); r-- > 0;) {
+    if (bay.Row(static_cast<std::int64_t>(r)).TierCount() > 0) return r;
+  }
+  return bay.RowCount();
 }
 
 }  // namespace
@@ -96,11 +230,10 @@ int CheckedRuleEdition() {
 
 double GetCogHeightRatio() { return CheckedRuleEdition() == 0 ? 0.33 : 0.45; }
 
-void SetBayReference(int bay) {
-  CTavoEntBay& entity = theShip().Bay(bay);
+void SetBayReference(CTavoEntBay& bay) {
   const int edition = CheckedRuleEdition();
   const SQmShipInfo& ship = theShip().GetInfo();
-  SQmBayInfo& info = entity.Info();
+  SQmBayInfo& info = bay.Info();
   info.dRefX = TavoInterface::Rule::_2015::GetOx(ship.dLength);
   if (edition == 0) {
     info.dRollAxisZ = TavoInterface::Rule::_2015::GetOm(ship.dDepth, ship.dDraught);
@@ -109,96 +242,114 @@ void SetBayReference(int bay) {
   }
 }
 
-double CalcFirstRowTransPos(int bay, int rowCount) {
-  const CTavoEntBay& entity = theShip().Bay(bay);
-  const double stackGap = entity.GetInfo().dStackGap / 1000.0;
+double CalcFirstRowTransPos(const CTavoEntBay& bay, int rowCount) {
+  const double stackGap = bay.GetInfo().dStackGap / 1000.0;
   const int half = rowCount / 2;
   double distances = 0.0;
-  for (int i = 0; i < half; ++i) distances += RowDistance(entity, i, stackGap);
+  for (int i = 0; i < half; ++i) distances += RowDistance(bay, i, stackGap);
   // A single row stands on the centre line itself (+0, not the negated
   // empty sum).
   if (rowCount % 2 != 0) return half == 0 ? 0.0 : -distances;
-  const double middleWidth = entity.Row(half - 1).Tier(0).GetInfo().dConWidth;
+  const double middleWidth = bay.Row(half - 1).Tier(0).GetInfo().dConWidth;
   return middleWidth / 2.0 + stackGap / 2.0 - distances;
 }
 
-void CalcStackCoordinate(int bay, int rowCount, int tierCount) {
-  CTavoEntBay& entity = theShip().Bay(bay);
+void CalcStackCoordinate(CTavoEntBay& bay, int rowCount, int tierCount) {
   const double k = GetCogHeightRatio();
   if (rowCount == 0 || tierCount == 0) return;
+  bay.ForgetPlacement();
 
-  // Every row's y first, so that a row without tiers met by a centre
-  // distance raises before any tier has moved. A row stands at the first
-  // row's position plus the centre distances of the rows before it, added
-  // in row order; the distances up to the last row with tiers are needed.
-  const int rows = static_cast<int>(entity.RowCount());
-  int lastWithTiers = -1;
-  for (int r = 0; r < rows; ++r) {
-    if (entity.Row(r).TierCount() > 0) lastWithTiers = r;
-  }
-  std::vector<double> rowY(entity.RowCount(), 0.0);
-  if (lastWithTiers >= 0) {
-    const double stackGap = entity.GetInfo().dStackGap / 1000.0;
-    double y = CalcFirstRowTransPos(bay, rowCount);
-    for (int r = 0; r <= lastWithTiers; ++r) {
-      if (entity.Row(r).TierCount() > 0) rowY[r] = y;
-      if (r < lastWithTiers) y += RowDistance(entity, r, stackGap);
-    }
-  }
+  std::vector<double> rowY;
+  RowPositions(bay, rowCount, rowY);
 
   const double length = theShip().GetInfo().dLength;
-  SQmBayInfo& bayInfo = entity.Info();
-  for (int r = 0; r < rows; ++r) {
-    CTavoEntRow& row = entity.Row(r);
+  SQmBayInfo& bayInfo = bay.Info();
+  for (std::size_t r = 0; r < bay.RowCount(); ++r) {
+    CTavoEntRow& row = bay.Row(static_cast<std::int64_t>(r));
     // Each tier is placed vertically and then across and along the ship; the
     // two parts read and write different fields.
     VerticalPlacement vertical(bayInfo, row.GetInfo(), k);
-    const double y = rowY[r];
     for (std::size_t t = 0; t < row.TierCount(); ++t) {
       CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
       const TierCorners corners(tier);
       vertical.Place(t, tier, corners);
-      SQmTierInfo& info = tier.Info();
-      double x = 0.0;
-      if (info.dConLength >= kLongContainerLength) {
-        x = bayInfo.dBayPosX - bayInfo.dRefX;
-      } else {
-        x = bayInfo.dBayPosX - 0.5 * info.dConLength - bayInfo.dRefX;
-      }
-      info.dCenterX = x;
-      info.dCenterY = y;
-      bayInfo.bForward = (x + bayInfo.dRefX > 0.75 * length) ? 1 : 0;
-
-      const double cornerX = (x - 0.5 * info.dConLength) * 1000.0;
-      const double halfWidth = info.dConWidth * 0.5 * kCornerExtent;
-      for (SQmPointInfo* point : corners.point) point->dX = cornerX;
-      corners.point[0]->dY = y * 1000.0 - halfWidth;
-      corners.point[3]->dY = y * 1000.0 - halfWidth;
-      corners.point[1]->dY = y * 1000.0 + halfWidth;
-      corners.point[2]->dY = y * 1000.0 + halfWidth;
-
-      SQmPointInfo& center = tier.Center().Point();
-      center.dX =
-          (corners.point[0]->dX + corners.point[1]->dX + corners.point[2]->dX + corners.point[3]->dX) / 4.0;
-      center.dY = y * 1000.0;
+      const double x = PlaceAcross(bayInfo, tier, corners, rowY[r]);
+      bayInfo.bForward = ForwardOf(x, bayInfo, length);
     }
+  }
+  KeepPlacement(bay, k, rowCount, rowY);
+}
+
+void PlaceChangedTiers(CTavoEntBay& bay, std::size_t row, std::size_t first, std::size_t end) {
+  const double k = GetCogHeightRatio();
+  CTavoEntRow& stack = bay.Row(static_cast<std::int64_t>(row));
+  const std::size_t tiers = stack.TierCount();
+  PlacementMemo& memo = bay.Placement();
+  if (!MemoHolds(memo, bay, k, row, first == 0)) {
+    CalcStackCoordinate(bay, static_cast<int>(bay.RowCount()), static_cast<int>(tiers));
+    return;
+  }
+  if (tiers == 0) return;
+
+  // What the changed tiers move.
+  const std::size_t base = memo.rows[row].firstTier;
+  std::size_t lowestHeightChange = tiers;
+  bool distanceChanged = false;
+  std::vector<std::size_t> across;
+  for (std::size_t t = first; t < end; ++t) {
+    const SQmTierInfo& info = stack.Tier(static_cast<std::int64_t>(t)).GetInfo();
+    PlacementMemo::Tier& kept = memo.tiers[base + t];
+    if (lowestHeightChange == tiers && !SameBits(kept.height, info.dConHeight)) lowestHeightChange = t;
+    const bool widthChanged = !SameBits(kept.width, info.dConWidth);
+    if (widthChanged || !SameBits(kept.length, info.dConLength)) across.push_back(t);
+    distanceChanged = distanceChanged || (t == 0 && widthChanged);
+    kept = {info.dConHeight, info.dConLength, info.dConWidth};
+  }
+  SQmBayInfo& bayInfo = bay.Info();
+  // The tiers from the lowest new height up move vertically.
+  if (lowestHeightChange < tiers) PlaceRowVertically(bayInfo, stack, k, lowestHeightChange);
+
+  // A tier 0 of another width changes the centre distances of its row: every
+  // row whose y moves is placed across again.
+  if (distanceChanged) {
+    std::vector<double> rowY;
+    RowPositions(bay, memo.rowCount, rowY);
+    for (std::size_t r = 0; r < bay.RowCount(); ++r) {
+      if (SameBits(rowY[r], memo.rows[r].y)) continue;
+      memo.rows[r].y = rowY[r];
+      CTavoEntRow& moved = bay.Row(static_cast<std::int64_t>(r));
+      for (std::size_t t = 0; t < moved.TierCount(); ++t) {
+        CTavoEntTier& tier = moved.Tier(static_cast<std::int64_t>(t));
+        PlaceAcross(bayInfo, tier, TierCorners(tier), rowY[r]);
+      }
+    }
+  }
+  for (const std::size_t t : across) {
+    CTavoEntTier& tier = stack.Tier(static_cast<std::int64_t>(t));
+    PlaceAcross(bayInfo, tier, TierCorners(tier), memo.rows[row].y);
+  }
+
+  // bForward is that of the last tier placed.
+  if (row == LastRowWithTiers(bay) && end == tiers) {
+    const double x = stack.Tier(static_cast<std::int64_t>(tiers - 1)).GetInfo().dCenterX;
+    bayInfo.bForward = ForwardOf(x, bayInfo, theShip().GetInfo().dLength);
+    memo.forward = bayInfo.bForward;
   }
 }
 
-void CalcBayCenterOfGravity(int bay) {
-  CTavoEntBay& entity = theShip().Bay(bay);
-  SQmBayInfo& info = entity.Info();
+void CalcBayCenterOfGravity(CTavoEntBay& bay) {
+  SQmBayInfo& info = bay.Info();
   info.dCogX = 0.0;
   info.dCogY = 0.0;
   info.dCogZ = 0.0;
-  if (entity.RowCount() == 0 || entity.Row(0).TierCount() == 0) return;
+  if (bay.RowCount() == 0 || bay.Row(0).TierCount() == 0) return;
 
-  info.dCogX = entity.Row(0).Tier(0).Center().GetPointInfo().dX;
+  info.dCogX = bay.Row(0).Tier(0).Center().GetPointInfo().dX;
   double weight = 0.0;
   double momentY = 0.0;
   double momentZ = 0.0;
-  for (std::size_t r = 0; r < entity.RowCount(); ++r) {
-    const CTavoEntRow& row = entity.Row(static_cast<std::int64_t>(r));
+  for (std::size_t r = 0; r < bay.RowCount(); ++r) {
+    const CTavoEntRow& row = bay.Row(static_cast<std::int64_t>(r));
     for (std::size_t t = 0; t < row.TierCount(); ++t) {
       const CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
       const SQmTierInfo& tierInfo = tier.GetInfo();
@@ -214,16 +365,29 @@ void CalcBayCenterOfGravity(int bay) {
   }
 }
 
-void SetRowBaseZ(int bay, int row, double z) {
-  if (theShip().BayCount() == 0) return;
-  theShip().Bay(bay).Row(row).Info().dBaseZ = z;
+void SetRowBase(CTavoEntBay& bay, std::size_t row, double z) {
+  CTavoEntRow& stack = bay.Row(static_cast<std::int64_t>(row));
+  stack.Info().dBaseZ = z;
+  PlaceRowVertically(bay.GetInfo(), stack, GetCogHeightRatio());
+  // The row now stands as a placement with this base places it.
+  PlacementMemo& memo = bay.Placement();
+  if (row < memo.rows.size()) memo.rows[row].baseZ = z;
 }
 
-void RecalcTierZpos(int bay, int row) {
-  CTavoEntBay& entity = theShip().Bay(bay);
-  CTavoEntRow& stack = entity.Row(row);
-  PlaceRowVertically(entity.GetInfo(), stack, GetCogHeightRatio());
+void NoteTierRecordWrite(CTavoEntBay& bay, const SQmTierInfo& before, const SQmTierInfo& after) {
+  if (!SameBits(before.dConHeight, after.dConHeight) || !SameBits(before.dConLength, after.dConLength) ||
+      !SameBits(before.dConWidth, after.dConWidth) || !SameBits(before.dGapBelowTier, after.dGapBelowTier) ||
+      !SameBits(before.dGapBelowStack, after.dGapBelowStack) || !SameBits(before.dCenterX, after.dCenterX) ||
+      !SameBits(before.dCenterY, after.dCenterY) || !SameBits(before.dCenterZ, after.dCenterZ))
+    bay.ForgetPlacement();
 }
+
+void NotePointWrite(CTavoEntBay& bay, const SQmPointInfo& before, const SQmPointInfo& after) {
+  if (!SameBits(before.dX, after.dX) || !SameBits(before.dY, after.dY) || !SameBits(before.dZ, after.dZ))
+    bay.ForgetPlacement();
+}
+
+void NoteTierRecordLent(CTavoEntBay& bay) { bay.LendTierRecords(); }
 
 }  // namespace TavoCalc
 
@@ -231,9 +395,9 @@ extern "C" void AdjustZposOfStack(int bay, int row, double z) {
   // The indices and the rule edition are checked before the base moves.
   TavoCalc::CheckRowIndex(bay, row);
   TavoCalc::CheckedRuleEdition();
-  TavoCalc::SetRowBaseZ(bay, row, z);
-  TavoCalc::RecalcTierZpos(bay, row);
-  TavoCalc::CalcBayCenterOfGravity(bay);
+  CTavoEntBay& node = theShip().Bay(bay);
+  TavoCalc::SetRowBase(node, static_cast<std::size_t>(row), z);
+  TavoCalc::CalcBayCenterOfGravity(node);
 }
 
 namespace TavoInterface {
@@ -243,9 +407,10 @@ void ReSetCoordinate() {
   TavoCalc::CheckedRuleEdition();
   const int bayCount = theShip().GetInfo().nBayCount;
   for (int b = 0; b < bayCount; ++b) {
-    TavoCalc::SetBayReference(b);
-    const SQmBayInfo& info = theShip().Bay(b).GetInfo();
-    TavoCalc::CalcStackCoordinate(b, info.nTotalRows, info.nTotalTiers);
+    CTavoEntBay& bay = theShip().Bay(b);
+    TavoCalc::SetBayReference(bay);
+    const SQmBayInfo& info = bay.GetInfo();
+    TavoCalc::CalcStackCoordinate(bay, info.nTotalRows, info.nTotalTiers);
   }
 }
 

@@ -23,15 +23,18 @@ int WrapId(std::uint32_t value) { return static_cast<int>(value); }
 
 std::uint32_t Bits(int value) { return static_cast<std::uint32_t>(value); }
 
-std::wstring RowLabel(int number, bool centreRow) {
-  if (centreRow) return L"00.";
-  return TavoText::Format(number < 10 ? L"0%d." : L"%d.", number);
+// The decimal digits of number, with a leading 0 below 10 when padded.
+std::wstring Digits(int number, bool padded) {
+  std::wstring digits = std::to_wstring(number);
+  return padded && number < 10 ? L"0" + digits : digits;
 }
 
-std::wstring TierSuffix(int number, bool onDeck) {
-  if (onDeck) return TavoText::Format(L"%d", number);
-  return TavoText::Format(number < 10 ? L"0%d" : L"%d", number);
+std::wstring RowLabel(int number, bool centreRow) {
+  if (centreRow) return L"00.";
+  return Digits(number, true) + L".";
 }
+
+std::wstring TierSuffix(int number, bool onDeck) { return Digits(number, !onDeck); }
 
 }  // namespace
 
@@ -43,23 +46,21 @@ int StackNumber(int n, int r) {
   return 2 * (r - h);
 }
 
-void CreateRowTier(int rowCount, int tierCount, int bay) {
-  CTavoEntBay& entity = theShip().Bay(bay);
-  const SQmBayInfo& info = entity.GetInfo();
+void CreateRowTier(CTavoEntBay& bay, int rowCount, int tierCount) {
+  const SQmBayInfo& info = bay.GetInfo();
   for (int r = 0; r < rowCount; ++r) {
-    CTavoEntRow& row = entity.AppendRow();
+    CTavoEntRow& row = bay.AppendRow();
     row.Info().dBaseZ = info.bOnDeck != 0 ? info.dDeckBaseZ : info.dHoldBaseZ;
     for (int t = 0; t < tierCount; ++t) row.AppendTier();
   }
 }
 
-void SetStackNumbering(int bay, int rowCount) {
-  CTavoEntBay& entity = theShip().Bay(bay);
-  const SQmBayInfo& info = entity.GetInfo();
+void SetStackNumbering(CTavoEntBay& bay, int rowCount) {
+  const SQmBayInfo& info = bay.GetInfo();
   const bool onDeck = info.bOnDeck != 0;
   const int half = rowCount / 2;
   for (int r = 0; r < rowCount; ++r) {
-    CTavoEntRow& row = entity.Row(r);
+    CTavoEntRow& row = bay.Row(r);
     const int number = StackNumber(rowCount, r);
     SQmRowInfo& rowInfo = row.Info();
     rowInfo.nRowId = WrapId(Bits(info.nBayNo) * 100u + Bits(number));
@@ -77,6 +78,16 @@ void SetStackNumbering(int bay, int rowCount) {
       }
     }
   }
+}
+
+void StoreContainerProps(SQmTierInfo& info) {
+  const SQmContainerType& type = TavoCatalog::ContainerType(info.nContainerType);
+  info.dConWidth = type.width / 1000.0;
+  info.dConLength = type.length / 1000.0;
+  info.dConHeight = type.height / 1000.0;
+  info.dRackStiffness1 = type.rackingStiffness1;
+  info.dRackStiffness2 = type.rackingStiffness2;
+  info.strContainerName = type.shortName;
 }
 
 }  // namespace TavoCalc
@@ -101,11 +112,11 @@ extern "C" int CreateStack(unsigned int rowCount, unsigned int tierCount, const 
   entity.Info().nTotalTiers = tiers;
   // The new block replaces the rows the bay held before.
   entity.RemoveRowAll();
-  TavoCalc::CreateRowTier(rows, tiers, bay);
-  TavoCalc::SetStackNumbering(bay, rows);
-  TavoCalc::SetBayReference(bay);
-  TavoCalc::CalcStackCoordinate(bay, rows, tiers);
-  TavoCalc::CalcBayCenterOfGravity(bay);
+  TavoCalc::CreateRowTier(entity, rows, tiers);
+  TavoCalc::SetStackNumbering(entity, rows);
+  TavoCalc::SetBayReference(entity);
+  TavoCalc::CalcStackCoordinate(entity, rows, tiers);
+  TavoCalc::CalcBayCenterOfGravity(entity);
   return 1;
 }
 
@@ -113,14 +124,13 @@ namespace TavoInterface {
 namespace Row {
 
 void SetContainerProp(int bay, int row, int tier) {
-  SQmTierInfo& info = theShip().Bay(bay).Row(row).Tier(tier).Info();
-  const SQmContainerType& type = TavoCatalog::ContainerType(info.nContainerType);
-  info.dConWidth = type.width / 1000.0;
-  info.dConLength = type.length / 1000.0;
-  info.dConHeight = type.height / 1000.0;
-  info.dRackStiffness1 = type.rackingStiffness1;
-  info.dRackStiffness2 = type.rackingStiffness2;
-  info.strContainerName = type.shortName;
+  CTavoEntBay& node = theShip().Bay(bay);
+  SQmTierInfo& info = node.Row(row).Tier(tier).Info();
+  const SQmTierInfo before = info;
+  TavoCalc::StoreContainerProps(info);
+  // Nothing is placed: the next placement of the bay places it in full when
+  // the dimensions changed.
+  TavoCalc::NoteTierRecordWrite(node, before, info);
 }
 
 }  // namespace Row

@@ -7,6 +7,9 @@
 // Tiers are numbered 2, 4, 6, ... in a hold bay and 82, 84, ... on deck.
 #pragma once
 
+class CTavoEntBay;
+struct SQmTierInfo;
+
 namespace TavoCalc {
 
 // Stack number of row index r in a block of n rows (six rows: 5 3 1 2 4 6;
@@ -14,9 +17,13 @@ namespace TavoCalc {
 int StackNumber(int n, int r);
 // Appends rowCount rows of tierCount default tiers to the bay; every row
 // stands on the bay's deck base (deck bay) or hold base (hold bay).
-void CreateRowTier(int rowCount, int tierCount, int bay);
+void CreateRowTier(CTavoEntBay& bay, int rowCount, int tierCount);
 // Gives rows 0 .. rowCount - 1 of the bay, their tiers and the tiers' corner
 // points their ids and labels.
-void SetStackNumbering(int bay, int rowCount);
+void SetStackNumbering(CTavoEntBay& bay, int rowCount);
+// Copies the width, length and height (m), the racking spring constants and
+// the short name of the record's container type into the record; a type
+// outside the catalogue raises before the record changes. Nothing is placed.
+void StoreContainerProps(SQmTierInfo& info);
 
 }  // namespace TavoCalc

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/IndexCheck.h"
+#include "model/PlacementMemo.h"
 
 using TavoCalc::CheckIndex;
 
@@ -100,7 +101,11 @@ std::unique_ptr<CTavoEntRow> CTavoEntRow::Clone() const {
 
 CTavoEntBay::CTavoEntBay() { m_info.Init(); }
 CTavoEntBay::~CTavoEntBay() = default;
-void CTavoEntBay::Init() { m_info.Init(); }
+
+void CTavoEntBay::Init() {
+  m_info.Init();
+  ForgetPlacement();
+}
 TavoEntityType::Enum CTavoEntBay::GetType() const { return TavoEntityType::Bay; }
 
 CTavoEntRow& CTavoEntBay::Row(std::int64_t index) {
@@ -114,11 +119,26 @@ const CTavoEntRow& CTavoEntBay::Row(std::int64_t index) const {
 }
 
 CTavoEntRow& CTavoEntBay::AppendRow() {
+  ForgetPlacement();
   m_rows.push_back(std::make_unique<CTavoEntRow>());
   return *m_rows.back();
 }
 
-void CTavoEntBay::RemoveRowAll() { m_rows.clear(); }
+void CTavoEntBay::RemoveRowAll() {
+  m_rows.clear();
+  if (m_placement) *m_placement = TavoCalc::PlacementMemo();
+  // Pointers into the old tiers cannot be written through any more.
+  m_tierRecordsLent.store(false, std::memory_order_relaxed);
+}
+
+TavoCalc::PlacementMemo& CTavoEntBay::Placement() {
+  if (!m_placement) m_placement = std::make_unique<TavoCalc::PlacementMemo>();
+  return *m_placement;
+}
+
+void CTavoEntBay::ForgetPlacement() {
+  if (m_placement) m_placement->valid = false;
+}
 
 std::unique_ptr<CTavoEntBay> CTavoEntBay::Clone() const {
   auto copy = std::make_unique<CTavoEntBay>();

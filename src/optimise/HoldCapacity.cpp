@@ -14,6 +14,7 @@
 #include "analysis/InputCheck.h"
 #include "analysis/SolveChecks.h"
 #include "geometry/Coordinates.h"
+#include "geometry/Stack.h"
 #include "model/IndexCheck.h"
 #include "optimise/RowAccess.h"
 #include "optimise/RowSolve.h"
@@ -37,21 +38,22 @@ void StoreTierContainer(const SearchRow& s, int t, double weight, int containerT
   SetStackData(s.BayIndex(), s.RowIndex(), t, &record);
 }
 
-// Tier t as StoreTierContainer leaves it, except that the bay is not placed
-// again: the placement depends on the containers' types alone, so a test
-// stack is placed once, after all its tiers are set.
+// Tier t as StoreTierContainer leaves it, except that nothing is placed: a
+// test stack is placed once, after all its tiers are set.
 void SetTierContainerUnplaced(const SearchRow& s, int t, double weight, int containerType) {
   SQmTierInfo& info = s.Tier(t);
   TavoCatalog::ContainerType(containerType);
   info.nContainerType = containerType;
   info.dWeight = weight;
-  TavoInterface::Row::SetContainerProp(s.BayIndex(), s.RowIndex(), t);
+  StoreContainerProps(info);
 }
 
-// Every tier of every row of the bay placed, as SetStackData places them.
-void PlaceBay(const SearchRow& s) {
-  TavoCalc::CalcStackCoordinate(s.BayIndex(), static_cast<int>(s.Bay().RowCount()),
-                                static_cast<int>(s.Row().TierCount()));
+// The bay placed after tiers first .. end - 1 of the row were set, as
+// SetStackData of each of them places it.
+void PlaceTestStack(const SearchRow& s, int first, int end) {
+  const auto from = static_cast<std::size_t>(std::max(first, 0));
+  PlaceChangedTiers(s.Bay(), static_cast<std::size_t>(s.RowIndex()), from,
+                    std::max(from, static_cast<std::size_t>(std::max(end, 0))));
 }
 
 }  // namespace
@@ -107,7 +109,7 @@ double TestStackCapacity(const SearchRow& s, int i, double a, int mode, int firs
     const int type = (mode != 0 && t == i) ? kTopTestContainerType : kTestContainerType;
     SetTierContainerUnplaced(s, t, kTestContainerWeight, type);
   }
-  PlaceBay(s);
+  PlaceTestStack(s, first, tiers);
   LowerUntilRackingPasses(s, i, a, first);
   return SumTestContainerWeight(s);
 }

@@ -162,4 +162,26 @@ TEST_F(ConcurrentCallsTest, BayCallsOnDifferentBaysAtOnceLeaveTheBitsOfTheSameCa
   }
 }
 
+// Calls that only read a bay may overlap one another, the accessors that
+// hand out pointers into its tier records among them.
+TEST_F(ConcurrentCallsTest, ReadersOfOneBayTakeTierPointersAtOnce) {
+  BuildManyBayShip(1, 1);
+  const int tiers = TavoInterface::Row::GetCntOfTier(0, 0);
+  std::vector<double> sums(4, 0.0);
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < sums.size(); ++i) {
+    threads.emplace_back([&, i] {
+      for (int t = 0; t < tiers; ++t) {
+        SQmTierInfo* record = nullptr;
+        GetStackData(0, 0, t, &record);
+        sums[i] += record->dWeight + GetStackDataW(0, 0, t)->dWeight;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  double expected = 0.0;
+  for (int t = 0; t < tiers; ++t) expected += 2.0 * TavoInterface::Row::GetTierInfo(0, 0, t).dWeight;
+  for (const double sum : sums) EXPECT_EQ(sum, expected);
+}
+
 }  // namespace

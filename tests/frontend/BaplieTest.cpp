@@ -60,7 +60,7 @@ TEST(Baplie, ReadsAContainerOfBaplie22) {
 
 TEST(Baplie, ReadsContainersOfBaplie31) {
   const StowagePlan plan = ReadBaplie(
-      Message("SMDG31", {"BGM+659+REF+9", "LOC+147+0210102::5", "EQD+CN+ABCU1234560:6346:5+22G1:6346:5+++5",
+      Message("SMDG31", {"BGM+658+REF+9", "LOC+147+0210102::5", "EQD+CN+ABCU1234560:6346:5+22G1:6346:5+++5",
                          "MEA+AAE+VGM+KGM:18200", "LOC+11+NLRTM:139:6", "LOC+147+0260382::5",
                          "EQD+CN+ABCU7654323:6346:5+L5G1:6346:5+++5", "MEA+AAE+VGM+LBR:50000"}));
   EXPECT_EQ(plan.version, "3.1");
@@ -243,6 +243,165 @@ TEST(Baplie, MessagesOtherThanBayPlansAreRefused) {
       EXPECT_NE(e.Reason().find(reason), std::string::npos) << e.what();
     }
   }
+}
+
+// Whether a message holds the whole ship, by its BGM: the document name
+// code (UNTDID 1001: 658 full, 659 partial bay plan) and the message function
+// (UNTDID 1225: 9 original, 5 replace, 22 final transmission, 6
+// confirmation, 7 duplicate; 2 addition, 3 deletion, 4 change; 1
+// cancellation).
+enum class Scope { Whole, NotWhole, Error };
+
+// Reads the message and expects it whole, not whole for a reason holding
+// `reason`, or an error at `segment` holding `reason`.
+void ExpectScope(const std::string& text, Scope scope, const std::string& reason, std::size_t segment) {
+  if (scope == Scope::Error) {
+    try {
+      ReadBaplie(text);
+      FAIL() << "no error";
+    } catch (const EdifactError& e) {
+      EXPECT_EQ(e.Number(), segment) << e.what();
+      EXPECT_NE(e.Reason().find(reason), std::string::npos) << e.what();
+    }
+    return;
+  }
+  const StowagePlan plan = ReadBaplie(text);
+  EXPECT_FALSE(plan.containers.empty());
+  if (scope == Scope::Whole) {
+    EXPECT_TRUE(plan.notWhole.empty()) << plan.notWhole.front();
+  } else {
+    ASSERT_EQ(plan.notWhole.size(), 1u);
+    EXPECT_NE(plan.notWhole[0].find(reason), std::string::npos) << plan.notWhole[0];
+  }
+}
+
+struct BgmCase {
+  const char* name;
+  const char* association;
+  std::vector<std::string> head;  // the segments before the container, from segment 3
+  Scope scope;
+  std::string reason;       // a part of the reason or the error
+  std::size_t segment = 3;  // of the error
+};
+
+void PrintTo(const BgmCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageScopes : public ::testing::TestWithParam<BgmCase> {};
+
+TEST_P(MessageScopes, SayWhetherThePlanIsWhole) {
+  const BgmCase& c = GetParam();
+  std::vector<std::string> body = c.head;
+  body.insert(body.end(), {"LOC+147+0220182::5", kVgm, k40});
+  ExpectScope(Message(c.association, body), c.scope, c.reason, c.segment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bgm, MessageScopes,
+    ::testing::Values(
+        BgmCase{"original_2x", "SMDG22", {"BGM++REF+9"}, Scope::Whole, ""},
+        BgmCase{"replacement_2x", "SMDG21", {"BGM++REF+5"}, Scope::Whole, ""},
+        BgmCase{"final_transmission_2x", "SMDG22", {"BGM++REF+22"}, Scope::Whole, ""},
+        BgmCase{"duplicate_2x", "SMDG20", {"BGM++REF+7"}, Scope::Whole, ""},
+        BgmCase{"full_plan_2x", "SMDG22", {"BGM+658+REF+9"}, Scope::Whole, ""},
+        BgmCase{"full_plan_3x", "SMDG31", {"BGM+658+REF+9"}, Scope::Whole, ""},
+        BgmCase{"full_draft_3x", "SMDG31", {"BGM+658+REF+9+AP"}, Scope::Whole, ""},
+        BgmCase{"confirmation_3x", "SMDG30", {"BGM+658+REF+6"}, Scope::Whole, ""},
+        BgmCase{"partial_plan_2x",
+                "SMDG22",
+                {"BGM+659+REF+9"},
+                Scope::NotWhole,
+                "the plan is partial (BGM 659, segment 3): positions it does not list are unknown"},
+        BgmCase{"partial_plan_3x",
+                "SMDG31",
+                {"BGM+659:::BAY 22 ONLY+REF+9"},
+                Scope::NotWhole,
+                "partial (BGM 659 \"BAY 22 ONLY\", segment 3)"},
+        BgmCase{
+            "addition_2x", "SMDG22", {"BGM++REF+2"}, Scope::NotWhole, "an addition (BGM message function 2"},
+        BgmCase{"deletion_3x", "SMDG31", {"BGM+658+REF+3"}, Scope::NotWhole, "a deletion"},
+        BgmCase{"change_3x", "SMDG31", {"BGM+658+REF+4"}, Scope::NotWhole, "a change"},
+        BgmCase{"no_document_code_3x", "SMDG31", {"BGM++REF+9"}, Scope::NotWhole, "names no document"},
+        BgmCase{"other_document_code", "SMDG31", {"BGM+785+REF+9"}, Scope::NotWhole, "document code 785"},
+        BgmCase{"other_function", "SMDG22", {"BGM++REF+16"}, Scope::NotWhole, "message function 16"},
+        BgmCase{"no_function", "SMDG22", {"BGM++REF"}, Scope::NotWhole, "gives no message function"},
+        BgmCase{"no_bgm",
+                "SMDG22",
+                {"DTM+137:2612180900:201"},
+                Scope::NotWhole,
+                "message 1 (segment 2) has no BGM"},
+        BgmCase{"cancellation_2x", "SMDG22", {"BGM++REF+1"}, Scope::Error, "(cancellation)"},
+        BgmCase{
+            "cancellation_of_a_partial_plan_3x", "SMDG31", {"BGM+659+REF+1"}, Scope::Error, "(cancellation)"},
+        BgmCase{
+            "cancel_to_be_reissued_3x", "SMDG31", {"BGM+658+REF+17"}, Scope::Error, "cancel, to be reissued"},
+        BgmCase{"second_bgm", "SMDG22", {"BGM++REF+9", "BGM++REF+9"}, Scope::Error, "a second BGM", 4}));
+
+// CNT 16 (total number of equipment) and 8 (total pieces) count the units of
+// equipment (EQD) of their message. Segments: UNB 1, UNH 2, BGM 3, then the
+// body, the CNT last.
+struct TotalCase {
+  const char* name;
+  std::vector<std::string> body;
+  Scope scope;
+  std::string reason;
+};
+
+void PrintTo(const TotalCase& c, std::ostream* os) { *os << c.name; }
+
+class ControlTotals : public ::testing::TestWithParam<TotalCase> {};
+
+TEST_P(ControlTotals, MustAgreeWithTheEquipmentListed) {
+  const TotalCase& c = GetParam();
+  std::vector<std::string> body = {"BGM++REF+9"};
+  body.insert(body.end(), c.body.begin(), c.body.end());
+  ExpectScope(Message("SMDG22", body), c.scope, c.reason, 3 + c.body.size());
+}
+
+const std::string kPosition = "LOC+147+0220182::5";
+const std::string kOther = "EQD+CN+ABCU7654323+45G1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cnt, ControlTotals,
+    ::testing::Values(
+        TotalCase{"equipment_agrees", {kPosition, kVgm, k40, "CNT+16:1"}, Scope::Whole, ""},
+        TotalCase{"pieces_agree", {kPosition, kVgm, k40, "CNT+8:1"}, Scope::Whole, ""},
+        // Break bulk is equipment of the message too, though not evaluated.
+        TotalCase{"other_equipment_counts",
+                  {kPosition, kVgm, k40, "LOC+147+0260182::5", "EQD+BB+LOT1", "CNT+16:2"},
+                  Scope::Whole,
+                  ""},
+        TotalCase{"gross_weight_total_not_read", {kPosition, kVgm, k40, "CNT+7:99999:KGM"}, Scope::Whole, ""},
+        TotalCase{"containers_missing",
+                  {kPosition, kVgm, k40, "LOC+147+0260182::5", kVgm, kOther, "CNT+16:3"},
+                  Scope::NotWhole,
+                  "CNT 16 (segment 10) states 3 units of equipment in message 1, which lists 2"},
+        TotalCase{"more_listed_than_stated",
+                  {kPosition, kVgm, k40, "CNT+8:0"},
+                  Scope::NotWhole,
+                  "CNT 8 (segment 7) states 0 units of equipment in message 1, which lists 1"},
+        TotalCase{"total_not_a_number",
+                  {kPosition, kVgm, k40, "CNT+16:1O"},
+                  Scope::Error,
+                  "control total \"1O\" of CNT 16"}));
+
+// Each message of an interchange is counted on its own, and each BGM says
+// what its own message is.
+TEST(Baplie, EachMessageHasItsOwnScopeAndTotals) {
+  auto message = [](const std::string& ref, const std::string& bgm, const std::string& position,
+                    const std::string& eqd) {
+    return "UNH+" + ref + "+BAPLIE:D:95B:UN:SMDG22'" + bgm + "'LOC+147+" + position + "::5'" + kVgm + "'" +
+           eqd + "'CNT+16:1'UNT+7+" + ref + "'";
+  };
+  const std::string unb = "UNB+UNOA:2+S+R+261218:0900+REF'";
+  const StowagePlan whole = ReadBaplie(unb + message("1", "BGM++A+9", "0220182", k40) +
+                                       message("2", "BGM++B+9", "0260182", kOther) + "UNZ+2+REF'");
+  EXPECT_EQ(whole.containers.size(), 2u);
+  EXPECT_TRUE(whole.notWhole.empty()) << whole.notWhole.front();
+  const StowagePlan update = ReadBaplie(unb + message("1", "BGM++A+9", "0220182", k40) +
+                                        message("2", "BGM++B+4", "0260182", kOther) + "UNZ+2+REF'");
+  ASSERT_EQ(update.notWhole.size(), 1u);
+  EXPECT_NE(update.notWhole[0].find("a change (BGM message function 4, segment 10)"), std::string::npos)
+      << update.notWhole[0];
 }
 
 TEST(SizeType, MapsTheSizeCodeToTheCatalogue) {

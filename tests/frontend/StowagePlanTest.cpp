@@ -224,6 +224,48 @@ TEST(StowagePlan, ContainersNotEvaluatedMakeTheirStackAndBayIncomplete) {
       << failing.Text();
 }
 
+// A plan that may not list every container on board: no position is known to
+// be empty, so no stack, bay or ship passes, the empty stack included; a
+// failure still fails, and the reason is named with it.
+TEST(StowagePlan, APlanNotWholeMakesEveryStackAndBayIncomplete) {
+  ShipResult result;
+  result.bays.resize(2);
+  for (int b = 0; b < 2; ++b) {
+    BayResult& bay = result.bays[static_cast<std::size_t>(b)];
+    bay.index = b;
+    bay.stacks.resize(2);
+    for (int r = 0; r < 2; ++r) bay.stacks[static_cast<std::size_t>(r)].index = r;
+    // The first stack holds one position that passes; the second is empty.
+    bay.stacks[0].tiers.resize(1);
+    bay.stacks[0].tiers[0].inStack = true;
+    bay.stacks[0].governingTier = 0;
+  }
+  PlanSummary plan;
+  plan.containers = 2;
+  const std::string reason =
+      "the plan is partial (BGM 659, segment 3): positions it does not list are unknown";
+  plan.notWhole = {reason};
+  EXPECT_FALSE(plan.Complete());
+  AttachPlan(result, plan);
+  for (const BayResult& bay : result.bays) {
+    EXPECT_STREQ(BayVerdict(bay), "INCOMPLETE");
+    EXPECT_STREQ(StackVerdict(bay.stacks[0], true), "INCOMPLETE");
+    EXPECT_STREQ(StackVerdict(bay.stacks[1], true), "INCOMPLETE");
+    EXPECT_STREQ(PositionVerdict(bay.stacks[0], bay.stacks[0].tiers[0], true), "INCOMPLETE");
+  }
+  const ShipVerdict incomplete = result.Verdict();
+  EXPECT_STREQ(incomplete.Word(), "INCOMPLETE");
+  EXPECT_EQ(incomplete.Text(),
+            "Whole ship: INCOMPLETE, " + reason + "; the 2 loaded stacks evaluated in 2 bays pass");
+  EXPECT_TRUE(result.AnyFailure());
+  result.bays[1].stacks[0].fail = true;
+  result.bays[1].failingTiers = 1;
+  result.bays[1].failingStacks = 1;
+  const ShipVerdict failing = result.Verdict();
+  EXPECT_STREQ(failing.Word(), "FAIL");
+  EXPECT_NE(failing.Text().find("; " + reason), std::string::npos) << failing.Text();
+}
+
 TEST(StowagePlan, NothingLoadedButContainersNotEvaluatedIsIncompleteNotNoVerdict) {
   ShipResult result;
   result.bays.resize(1);

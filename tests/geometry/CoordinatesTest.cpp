@@ -167,8 +167,8 @@ TEST(BayReference, NegativeEditionRaisesInEveryPass) {
   const double z = tier.GetInfo().dCenterZ;
 
   EXPECT_THROW(TavoCalc::GetCogHeightRatio(), CInvalidArgException);
-  EXPECT_THROW(TavoCalc::SetBayReference(bay), CInvalidArgException);
-  EXPECT_THROW(TavoCalc::CalcStackCoordinate(bay, 2, 2), CInvalidArgException);
+  EXPECT_THROW(TavoCalc::SetBayReference(theShip().Bay(bay)), CInvalidArgException);
+  EXPECT_THROW(TavoCalc::CalcStackCoordinate(theShip().Bay(bay), 2, 2), CInvalidArgException);
   EXPECT_THROW(TavoInterface::Ship::ReSetCoordinate(), CInvalidArgException);
   EXPECT_THROW(AdjustZposOfStack(bay, 1, 20.0), CInvalidArgException);
 
@@ -203,7 +203,7 @@ TEST(CentreOfGravity, WeighsTheLoadedTiers) {
   SetContainer(bay, 0, 1, 14, 10.0);
   SetContainer(bay, 1, 0, 14, 15.0);
   SetContainer(bay, 1, 1, 14, -5.0);  // not counted
-  TavoCalc::CalcBayCenterOfGravity(bay);
+  TavoCalc::CalcBayCenterOfGravity(theShip().Bay(bay));
 
   const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
   EXPECT_NEAR(info.dCogX, 3904.0, 1e-6);
@@ -216,7 +216,7 @@ TEST(CentreOfGravity, OfAnEmptyBayKeepsOnlyTheLongitudinalPosition) {
   const int bay = AddStackedBay(DeckBay(), 2, 2);
   GetBayDataW(bay)->dCogY = 7.0;
   GetBayDataW(bay)->dCogZ = 7.0;
-  TavoCalc::CalcBayCenterOfGravity(bay);
+  TavoCalc::CalcBayCenterOfGravity(theShip().Bay(bay));
   const SQmBayInfo& info = theShip().Bay(bay).GetInfo();
   EXPECT_NEAR(info.dCogX, 3904.0, 1e-6);
   EXPECT_EQ(info.dCogY, 0.0);
@@ -261,7 +261,7 @@ TEST(ReSetCoordinate, PlacesEveryBayOnTheNewParticulars) {
   const int first = AddStackedBay(DeckBay(), 1, 2);
   const int second = AddStackedBay(DeckBay(), 2, 1);
   SetContainer(first, 0, 0, 14, 10.0);
-  TavoCalc::CalcBayCenterOfGravity(first);
+  TavoCalc::CalcBayCenterOfGravity(theShip().Bay(first));
   GetShipDataW()->dLength = 220.0;  // dRefX 99 m
   GetShipDataW()->dDraught = 10.0;  // roll axis (11.2 + 14) / 2 = 12.6 m
 
@@ -300,11 +300,11 @@ TEST(CalcStackCoordinate, RaisesForARowWithoutTiersBeforeMovingAnything) {
   ResetShip();
   const int bay = AddStackedBay(DeckBay(), 2, 0);
   CTavoEntTier& tier = theShip().Bay(bay).Row(0).AppendTier();
-  EXPECT_THROW(TavoCalc::CalcStackCoordinate(bay, 2, 1), CInvalidArgException);
+  EXPECT_THROW(TavoCalc::CalcStackCoordinate(theShip().Bay(bay), 2, 1), CInvalidArgException);
   EXPECT_EQ(tier.GetInfo().dCenterZ, 0.0);
   EXPECT_EQ(tier.Corner(0).GetPointInfo().dZ, 0.0);
   // Nothing is placed for a count of 0.
-  TavoCalc::CalcStackCoordinate(bay, 2, 0);
+  TavoCalc::CalcStackCoordinate(theShip().Bay(bay), 2, 0);
   EXPECT_EQ(tier.GetInfo().dCenterZ, 0.0);
 }
 

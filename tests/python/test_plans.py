@@ -75,6 +75,23 @@ def test_containers_the_profile_cannot_place(tmp_path):
     assert stable(report) == stable(tool_json(PROFILE, tmp_path, "--baplie", str(plan)))
 
 
+def test_a_partial_plan_is_incomplete_not_a_pass(tmp_path):
+    # The feeder's whole plan said to be partial: its stacks all pass, but the
+    # positions a partial plan leaves out are unknown.
+    text = (SOURCE / "examples" / "feeder-1700.baplie3").read_bytes()
+    assert text.count(b"BGM+658+") == 1
+    plan = tmp_path / "plan.edi"
+    plan.write_bytes(text.replace(b"BGM+658+", b"BGM+659+"))
+    evaluation = tavocalc.evaluate(PROFILE, plan=plan)
+    reason = "the plan is partial (BGM 659, segment 3): positions it does not list are unknown"
+    assert evaluation.verdict == "INCOMPLETE"
+    assert evaluation.verdict_text.startswith("Whole ship: INCOMPLETE, " + reason)
+    assert set(evaluation.stacks["verdict"]) == {"INCOMPLETE"}
+    report = json.loads(evaluation.to_json())
+    assert report["plan"]["not_whole"] == [reason]
+    assert stable(report) == stable(tool_json(PROFILE, tmp_path, "--baplie", str(plan)))
+
+
 @pytest.mark.parametrize("source, plan, error, message", [
     (PROFILE, None, tavocalc.DescriptionError,
      "a vessel profile holds no containers: give the stowage plan with evaluate(..., plan=...)"),

@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from test_tavo_calc import EXAMPLES, FEEDER, POSTPANAMAX, SVG, load, run  # noqa: E402
 
 PLAN_KEYS = {"plan_position", "container", "plan_details", "governing_position", "governing_container", "plan",
-             "plan_containers", "not_evaluated_containers"}
+             "plan_containers", "not_evaluated_containers", "plan_not_whole"}
 LETTERS = dict(zip("ABCDEFGHIJKLMNOPQRSTUVWXYZ", [10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27,
                                                    28, 29, 30, 31, 32, 34, 35, 36, 37, 38]))
 
@@ -348,13 +348,95 @@ class StowagePlans(unittest.TestCase):
             p = run("save", profile, archive, "--baplie", plan)
             self.assertEqual(p.returncode, 1, p.stderr)
             self.assertIn("0060990   NFDU9000022", p.stdout)
-            self.assertIn("%s: not written: 1 containers of the plan are not evaluated" % archive, p.stderr)
+            self.assertIn("%s: not written: 1 container of the plan is not evaluated" % archive, p.stderr)
             self.assertEqual(sorted(os.listdir(d)), ["plan.edi"])
             p = run("optimise", profile, "--baplie", plan, "--bay", "06 deck", "--row", "09", "--search", "lashed",
                     "--target", "60", "--max", "28", "--min", "2")
             self.assertEqual(p.returncode, 1, p.stderr)
             self.assertRegex(p.stdout, r"Stack 09 with these weights: utilisation .*: INCOMPLETE\n")
             self.assertTrue(p.stdout.endswith("Verdict: INCOMPLETE (containers of the plan are not evaluated)\n"))
+
+
+    def test_a_plan_that_is_not_whole_never_passes(self):
+        """A partial plan, an update of some positions, a control total that
+        disagrees: the positions the plan does not list are unknown, so the
+        ship cannot pass though every stack evaluated does; a cancellation
+        holds no plan at all."""
+        with open(example("feeder-1700.baplie3"), encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        unb, segs = lines[0], [s.rstrip("'") for s in lines[1:]]  # segs[i] is segment i + 2
+        # The deck of bays 21 to 23 left out: the rest passes on its own.
+        kept, skip = [], False
+        for s in segs:
+            if s.startswith("LOC+147+") or s.startswith("UNT"):
+                skip = s[8:11] in ("021", "022", "023") and s[13:15] >= "82"
+            if not skip:
+                kept.append(s)
+        bgm = kept.index("BGM+658+FEEDER1700+9")
+        unt = next(i for i, s in enumerate(kept) if s.startswith("UNT"))
+        listed = sum(1 for s in kept if s.startswith("EQD"))
+        self.assertLess(listed, sum(1 for s in segs if s.startswith("EQD")))
+        profile = example("feeder-1700.profile.json")
+        partial = "the plan is partial (BGM 659, segment 3): positions it does not list are unknown"
+        with tempfile.TemporaryDirectory() as d:
+            plan, out, page = (os.path.join(d, n) for n in ("plan.edi", "r.json", "r.html"))
+
+            def write(bgm_text, extra=()):
+                body = kept[:bgm] + [bgm_text] + kept[bgm + 1:unt] + list(extra) + kept[unt:]
+                with open(plan, "w", encoding="utf-8") as f:
+                    f.write(message(unb, body))
+
+            # Said to be whole, the part passes: what a partial plan must not do.
+            write("BGM+658+FEEDER1700+9")
+            p = run("evaluate", profile, "--baplie", plan)
+            self.assertEqual(p.returncode, 0, p.stderr)
+            self.assertIn("\nWhole ship: PASS, ", p.stdout)
+
+            write("BGM+659+FEEDER1700+9")
+            p = run("evaluate", profile, "--baplie", plan, "--json", out, "--html", page)
+            self.assertEqual(p.returncode, 1, p.stderr)
+            self.assertIn("\n  INCOMPLETE: %s\n" % partial, p.stdout)
+            self.assertIn("\nWhole ship: INCOMPLETE, %s; the " % partial, p.stdout)
+            self.assertNotIn("PASS", p.stdout)
+            report = load(out)
+            self.assertEqual((report["verdict"], report["whole_ship"]["verdict"]), ("INCOMPLETE", "INCOMPLETE"))
+            self.assertEqual(report["whole_ship"]["plan_not_whole"], [partial])
+            self.assertEqual(report["plan"]["not_whole"], [partial])
+            self.assertEqual({b["verdict"] for b in report["bays"]}, {"INCOMPLETE"})
+            self.assertEqual({s["verdict"] for b in report["bays"] for s in b["stacks"]}, {"INCOMPLETE"})
+            with open(page, encoding="utf-8") as f:
+                html = f.read()
+            self.assertIn("<li class=\"fail\">%s</li>" % partial, html)
+            self.assertNotIn('data-verdict="PASS"', html)
+
+            p = run("check", profile, "--baplie", plan)
+            self.assertEqual(p.returncode, 1, p.stderr)
+            self.assertTrue(p.stdout.endswith("INCOMPLETE: the plan may not list every container on board "
+                                              "(see above)\n"))
+            p = run("save", profile, os.path.join(d, "ship.tavo"), "--baplie", plan)
+            self.assertEqual(p.returncode, 1, p.stderr)
+            self.assertIn("not written: the plan may not list every container on board", p.stderr)
+            self.assertNotIn("ship.tavo", os.listdir(d))
+
+            for bgm_text, extra, reason in (
+                    ("BGM+658+FEEDER1700+4", (), "the message is an update, a change (BGM message function 4, "
+                                                 "segment 3)"),
+                    ("BGM+658+FEEDER1700+9", ("CNT+16:%d" % (listed + 3),),
+                     "the control total CNT 16 (segment %d) states %d units of equipment in message 1, which lists "
+                     "%d" % (unt + 2, listed + 3, listed))):
+                with self.subTest(reason=reason):
+                    write(bgm_text, extra)
+                    p = run("evaluate", profile, "--baplie", plan)
+                    self.assertEqual(p.returncode, 1, p.stderr)
+                    self.assertIn("\nWhole ship: INCOMPLETE, " + reason, p.stdout)
+            # A control total that agrees changes nothing.
+            write("BGM+658+FEEDER1700+9", ("CNT+16:%d" % listed,))
+            self.assertEqual(run("evaluate", profile, "--baplie", plan).returncode, 0)
+
+            write("BGM+658+FEEDER1700+1")
+            p = run("evaluate", profile, "--baplie", plan)
+            self.assertEqual(p.returncode, 2)
+            self.assertIn('segment 3 (line 3) "BGM+658+FEEDER1700+1": message function 1 (cancellation)', p.stderr)
 
 
 if __name__ == "__main__":

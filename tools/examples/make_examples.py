@@ -435,7 +435,7 @@ def baplie2(ship, reference, containers):
 def baplie3(ship, reference, containers):
     """A BAPLIE 3.1 message (D.13B), default separators, a line per segment."""
     seg = ["UNB+UNOA:3+TAVOCALC+RECEIVER+20261218:0900+" + reference,
-           "UNH+1+BAPLIE:D:13B:UN:SMDG31", "BGM+659+" + reference + "+9", "DTM+137:202612180900:203",
+           "UNH+1+BAPLIE:D:13B:UN:SMDG31", "BGM+658+" + reference + "+9", "DTM+137:202612180900:203",
            "RFF+VON:V001E", "NAD+CA+TAV:LINES:306",
            "TDT+20+V001E+++TAV:LINES:306+++9123456:IMO:146:" + ship["ship"]["name"].split(" (")[0],
            "LOC+5+DEHAM:139:6", "LOC+61+NLRTM:139:6", "DTM+133:202612201200:203"]

@@ -154,7 +154,11 @@ int RunCheck(const std::string& shipFile, const std::string& baplieFile, bool al
   if (input.plan) {
     WritePlanSummary(*input.plan, std::cout);
     // Evaluating this plan cannot pass: say so here already.
-    if (!input.plan->Complete()) std::cout << "INCOMPLETE: containers of the plan would not be evaluated\n";
+    if (!input.plan->notEvaluated.empty())
+      std::cout << "INCOMPLETE: containers of the plan would not be evaluated\n";
+    if (!input.plan->notWhole.empty()) {
+      std::cout << "INCOMPLETE: the plan may not list every container on board (see above)\n";
+    }
   }
   FlushStandardOutput();
   if (input.plan) PrintPlanWarnings(*input.plan);
@@ -173,9 +177,8 @@ int RunSave(const std::string& shipFile, const std::string& baplieFile, const st
     WritePlanSummary(*input.plan, out);
     FlushStandardOutput();
     PrintPlanWarnings(*input.plan);
-    std::cerr << "tavo-calc: error: " << archiveFile << ": not written: " << input.plan->notEvaluated.size()
-              << " containers of the plan are not evaluated (listed above), and an archive of the ship "
-                 "without them would evaluate as a whole ship\n";
+    std::cerr << "tavo-calc: error: " << archiveFile << ": not written: " << input.plan->IncompleteText()
+              << " (listed above), and an archive of the ship without them would evaluate as a whole ship\n";
     return kExitFail;
   }
   Session session;

@@ -255,7 +255,10 @@ int RunOptimise(const OptimiseOptions& o) {
   if (!complete) {
     std::cout << "\n";
     WritePlanSummary(*input.plan, std::cout);
-    std::cout << "Verdict: INCOMPLETE (containers of the plan are not evaluated)\n";
+    std::cout << "Verdict: INCOMPLETE ("
+              << (input.plan->notEvaluated.empty() ? "the plan may not list every container on board"
+                                                   : "containers of the plan are not evaluated")
+              << ")\n";
   }
   if (evaluated.noMotion) std::cout << "NO SHIP MOTION was applied in bay " << evaluated.name << "\n";
   FlushStandardOutput();
