@@ -303,6 +303,24 @@ void EvaluateTier(SQmOutputInfo& out, int total) {
   out.dLeastExcessRatio = leastExcess == 10000.0 ? 1.0 : leastExcess;
 }
 
+void ClearEvaluatedFields(SQmOutputInfo& out) {
+  const auto total = static_cast<std::size_t>(CaseCountOfShip());
+  for (const ValueTotal& v : kValueTotals) (out.*v.array)[total] = 0.0;
+  for (const RatioTotal& r : kRatioTotals) {
+    (out.*r.array)[total] = 0.0;
+    out.*r.criticalCase = 0;
+  }
+  for (TavoCaseArray SQmOutputInfo::*array : kLashForceTotals) (out.*array)[total] = 0.0;
+  out.dMaxRatioUnlashed = 0.0;
+  out.nWorstUnlashed = 0;
+  out.dMaxRatioEnd2 = 0.0;
+  out.nWorstEnd2 = 0;
+  out.dMaxRatioEnd1 = 0.0;
+  out.nWorstEnd1 = 0;
+  out.dMaxRatioLashed = 0.0;
+  out.dLeastExcessRatio = 0.0;
+}
+
 double EvaluatedRackingRatioTotal(const CTavoEntRow& rowNode, int t) {
   const SQmRowInfo& r = rowNode.GetInfo();
   const int total = CaseCountOfShip();

@@ -38,6 +38,11 @@ int CaseOfSmallest(const TavoCaseArray& values, int n);
 // the worst item of each group and the tier's summary ratios.
 void EvaluateTier(SQmOutputInfo& out, int total);
 
+// Sets what EvaluateTier writes (the TOTAL slots, the governing cases and the
+// summary ratios) to 0, as the reset of the results leaves it: on a tier
+// whose results were reset and then computed, this takes the evaluation back.
+void ClearEvaluatedFields(SQmOutputInfo& out);
+
 // Evaluates every loaded tier of the stack and sets the stack's weight and
 // its highest unlashed and lashed ratios.
 void EvaluateRow(CTavoEntRow& row);

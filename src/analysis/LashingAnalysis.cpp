@@ -126,7 +126,10 @@ void AnalyseLashedStack(RowView& stack) {
   // Case 0 sets the lashing angles of the corners with lifting relief to 0;
   // the other cases, and the second-stage plan, read the angles as case 0
   // leaves them. Without such a corner every case reads the same angles.
-  LashedCaseRoom room;
+  // The room is kept from stack to stack on this thread, so that its tables
+  // are neither allocated nor cleared again: every step writes the slots of
+  // its cases before it reads them.
+  thread_local LashedCaseRoom room;
   const bool caseZeroFirst = HasLiftingReliefCorner(stack, list);
   if (caseZeroFirst) firstStage(0, 1, room);
   const SecondStagePlan plan(stack);

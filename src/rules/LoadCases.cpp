@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -493,99 +494,143 @@ void MirrorCases(CTavoEntBay& bayNode, int firstCase, int endCase, RowSelection 
 
 // Cases firstCase .. endCase - 1, each written as CalcLoadCase writes it. A
 // case writes its own slot only, so the cases are taken side by side, tier
-// by tier; every index is checked before the first acceleration is written.
-// With an imposed transverse acceleration, arrAccY takes that value in place
-// of the computed one.
-void CalcLoadCaseRange(CTavoEntBay& bayNode, int firstCase, int endCase, int route,
-                       std::optional<double> imposedTransAcc, RowSelection rows = {}) {
-  for (int c = firstCase; c < endCase; ++c) CheckedCaseSlot(c);
-  const int edition = CheckedRuleEdition();
-  CheckMirrorRows(bayNode);
-  // The loaded positions of the selected rows; whether the bay holds any
-  // loaded position at all decides on the motion values.
-  std::vector<CTavoEntTier*> loaded;
-  bool bayLoaded = false;
-  const std::size_t rowCount = bayNode.RowCount();
-  for (std::size_t r = 0; r < rowCount; ++r) {
-    CTavoEntRow& row = bayNode.Row(static_cast<std::int64_t>(r));
-    const bool taken = rows.Takes(static_cast<std::int64_t>(r), static_cast<std::int64_t>(rowCount));
-    const int endTier = row.GetInfo().nEndTier;
-    for (int t = row.GetInfo().nFirstTier; t < endTier; ++t) {
-      CTavoEntTier& tier = row.Tier(t);
-      if (tier.GetInfo().dWeight == 0.0) continue;
-      bayLoaded = true;
-      if (taken) loaded.push_back(&tier);
+// by tier. Making a pass checks every index and takes the bay's motion
+// values before the first acceleration is written; Compute then writes the
+// positions of the rows it is given and equalises their pairs. A position's
+// accelerations depend on the position alone and the mirroring on its pair
+// alone, so the pairs may be computed in any order and at any time. With an
+// imposed transverse acceleration, arrAccY takes that value in place of the
+// computed one.
+class LoadCasePass {
+ public:
+  LoadCasePass(CTavoEntBay& bayNode, int firstCase, int endCase, int route,
+               std::optional<double> imposedTransAcc)
+      : m_bayNode(bayNode), m_firstCase(firstCase), m_endCase(endCase), m_imposedTransAcc(imposedTransAcc) {
+    for (int c = firstCase; c < endCase; ++c) CheckedCaseSlot(c);
+    const int edition = CheckedRuleEdition();
+    CheckMirrorRows(m_bayNode);
+    // Whether the bay holds any loaded position at all decides on the motion
+    // values. Every tier of every loaded range is looked up here, so that a
+    // bad range raises before anything is written.
+    bool bayLoaded = false;
+    const std::size_t rowCount = m_bayNode.RowCount();
+    for (std::size_t r = 0; r < rowCount; ++r) {
+      CTavoEntRow& row = m_bayNode.Row(static_cast<std::int64_t>(r));
+      const int endTier = row.GetInfo().nEndTier;
+      for (int t = row.GetInfo().nFirstTier; t < endTier; ++t) {
+        if (row.Tier(t).GetInfo().dWeight != 0.0) bayLoaded = true;
+      }
     }
+
+    m_formulas2018 = Uses2018Formulas(edition);
+    if (m_formulas2018) CalcMotionParameters2018(m_bayNode.Info());
+    // The 2015 motion values store the bay's roll and pitch values, which a
+    // bay without a loaded position keeps as they are.
+    if (bayLoaded) {
+      if (m_formulas2018) {
+        m_motion2018 = MakeMotion2018(m_bayNode.GetInfo());
+        for (int c = firstCase; c < endCase; ++c)
+          m_terms2018[static_cast<std::size_t>(c - firstCase)] =
+              MakeCaseTerms(m_motion2018, Ship().nRuleEdition, c);
+      } else {
+        m_motion2015 = MakeMotion2015(m_bayNode.Info(), route);
+        for (int c = firstCase; c < endCase; ++c)
+          m_terms2015[static_cast<std::size_t>(c - firstCase)] = MakeCaseTerms(m_motion2015, c);
+      }
+    }
+    m_length = Ship().dLength;
+    m_rollAxisZ = m_bayNode.GetInfo().dRollAxisZ;
   }
 
-  const bool formulas2018 = Uses2018Formulas(edition);
-  if (formulas2018) CalcMotionParameters2018(bayNode.Info());
-  // The 2015 motion values store the bay's roll and pitch values, which a
-  // bay without a loaded position keeps as they are.
-  std::vector<CaseTerms2015> terms2015;
-  std::vector<CaseTerms2018> terms2018;
-  Motion2015 motion2015{};
-  Motion2018 motion2018{};
-  if (bayLoaded) {
-    if (endCase > firstCase) {
-      terms2015.reserve(formulas2018 ? 0 : static_cast<std::size_t>(endCase - firstCase));
-      terms2018.reserve(formulas2018 ? static_cast<std::size_t>(endCase - firstCase) : 0);
+  // The loaded positions of the selected rows, then the mirroring of their
+  // pairs.
+  void Compute(RowSelection rows) {
+    PositionFactors factors(m_formulas2018);
+    const std::size_t rowCount = m_bayNode.RowCount();
+    for (std::size_t r = 0; r < rowCount; ++r) {
+      if (!rows.Takes(static_cast<std::int64_t>(r), static_cast<std::int64_t>(rowCount))) continue;
+      CTavoEntRow& row = m_bayNode.Row(static_cast<std::int64_t>(r));
+      const int endTier = row.GetInfo().nEndTier;
+      for (int t = row.GetInfo().nFirstTier; t < endTier; ++t) {
+        CTavoEntTier& tier = row.Tier(t);
+        if (tier.GetInfo().dWeight == 0.0) continue;
+        ComputePosition(tier, factors);
+      }
     }
-    if (formulas2018) {
-      motion2018 = MakeMotion2018(bayNode.GetInfo());
-      for (int c = firstCase; c < endCase; ++c)
-        terms2018.push_back(MakeCaseTerms(motion2018, Ship().nRuleEdition, c));
-    } else {
-      motion2015 = MakeMotion2015(bayNode.Info(), route);
-      for (int c = firstCase; c < endCase; ++c) terms2015.push_back(MakeCaseTerms(motion2015, c));
-    }
+    MirrorCases(m_bayNode, m_firstCase, m_endCase, rows);
   }
 
-  const double L = Ship().dLength;
-  const double rollAxisZ = bayNode.GetInfo().dRollAxisZ;
-  PositionFactors factors(formulas2018);
-  for (CTavoEntTier* tier : loaded) {
-    const SQmTierInfo& info = tier->GetInfo();
+ private:
+  void ComputePosition(CTavoEntTier& tier, PositionFactors& factors) const {
+    const SQmTierInfo& info = tier.GetInfo();
     const double x = info.dCenterX;
     const double y = info.dCenterY;
     const double z = info.dCenterZ;
-    SQmOutputInfo& out = tier->Output();
-    if (formulas2018) {
-      const double zPrime = z + rollAxisZ;
-      const double xPrime = x + 0.45 * L;
-      factors.At(bayNode.GetInfo(), xPrime);
+    SQmOutputInfo& out = tier.Output();
+    if (m_formulas2018) {
+      const double zPrime = z + m_rollAxisZ;
+      const double xPrime = x + 0.45 * m_length;
+      factors.At(m_bayNode.GetInfo(), xPrime);
       // What every case's vertical acceleration takes from the position.
       const double absY = std::fabs(y);
-      const double pitchLever = xPrime - 0.45 * motion2018.length;
-      for (int c = firstCase; c < endCase; ++c) {
-        const CaseTerms2018& t = terms2018[static_cast<std::size_t>(c - firstCase)];
+      const double pitchLever = xPrime - 0.45 * m_motion2018.length;
+      for (int c = m_firstCase; c < m_endCase; ++c) {
+        const CaseTerms2018& t = m_terms2018[static_cast<std::size_t>(c - m_firstCase)];
         const std::size_t slot = static_cast<std::size_t>(c);
         out.arrAccX[slot] = LongAcc2018(t.longitudinal, zPrime);
         out.arrAccY[slot] =
-            imposedTransAcc ? *imposedTransAcc : TransAcc2018(t.transverse, factors.kY(), zPrime);
+            m_imposedTransAcc ? *m_imposedTransAcc : TransAcc2018(t.transverse, factors.kY(), zPrime);
         out.arrAccZ[slot] = VertAcc2018AtLever(t.vertical, factors.kZ(), absY, pitchLever) - kGravity;
       }
     } else {
-      factors.At(bayNode.GetInfo(), x);
+      factors.At(m_bayNode.GetInfo(), x);
       // What every case takes from the position.
-      const double lever = Lever2015(z, motion2015.rollAxisZ, motion2015.om);
+      const double lever = Lever2015(z, m_motion2015.rollAxisZ, m_motion2015.om);
       const double absY = std::fabs(y);
       const double pitchLever = PitchVertAccLever2015(x);
-      for (int c = firstCase; c < endCase; ++c) {
-        const CaseTerms2015& t = terms2015[static_cast<std::size_t>(c - firstCase)];
+      for (int c = m_firstCase; c < m_endCase; ++c) {
+        const CaseTerms2015& t = m_terms2015[static_cast<std::size_t>(c - m_firstCase)];
         const std::size_t slot = static_cast<std::size_t>(c);
         out.arrAccX[slot] = LongAcc2015AtLever(t.longitudinal, lever);
         out.arrAccY[slot] =
-            imposedTransAcc ? *imposedTransAcc : TransAcc2015AtLever(t.transverse, factors.kY(), lever);
+            m_imposedTransAcc ? *m_imposedTransAcc : TransAcc2015AtLever(t.transverse, factors.kY(), lever);
         out.arrAccZ[slot] = VertAcc2015AtLever(t.vertical, factors.kZ(), absY, pitchLever);
       }
     }
   }
 
-  MirrorCases(bayNode, firstCase, endCase, rows);
+  CTavoEntBay& m_bayNode;
+  int m_firstCase;
+  int m_endCase;
+  std::optional<double> m_imposedTransAcc;
+  bool m_formulas2018 = false;
+  Motion2015 m_motion2015{};
+  Motion2018 m_motion2018{};
+  std::array<CaseTerms2015, kTavoCaseSlots> m_terms2015{};
+  std::array<CaseTerms2018, kTavoCaseSlots> m_terms2018{};
+  double m_length = 0.0;
+  double m_rollAxisZ = 0.0;
+};
+
+void CalcLoadCaseRange(CTavoEntBay& bayNode, int firstCase, int endCase, int route,
+                       std::optional<double> imposedTransAcc, RowSelection rows = {}) {
+  LoadCasePass(bayNode, firstCase, endCase, route, imposedTransAcc).Compute(rows);
 }
 
 }  // namespace
+
+struct BayLoadCases::Pass : LoadCasePass {
+  using LoadCasePass::LoadCasePass;
+};
+
+BayLoadCases::BayLoadCases(CTavoEntBay& bay, int caseCount, int route)
+    : m_pass(std::make_unique<Pass>(bay, 0, caseCount, route, std::nullopt)) {}
+
+BayLoadCases::~BayLoadCases() = default;
+
+void BayLoadCases::ComputePair(std::int64_t row) {
+  m_pass->Compute(RowSelection{RowSelection::Kind::Pair, row});
+}
 
 void CalcLoadCase(CTavoEntBay& bay, int c, int route) {
   CalcLoadCaseRange(bay, c, c + 1, route, std::nullopt);

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace TavoCalc {
 
@@ -93,6 +94,27 @@ struct RowSelection {
 // of a pair together leave what CalcLoadCasesAtTransAcc leaves. Every check
 // is made on the whole bay.
 void CalcLoadCasesAtTransAcc(CTavoEntBay& bay, int caseCount, int route, double transAcc, RowSelection rows);
+
+// The load cases 0 .. caseCount - 1 of a bay, as CalcLoadCases leaves them,
+// computed one pair of mirrored rows at a time. Making it checks what
+// CalcLoadCases checks and takes the bay's motion values (storing them in the
+// bay as CalcLoadCases does) before anything is written; ComputePair(row)
+// then writes the positions of row and of its mirror row and equalises the
+// pair. Each pair is computed once, in any order, and the bay must not change
+// in between.
+class BayLoadCases {
+ public:
+  BayLoadCases(CTavoEntBay& bay, int caseCount, int route);
+  BayLoadCases(const BayLoadCases&) = delete;
+  BayLoadCases& operator=(const BayLoadCases&) = delete;
+  ~BayLoadCases();
+
+  void ComputePair(std::int64_t row);
+
+ private:
+  struct Pass;
+  std::unique_ptr<Pass> m_pass;
+};
 
 // Row i and row n - 1 - i get the vertical acceleration of larger magnitude,
 // tier by tier over the loaded range of row i (row n - 1 - i wins ties).

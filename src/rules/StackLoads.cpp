@@ -262,14 +262,18 @@ TAVO_CASE_LOOPS void StackForcesOfCases(const RowView& tiers, int from, int to) 
   // 2. Racking and shear, written from the top down; every sum runs upwards.
   for (int t = top; t >= first; --t) {
     SQmOutputInfo& o = tiers.Out(t);
-    double racking[kTavoCaseSlots] = {};
+    // Sums of the cases of the range; only their slots are written and read.
+    double racking[kTavoCaseSlots];
+    for (std::size_t s = b; s < n; ++s) racking[s] = 0.0;
     for (int u = t; u <= top; ++u) {
       const SQmOutputInfo& ou = tiers.Out(u);
       for (std::size_t s = b; s < n; ++s) racking[s] += ou.arrTransverseForce[s];
     }
     if (onDeck) {
-      double transverse[kTavoCaseSlots] = {};
-      double longitudinal[kTavoCaseSlots] = {};
+      double transverse[kTavoCaseSlots];
+      for (std::size_t s = b; s < n; ++s) transverse[s] = 0.0;
+      double longitudinal[kTavoCaseSlots];
+      for (std::size_t s = b; s < n; ++s) longitudinal[s] = 0.0;
       for (int u = t; u <= top; ++u) {
         const SQmOutputInfo& ou = tiers.Out(u);
         for (std::size_t s = b; s < n; ++s)
@@ -303,8 +307,10 @@ TAVO_CASE_LOOPS void StackForcesOfCases(const RowView& tiers, int from, int to) 
   for (int d = first; d <= top; ++d) {
     // Both sums of a case run upwards from d, the vertical one and the
     // overturning one, each in its own loop over the cases.
-    double vertical[kTavoCaseSlots] = {};
-    double overturning[kTavoCaseSlots] = {};
+    double vertical[kTavoCaseSlots];
+    for (std::size_t s = b; s < n; ++s) vertical[s] = 0.0;
+    double overturning[kTavoCaseSlots];
+    for (std::size_t s = b; s < n; ++s) overturning[s] = 0.0;
     double height = 0.0;
     for (int j = d; j <= top; ++j) {
       const SQmOutputInfo& oj = tiers.Out(j);

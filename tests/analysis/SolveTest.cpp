@@ -141,4 +141,56 @@ TEST(Solve, SingularLashingSystemRaisesAndTheModelSurvives) {
   EXPECT_EQ(Solve(0), 1);
 }
 
+TEST(Solve, SingularSystemOfALaterRowLeavesEveryRowLoadedAndNoRowEvaluated) {
+  // Five deck rows, each lashed at corners 0 and 1 of its lowest tier; the
+  // End1 system of row 1 is singular. Rows 0 and 4, 1 and 3 are mirror rows;
+  // row 2 is its own.
+  TavoTestSupport::NewShip({3, 250.0, 40.0, 22.0, 11.0, 0.6});
+  const int bay =
+      TavoTestSupport::AddStackedBay(TavoTestSupport::BayInput({3.0, 150.0, 0, true, 23.0}), 5, 4);
+  for (int r = 0; r < 5; ++r) {
+    for (int t = 0; t < 3; ++t) TavoTestSupport::SetContainer(bay, r, t, 15, 20.0 - 2.0 * t);
+  }
+  const TavoTestSupport::RodLashing shortRod{1, 1, 1, 0, 0};
+  for (int r = 0; r < 5; ++r) {
+    for (int k = 0; k < 2; ++k) TavoTestSupport::LashCorner(bay, r, 0, k, shortRod);
+  }
+  ApplyLashing(bay);
+  SQmTierInfo tier = TavoInterface::Row::GetTierInfo(0, 1, 0);
+  tier.dRackStiffness1 = -(GetLashDataW(0, 1, 0, 0)->dKhUpper + GetLashDataW(0, 1, 0, 0)->dKhLower);
+  TavoInterface::Row::SetTierInfo(0, 1, 0, tier);
+  // Marks in the summaries that an evaluation would overwrite.
+  for (unsigned int r = 0; r < 5; ++r) {
+    SQmRowInfo row = TavoInterface::Bay::GetRowInfo(0, r);
+    row.dStackWeight = 99.0;
+    row.dMaxRatioLashed = 7.0;
+    TavoInterface::Bay::SetRowInfo(0, r, row);
+  }
+  GetBayDataW(0)->dTotalWeight = 99.0;
+
+  testing::internal::CaptureStderr();
+  EXPECT_THROW(Solve(0), CNumericException);
+  testing::internal::GetCapturedStderr();
+
+  constexpr int kTotal = 6;  // the TOTAL slot of the 6 cases of edition 3
+  for (unsigned int r = 0; r < 5; ++r) {
+    SCOPED_TRACE("row " + std::to_string(r));
+    // Every row's accelerations and stack loads are computed.
+    const SQmOutputInfo* out = GetOutputW(0, static_cast<int>(r), 0);
+    EXPECT_NE(out->arrAccY[0], 0.0);
+    EXPECT_NE(out->arrRackingForce[0], 0.0);
+    // No row is evaluated.
+    EXPECT_EQ(TavoInterface::Bay::GetRowInfo(0, r).dStackWeight, 99.0);
+    EXPECT_EQ(TavoInterface::Bay::GetRowInfo(0, r).dMaxRatioLashed, 7.0);
+    EXPECT_EQ(out->arrRackingRatio[kTotal], 0.0);
+    EXPECT_EQ(out->arrAccY[kTotal], 0.0);
+    EXPECT_EQ(out->nCaseRacking, 0);
+    EXPECT_EQ(out->dMaxRatioLashed, 0.0);
+  }
+  // The row before the singular one is analysed, the rows after it are not.
+  EXPECT_NE(GetOutputW(0, 0, 0)->arrRackingForceEnd2[0], 0.0);
+  for (int r = 2; r < 5; ++r) EXPECT_EQ(GetOutputW(0, r, 0)->arrRackingForceEnd2[0], 0.0) << "row " << r;
+  EXPECT_EQ(GetBayDataW(0)->dTotalWeight, 99.0);
+}
+
 }  // namespace
