@@ -2,6 +2,7 @@
 #include <TavoCalcAPI/Catalog.h>
 #include <TavoCalcAPI/Entities.h>
 #include <TavoCalcAPI/FlatApi.h>
+#include <TavoCalcAPI/Platform.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -127,9 +128,10 @@ extern "C" int Solve(int bay) {
       ResetBay(bayNode);
       return 0;
     }
-    // A failed lashing pre-check has shown its message; the bay is evaluated
-    // on the reset results but counts as not computed.
-    arrangementOk = CheckLashingArrangement(bayNode);
+    // A failed lashing pre-check shows its message once the whole bay is
+    // reset; the bay is evaluated on the reset results but counts as not
+    // computed.
+    arrangementOk = LashingArrangementPasses(bayNode);
   } catch (...) {
     ResetBay(bayNode);
     throw;
@@ -137,6 +139,7 @@ extern "C" int Solve(int bay) {
 
   if (!arrangementOk) {
     ResetBay(bayNode);
+    AfxMessageBox(kLongLashingMessage, 0, 0);
     for (std::size_t r = 0; r < rowCount; ++r) EvaluateRow(bayNode.Row(static_cast<std::int64_t>(r)));
   } else {
     SolveRowByRow(bayNode, edition, cases);

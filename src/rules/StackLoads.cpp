@@ -132,7 +132,7 @@ bool SetRowLashStates(CTavoEntRow& rowNode) {
   return marked;
 }
 
-bool CheckLashingArrangement(CTavoEntBay& bayNode) {
+bool LashingArrangementPasses(CTavoEntBay& bayNode) {
   SQmBayInfo& bayInfo = bayNode.Info();
   const std::size_t rowCount = bayNode.RowCount();
 
@@ -147,10 +147,7 @@ bool CheckLashingArrangement(CTavoEntBay& bayNode) {
   if (bayInfo.bUnlashed == 1) return true;
 
   for (std::size_t r = 0; r < rowCount; ++r) {
-    if (!RowPassesLongLashingRule(bayNode.Row(static_cast<std::int64_t>(r)))) {
-      AfxMessageBox(kLongLashingMessage, 0, 0);
-      return false;
-    }
+    if (!RowPassesLongLashingRule(bayNode.Row(static_cast<std::int64_t>(r)))) return false;
   }
   return true;
 }

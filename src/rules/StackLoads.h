@@ -37,10 +37,11 @@ void CheckLowestTierUnmarked(const CTavoEntRow& row);
 bool SetRowLashStates(CTavoEntRow& row);
 
 // Sets bUnlashed and every tier's nLashState from the marked corners; when
-// the bay is lashed, shows the long-lashing message and returns false at
-// the first row that fails the long-lashing rule. A marked corner on a
-// row's lowest tier raises CInvalidArgException before anything changes.
-bool CheckLashingArrangement(CTavoEntBay& bay);
+// the bay is lashed, returns false at the first row that fails the
+// long-lashing rule (the caller shows kLongLashingMessage, once it has reset
+// the bay's results). A marked corner on a row's lowest tier raises
+// CInvalidArgException before anything changes.
+bool LashingArrangementPasses(CTavoEntBay& bay);
 
 // The views of the bay's rows that hold a loaded tier, in row order, made
 // once for the evaluation of the bay after its rows are prepared.

@@ -101,13 +101,26 @@ TEST(Solve, FailedLashingPreCheckEvaluatesTheResetResultsButReturns0) {
     }
   }
   ApplyLashing(0);
-  std::vector<std::wstring> messages;
-  TavoSetMessageHandler(&TavoTestSupport::MessageCapture::Collect, &messages);
+  // Results of an earlier evaluation; a host that reads the results while
+  // the message is shown finds them reset already.
+  GetOutputW(0, 1, 0)->arrAccY[3] = 2.5;
+  struct Seen {
+    std::vector<std::wstring> texts;
+    std::vector<double> accY;
+  } seen;
+  TavoSetMessageHandler(
+      [](const wchar_t* text, unsigned int, void* user) {
+        auto* s = static_cast<Seen*>(user);
+        s->texts.push_back(text);
+        s->accY.push_back(GetOutputW(0, 1, 0)->arrAccY[3]);
+      },
+      &seen);
   const int result = Solve(0);
   TavoSetMessageHandler(nullptr, nullptr);
   EXPECT_EQ(result, 0);
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], L" Short(1 tier) lashing is need at the row with long(2 tier) lashing. ");
+  ASSERT_EQ(seen.texts.size(), 1u);
+  EXPECT_EQ(seen.texts[0], L" Short(1 tier) lashing is need at the row with long(2 tier) lashing. ");
+  EXPECT_EQ(seen.accY[0], 0.0);
   const SQmBayInfo* bay = GetBayDataW(0);
   EXPECT_EQ(bay->dTotalWeight, 76.0);
   EXPECT_EQ(bay->dMeanUtilPercent, 0.0);

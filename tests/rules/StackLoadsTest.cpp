@@ -231,19 +231,19 @@ void Lash(int bay, int row, int t, int kind, int lowerLashing = 0) {
   }
 }
 
-TEST(CheckLashingArrangement, UnmarkedBayPassesWithoutLookingAtLashings) {
+TEST(LashingArrangementPasses, UnmarkedBayPassesWithoutLookingAtLashings) {
   const int bay = StackBay(3, true, 1, 3);
   for (int t = 1; t < 3; ++t) SetContainer(bay, 0, t, k40ft, 10.0);
   PrepareBay(theShip().Bay(bay));
   for (int t = 1; t < 3; ++t) TierAt(bay, 0, t).Corner(0).Lash().nLashKind = 2;
   BayInfo(bay).bUnlashed = 0;
   MessageCapture messages;
-  EXPECT_TRUE(CheckLashingArrangement(theShip().Bay(bay)));
+  EXPECT_TRUE(LashingArrangementPasses(theShip().Bay(bay)));
   EXPECT_EQ(BayInfo(bay).bUnlashed, 1);
   EXPECT_TRUE(messages.Texts().empty());
 }
 
-TEST(CheckLashingArrangement, WritesTheLashStateOfTheTierBelowAMarkedCorner) {
+TEST(LashingArrangementPasses, WritesTheLashStateOfTheTierBelowAMarkedCorner) {
   const int bay = StackBay(3, true, 3, 3);
   for (int r = 0; r < 3; ++r)
     for (int t = 0; t < 3; ++t) SetContainer(bay, r, t, k40ft, 10.0);
@@ -253,7 +253,7 @@ TEST(CheckLashingArrangement, WritesTheLashStateOfTheTierBelowAMarkedCorner) {
   Lash(bay, 2, 1, 2);
   Lash(bay, 2, 2, 0);
   TierAt(bay, 1, 2).Info().nLashState = 5;
-  EXPECT_TRUE(CheckLashingArrangement(theShip().Bay(bay)));
+  EXPECT_TRUE(LashingArrangementPasses(theShip().Bay(bay)));
   EXPECT_EQ(BayInfo(bay).bUnlashed, 0);
   EXPECT_EQ(TierAt(bay, 0, 0).GetInfo().nLashState, 11);
   EXPECT_EQ(TierAt(bay, 1, 0).GetInfo().nLashState, 12);
@@ -262,7 +262,7 @@ TEST(CheckLashingArrangement, WritesTheLashStateOfTheTierBelowAMarkedCorner) {
   EXPECT_EQ(TierAt(bay, 1, 2).GetInfo().nLashState, 0);
 }
 
-TEST(CheckLashingArrangement, LongLashedRowMustStartAtTheBottom) {
+TEST(LashingArrangementPasses, LongLashedRowMustStartAtTheBottom) {
   for (int firstTier : {1, 0}) {
     SCOPED_TRACE("first tier " + std::to_string(firstTier));
     const int bay = StackBay(3, true, 3, 6);
@@ -271,20 +271,14 @@ TEST(CheckLashingArrangement, LongLashedRowMustStartAtTheBottom) {
     PrepareBay(theShip().Bay(bay));                                            // row 2: empty
     Lash(bay, 0, 1, 1);
     for (int t = firstTier; t < 5; ++t) Lash(bay, 1, t + 1, 2);
+    // The message is the caller's (Solve shows it after its reset).
     MessageCapture messages;
-    const bool passes = CheckLashingArrangement(theShip().Bay(bay));
-    EXPECT_EQ(passes, firstTier == 0);
-    if (firstTier == 0) {
-      EXPECT_TRUE(messages.Texts().empty());
-    } else {
-      ASSERT_EQ(messages.Texts().size(), 1u);
-      EXPECT_EQ(messages.Texts()[0],
-                L" Short(1 tier) lashing is need at the row with long(2 tier) lashing. ");
-    }
+    EXPECT_EQ(LashingArrangementPasses(theShip().Bay(bay)), firstTier == 0);
+    EXPECT_TRUE(messages.Texts().empty());
   }
 }
 
-TEST(CheckLashingArrangement, MarkOnTheLowestTierRaisesBeforeAnythingChanges) {
+TEST(LashingArrangementPasses, MarkOnTheLowestTierRaisesBeforeAnythingChanges) {
   const int bay = StackBay(3, true, 2, 2);
   for (int r = 0; r < 2; ++r)
     for (int t = 0; t < 2; ++t) SetContainer(bay, r, t, k40ft, 10.0);
@@ -293,7 +287,7 @@ TEST(CheckLashingArrangement, MarkOnTheLowestTierRaisesBeforeAnythingChanges) {
   TierAt(bay, 0, 0).Info().nLashState = 5;
   BayInfo(bay).bUnlashed = 7;
   TierAt(bay, 1, 0).Corner(3).Point().dW = 1.0;
-  EXPECT_THROW(CheckLashingArrangement(theShip().Bay(bay)), CInvalidArgException);
+  EXPECT_THROW(LashingArrangementPasses(theShip().Bay(bay)), CInvalidArgException);
   EXPECT_EQ(BayInfo(bay).bUnlashed, 7);
   EXPECT_EQ(TierAt(bay, 0, 0).GetInfo().nLashState, 5);
 }
