@@ -255,6 +255,31 @@ void ComputeLiftingForces(RowView& stack, const std::vector<CaseVerticalSums>& s
   }
 }
 
+// The End2 lifting force of every tier of the cases that changed marks, from
+// the sums of the second-stage components: the net vertical force and the
+// End2 overturning reaction of the tier and the tiers above it, less their
+// lifting relief when that lifts.
+void ComputeSecondStageLifting(RowView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r,
+                               const CaseFlags& changed) {
+  const int first = stack.First();
+  const int end = stack.End();
+  for (int u = first; u < end; ++u) {
+    Cases relief;
+    for (std::size_t c = r.from; c < r.to; ++c) relief[c] = 0.0;
+    for (int s2 = u; s2 < end; ++s2) {
+      const Cases& term = stack.Out(s2).arrLiftingReliefEnd2;
+      for (std::size_t c = r.from; c < r.to; ++c) relief[c] += term[c];
+    }
+    const CaseVerticalSums& s = sums[static_cast<std::size_t>(u - first)];
+    Cases& lifting = stack.Out(u).arrLiftingForceEnd2;
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      const double p2 = s.w2All[c] + s.ot2[c];
+      const double relieved = p2 > 0.0 ? p2 - relief[c] : p2;
+      lifting[c] = changed[c] ? relieved : lifting[c];
+    }
+  }
+}
+
 // Which container ends a step computes: both, or End2 alone after the second
 // stage, which changes End2 components only.
 enum class Ends { Both, End2Only };
@@ -355,11 +380,13 @@ TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(RowView& stack, const Lashed
   ComputeCornerLoads(stack, sums, r);
 }
 
-TAVO_CASE_LOOPS void RecomputeEnd2ForcesOfCasesKernel(RowView& stack, int from, int to,
-                                                      LashedCaseRoom& room) {
+TAVO_CASE_LOOPS void SecondStageForcesOfCasesKernel(RowView& stack, int from, int to, const CaseFlags& changed,
+                                                    LashedCaseRoom& room) {
   if (from >= to) return;
   const CaseRange r{static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
   GatherTerms(stack, r, room.terms);
+  SumVertical(stack, room.terms, r, room.sums, true);
+  ComputeSecondStageLifting(stack, room.sums, r, changed);
   ComputeRackingAndShearForces(stack, room.terms, r, Ends::End2Only);
   ComputeCornerLoads(stack, room.sums, r);
 }
@@ -371,15 +398,9 @@ void AnalyseFirstStageOfCases(RowView& stack, const LashedTierList& list, const 
   AnalyseFirstStageOfCasesKernel(stack, list, inverse1, inverse2, from, to, room);
 }
 
-void SumVerticalOfCaseEveryTier(RowView& stack, int c, LashedCaseRoom& room) {
-  const std::size_t s = static_cast<std::size_t>(c);
-  const CaseRange r{s, s + 1};
-  GatherTerms(stack, r, room.terms);
-  SumVertical(stack, room.terms, r, room.sums, true);
-}
-
-void RecomputeEnd2ForcesOfCases(RowView& stack, int from, int to, LashedCaseRoom& room) {
-  RecomputeEnd2ForcesOfCasesKernel(stack, from, to, room);
+void SecondStageForcesOfCases(RowView& stack, int from, int to, const CaseFlags& changed,
+                              LashedCaseRoom& room) {
+  SecondStageForcesOfCasesKernel(stack, from, to, changed, room);
 }
 
 }  // namespace TavoCalc

@@ -5,6 +5,7 @@
 
 #include <TavoCalcAPI/Records.h>
 
+#include <array>
 #include <vector>
 
 #include "analysis/LashedStack.h"
@@ -50,16 +51,18 @@ struct LashedCaseRoom {
 void AnalyseFirstStageOfCases(RowView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
                               const DoubleMatrix& inverse2, int from, int to, LashedCaseRoom& room);
 
-// The vertical sums of case c of every tier of the stack, loaded or not, in
-// slot c of room.sums, from the current components. After the second stage
-// has changed the End2 components, the End1 sums of the loaded tiers come
-// out as the first stage left them.
-void SumVerticalOfCaseEveryTier(RowView& stack, int c, LashedCaseRoom& room);
+// One flag per load-case slot.
+using CaseFlags = std::array<bool, kTavoCaseSlots>;
 
-// The End2 racking and shear forces and the corner loads of cases from ..
-// to - 1 from the current components and room.sums. The End1 forces come out
-// as the first stage left them, and so do the End2 forces of a case whose
-// components and sums the second stage has not changed.
-void RecomputeEnd2ForcesOfCases(RowView& stack, int from, int to, LashedCaseRoom& room);
+// The forces of cases from .. to - 1 after the second stage has changed the
+// End2 components of the cases that changed marks: the End2 lifting force of
+// every tier of those cases from the second-stage components, then the End2
+// racking and shear forces and the corner loads of every case of the range.
+// Slot c of room.sums receives the vertical sums of every tier, loaded or
+// not, from the current components. The End1 forces come out as the first
+// stage left them, and so do the End2 forces and the loaded tiers' sums of a
+// case whose components the second stage has not changed.
+void SecondStageForcesOfCases(RowView& stack, int from, int to, const CaseFlags& changed,
+                              LashedCaseRoom& room);
 
 }  // namespace TavoCalc

@@ -244,27 +244,6 @@ bool SecondStagePlan::Run(RowView& stack, int c) const {
 
 bool SecondStage(RowView& stack, int c) { return SecondStagePlan(stack).Run(stack, c); }
 
-void SecondStageLifting(RowView& stack, int c, LashedCaseRoom& room) {
-  const int first = stack.First();
-  const int end = stack.End();
-  const std::size_t s = static_cast<std::size_t>(c);
-  // Every entry is written before it is read.
-  double* lifting = stack.Scratch();
-  SumVerticalOfCaseEveryTier(stack, c, room);
-  for (int u = first; u < end; ++u) {
-    const CaseVerticalSums& sums = room.sums[static_cast<std::size_t>(u - first)];
-    double p2 = sums.w2All[s] + sums.ot2[s];
-    if (p2 > 0.0) {
-      double relief = 0.0;
-      for (int s2 = u; s2 < end; ++s2) relief += stack.Out(s2).arrLiftingReliefEnd2[c];
-      p2 -= relief;
-    }
-    lifting[static_cast<std::size_t>(u - first)] = p2;
-  }
-  for (int u = first; u < end; ++u)
-    stack.Out(u).arrLiftingForceEnd2[c] = lifting[static_cast<std::size_t>(u - first)];
-}
-
 void FinalVerticalAdjustment(RowView& stack, int c) {
   const std::size_t s = static_cast<std::size_t>(c);
   FinalVerticalAdjustment(stack, CaseRange{s, s + 1});

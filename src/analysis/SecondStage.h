@@ -21,11 +21,6 @@ bool SecondStageCondition(const RowView& stack, int c);
 // lashing points, case c. False, with nothing changed, when no lashed tier
 // with bLashB on corner 0 is left or the highest lashing does not lift.
 bool SecondStage(RowView& stack, int c);
-// End2 lifting force of every tier of the stack from the second-stage
-// components, case c; leaves in slot c of room.sums the vertical sums of
-// every tier from the second-stage components (see
-// SumVerticalOfCaseEveryTier).
-void SecondStageLifting(RowView& stack, int c, LashedCaseRoom& room);
 // Subtracts the upper lashings' vertical pull of a lashed tier from the bottom
 // corner loads (bLashA) and the lifting forces (bLashB) of the tier above,
 // case c.
