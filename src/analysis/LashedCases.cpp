@@ -132,45 +132,60 @@ void ResolveComponents(RowView& stack, const LashedTierList& list, CaseRange r) 
   }
 }
 
-void GatherTerms(const RowView& stack, CaseRange r, std::vector<CaseTerms>& terms) {
+// Which container ends a step computes: both, or End2 alone after the second
+// stage, which changes End2 components only.
+enum class Ends { Both, End2Only };
+
+// The per-tier terms of the cases of r; with Ends::End2Only the terms of
+// End1 are left as they are.
+void GatherTerms(const RowView& stack, CaseRange r, std::vector<CaseTerms>& terms, Ends ends = Ends::Both) {
   if (terms.size() != stack.Size()) terms.resize(stack.Size());
   for (std::size_t s = 0; s < terms.size(); ++s) {
     const SQmOutputInfo& out = stack.AtIndex(s).node->GetOutput();
     CaseTerms& v = terms[s];
     for (std::size_t c = r.from; c < r.to; ++c) {
       v.vertical[c] = out.arrVerticalForce[c];
-      v.net1[c] = v.vertical[c] - out.arrUpperLashVerticalEnd1[c] - out.arrLowerLashVerticalEnd1[c];
       v.net2[c] = v.vertical[c] - out.arrUpperLashVerticalEnd2[c] - out.arrLowerLashVerticalEnd2[c];
-      v.transverse1[c] =
-          out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
       v.transverse2[c] =
           out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
-      v.shear1[c] = out.arrWindForce[c] + out.arrTransverseInertiaForce[c] -
-                    out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
       v.shear2[c] = out.arrWindForce[c] + out.arrTransverseInertiaForce[c] -
                     out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
+    }
+    if (ends == Ends::End2Only) continue;
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      v.net1[c] = v.vertical[c] - out.arrUpperLashVerticalEnd1[c] - out.arrLowerLashVerticalEnd1[c];
+      v.transverse1[c] =
+          out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
+      v.shear1[c] = out.arrWindForce[c] + out.arrTransverseInertiaForce[c] -
+                    out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
     }
   }
 }
 
 // The vertical sums of every loaded tier from the tier upwards; zero for
 // tiers of weight 0 and for stacks without bLashA and bLashB, unless
-// everyTier asks for the sums of every tier of every stack.
+// everyTier asks for the sums of every tier of every stack. With
+// Ends::End2Only only w, w2All, w2A and ot2 are formed, the others are left
+// as they are.
 void SumVertical(const RowView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
-                 std::vector<CaseVerticalSums>& sums, bool everyTier = false) {
+                 std::vector<CaseVerticalSums>& sums, Ends ends = Ends::Both, bool everyTier = false) {
   const std::size_t n = stack.Size();
   if (sums.size() != n) sums.resize(n);
+  const bool both = ends == Ends::Both;
   for (CaseVerticalSums& acc : sums) {
     for (std::size_t c = r.from; c < r.to; ++c) {
       acc.w[c] = 0.0;
-      acc.w1All[c] = 0.0;
       acc.w2All[c] = 0.0;
-      acc.w1A[c] = 0.0;
       acc.w2A[c] = 0.0;
+      acc.ot2[c] = 0.0;
+    }
+    if (!both) continue;
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      acc.w1All[c] = 0.0;
+      acc.w1A[c] = 0.0;
       acc.w1B[c] = 0.0;
       acc.w2B[c] = 0.0;
       acc.ot1[c] = 0.0;
-      acc.ot2[c] = 0.0;
     }
   }
   if (!everyTier && !stack.HasA() && !stack.HasB()) return;
@@ -186,19 +201,24 @@ void SumVertical(const RowView& stack, const std::vector<CaseTerms>& terms, Case
       const double dist = tier.dist;
       for (std::size_t c = r.from; c < r.to; ++c) {
         acc.w[c] += v.vertical[c];
-        acc.w1All[c] += v.net1[c];
         acc.w2All[c] += v.net2[c];
-        acc.ot1[c] += v.transverse1[c] * lever / dist;
         acc.ot2[c] += v.transverse2[c] * lever / dist;
       }
+      if (both) {
+        for (std::size_t c = r.from; c < r.to; ++c) {
+          acc.w1All[c] += v.net1[c];
+          acc.ot1[c] += v.transverse1[c] * lever / dist;
+        }
+      }
       if (!withSelections) continue;
-      const Cases& a1 = tier.lashA ? v.net1 : v.vertical;
       const Cases& a2 = tier.lashA ? v.net2 : v.vertical;
+      for (std::size_t c = r.from; c < r.to; ++c) acc.w2A[c] += a2[c];
+      if (!both) continue;
+      const Cases& a1 = tier.lashA ? v.net1 : v.vertical;
       const Cases& b1 = tier.lashB0 ? v.net1 : v.vertical;
       const Cases& b2 = tier.lashB0 ? v.net2 : v.vertical;
       for (std::size_t c = r.from; c < r.to; ++c) {
         acc.w1A[c] += a1[c];
-        acc.w2A[c] += a2[c];
         acc.w1B[c] += b1[c];
         acc.w2B[c] += b2[c];
       }
@@ -280,10 +300,6 @@ void ComputeSecondStageLifting(RowView& stack, const std::vector<CaseVerticalSum
   }
 }
 
-// Which container ends a step computes: both, or End2 alone after the second
-// stage, which changes End2 components only.
-enum class Ends { Both, End2Only };
-
 // The racking forces of both ends (the net transverse force of the tiers from
 // t to the top) and the shear forces, summed upwards.
 void ComputeRackingAndShearForces(RowView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
@@ -310,40 +326,46 @@ void ComputeRackingAndShearForces(RowView& stack, const std::vector<CaseTerms>& 
   }
 }
 
-void ComputeCornerLoads(RowView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r) {
+// The bottom and top corner loads of every loaded tier; with Ends::End2Only
+// those of End1 are left as they are.
+void ComputeCornerLoads(RowView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r,
+                        Ends ends = Ends::Both) {
   const bool fromSums = stack.HasA() || stack.HasB();
+  const bool both = ends == Ends::Both;
   for (int t = stack.End() - 1; t >= stack.First(); --t) {
     if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
     SQmOutputInfo& out = stack.Out(t);
     if (!fromSums) {
       if (!stack.HasD()) continue;
-      for (std::size_t c = r.from; c < r.to; ++c) {
-        out.arrCornerLoadBottomEnd2[c] = out.arrCornerLoadBottom[c];
-        out.arrCornerLoadBottomEnd1[c] = out.arrCornerLoadBottom[c];
-      }
+      for (std::size_t c = r.from; c < r.to; ++c) out.arrCornerLoadBottomEnd2[c] = out.arrCornerLoadBottom[c];
+      if (!both) continue;
+      for (std::size_t c = r.from; c < r.to; ++c) out.arrCornerLoadBottomEnd1[c] = out.arrCornerLoadBottom[c];
       continue;
     }
     const CaseVerticalSums& s = sums[static_cast<std::size_t>(t - stack.First())];
     const Cases& w2 = !stack.HasA() ? s.w : (!stack.HasB() ? s.w2All : s.w2A);
+    for (std::size_t c = r.from; c < r.to; ++c) out.arrCornerLoadBottomEnd2[c] = w2[c] - s.ot2[c];
+    if (!both) continue;
     const Cases& w1 = !stack.HasA() ? s.w : (!stack.HasB() ? s.w1All : s.w1A);
-    for (std::size_t c = r.from; c < r.to; ++c) {
-      out.arrCornerLoadBottomEnd2[c] = w2[c] - s.ot2[c];
-      out.arrCornerLoadBottomEnd1[c] = w1[c] - s.ot1[c];
-    }
+    for (std::size_t c = r.from; c < r.to; ++c) out.arrCornerLoadBottomEnd1[c] = w1[c] - s.ot1[c];
   }
   for (int t = stack.End() - 2; t >= stack.First(); --t) {
     if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
     const SQmOutputInfo& above = stack.Out(t + 1);
     SQmOutputInfo& out = stack.Out(t);
     if (!stack.At(t).lashA) {
-      for (std::size_t c = r.from; c < r.to; ++c) {
+      for (std::size_t c = r.from; c < r.to; ++c)
         out.arrCornerLoadTopEnd2[c] = above.arrCornerLoadBottomEnd2[c];
+      if (!both) continue;
+      for (std::size_t c = r.from; c < r.to; ++c)
         out.arrCornerLoadTopEnd1[c] = above.arrCornerLoadBottomEnd1[c];
-      }
     } else {
       for (std::size_t c = r.from; c < r.to; ++c) {
         out.arrCornerLoadTopEnd2[c] = above.arrCornerLoadBottomEnd2[c] - out.arrUpperLashVerticalEnd2[c] -
                                       out.arrLowerLashVerticalEnd2[c];
+      }
+      if (!both) continue;
+      for (std::size_t c = r.from; c < r.to; ++c) {
         out.arrCornerLoadTopEnd1[c] = above.arrCornerLoadBottomEnd1[c] - out.arrUpperLashVerticalEnd1[c] -
                                       out.arrLowerLashVerticalEnd1[c];
       }
@@ -380,15 +402,15 @@ TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(RowView& stack, const Lashed
   ComputeCornerLoads(stack, sums, r);
 }
 
-TAVO_CASE_LOOPS void SecondStageForcesOfCasesKernel(RowView& stack, int from, int to, const CaseFlags& changed,
-                                                    LashedCaseRoom& room) {
+TAVO_CASE_LOOPS void SecondStageForcesOfCasesKernel(RowView& stack, int from, int to,
+                                                    const CaseFlags& changed, LashedCaseRoom& room) {
   if (from >= to) return;
   const CaseRange r{static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
-  GatherTerms(stack, r, room.terms);
-  SumVertical(stack, room.terms, r, room.sums, true);
+  GatherTerms(stack, r, room.terms, Ends::End2Only);
+  SumVertical(stack, room.terms, r, room.sums, Ends::End2Only, true);
   ComputeSecondStageLifting(stack, room.sums, r, changed);
   ComputeRackingAndShearForces(stack, room.terms, r, Ends::End2Only);
-  ComputeCornerLoads(stack, room.sums, r);
+  ComputeCornerLoads(stack, room.sums, r, Ends::End2Only);
 }
 
 }  // namespace

@@ -58,10 +58,11 @@ using CaseFlags = std::array<bool, kTavoCaseSlots>;
 // End2 components of the cases that changed marks: the End2 lifting force of
 // every tier of those cases from the second-stage components, then the End2
 // racking and shear forces and the corner loads of every case of the range.
-// Slot c of room.sums receives the vertical sums of every tier, loaded or
-// not, from the current components. The End1 forces come out as the first
-// stage left them, and so do the End2 forces and the loaded tiers' sums of a
-// case whose components the second stage has not changed.
+// Slot c of room.sums receives the End2 vertical sums (w, w2All, w2A, ot2) of
+// every tier, loaded or not, from the current components. The End1 forces
+// are left as the first stage left them; the End2 forces and the loaded
+// tiers' sums of a case whose components the second stage has not changed
+// come out as the first stage left them.
 void SecondStageForcesOfCases(RowView& stack, int from, int to, const CaseFlags& changed,
                               LashedCaseRoom& room);
 
