@@ -55,15 +55,16 @@ void AnalyseFirstStageOfCases(RowView& stack, const LashedTierList& list, const 
 using CaseFlags = std::array<bool, kTavoCaseSlots>;
 
 // The forces of cases from .. to - 1 after the second stage has changed the
-// End2 components of the cases that changed marks: the End2 lifting force of
-// every tier of those cases from the second-stage components, then the End2
-// racking and shear forces and the corner loads of every case of the range.
-// Slot c of room.sums receives the End2 vertical sums (w, w2All, w2A, ot2) of
-// every tier, loaded or not, from the current components. The End1 forces
-// are left as the first stage left them; the End2 forces and the loaded
-// tiers' sums of a case whose components the second stage has not changed
-// come out as the first stage left them.
-void SecondStageForcesOfCases(RowView& stack, int from, int to, const CaseFlags& changed,
+// End2 components of the cases that changed marks, in tiers below changedEnd
+// only: the End2 lifting force of every tier of those cases from the
+// second-stage components, then the End2 racking and shear forces and the
+// corner loads of the tiers below changedEnd for every case of the range.
+// Slot c of room.sums receives the End2 vertical sums (w, w2All, w2A, ot2)
+// of every tier, loaded or not. Everything else, and every result of a case
+// whose components the second stage has not changed, comes out as the first
+// stage left it; the steps rely on room holding the first stage's terms and
+// sums of these cases.
+void SecondStageForcesOfCases(RowView& stack, int from, int to, int changedEnd, const CaseFlags& changed,
                               LashedCaseRoom& room);
 
 }  // namespace TavoCalc

@@ -107,7 +107,7 @@ void AnalyseLaterStages(RowView& stack, int from, int to, const SecondStagePlan&
   }
   // The second stage changes End2 components only: the lifting step sums
   // them anew, and the End1 sums come out as the first stage left them.
-  SecondStageForcesOfCases(stack, changedFrom, changedTo, changed, room);
+  SecondStageForcesOfCases(stack, changedFrom, changedTo, plan.ChangedEnd(stack), changed, room);
   FinalVerticalAdjustment(stack, CaseRange{static_cast<std::size_t>(from), static_cast<std::size_t>(to)});
 }
 

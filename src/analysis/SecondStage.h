@@ -59,6 +59,9 @@ class SecondStagePlan {
   // True when the system of the remaining points has an exactly zero pivot:
   // Run then raises in every case that gets to the system.
   bool Singular() const { return m_singular; }
+  // The tier above the highest one whose lashing components Run changes;
+  // the stack's first tier when Run changes none.
+  int ChangedEnd(const RowView& stack) const { return m_top != -1 ? m_top + 1 : stack.First(); }
 
  private:
   LashedTierList m_list;
