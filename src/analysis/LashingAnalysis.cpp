@@ -81,34 +81,33 @@ bool HasLiftingReliefCorner(const RowView& stack, const LashedTierList& list) {
   return false;
 }
 
-// The second stage of case c where the rule edition, the bay and the case
-// call for it; true when it has changed the case.
-bool RunSecondStage(RowView& stack, int c, const SecondStagePlan& plan) {
-  // A second stage that finds no lifting lashing changes nothing: the case
-  // keeps its first-stage results.
-  return SecondStageCondition(stack, c) && stack.Bay().bSecondStage != 0 && plan.Run(stack, c);
-}
-
 // The stages after the first of cases from .. to - 1 where the rule edition
-// calls for them: the second stage of each case, then the End2 lifting
-// forces and the End2 forces of the cases it has changed, then the final
-// vertical adjustment. Each case sees these steps in this order; no case
-// reads another case's results.
+// calls for them: the second stage of the cases that the bay and the case
+// call for it, then the End2 lifting forces and the End2 forces of the cases
+// it has changed, then the final vertical adjustment. Each case sees these
+// steps in this order; no case reads another case's results.
 void AnalyseLaterStages(RowView& stack, int from, int to, const SecondStagePlan& plan, LashedCaseRoom& room) {
   if (stack.RuleEdition() < 1) return;
-  CaseFlags changed{};
-  int changedFrom = to;
-  int changedTo = from;
-  for (int c = from; c < to; ++c) {
-    if (!RunSecondStage(stack, c, plan)) continue;
-    changed[static_cast<std::size_t>(c)] = true;
-    if (c < changedFrom) changedFrom = c;
-    changedTo = c + 1;
+  const CaseRange r{static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
+  if (stack.Bay().bSecondStage != 0) {
+    CaseFlags wanted{};
+    SecondStageCondition(stack, r, wanted);
+    // A second stage that finds no lifting lashing changes nothing: the case
+    // keeps its first-stage results.
+    CaseFlags changed{};
+    plan.Run(stack, r, wanted, changed);
+    int changedFrom = to;
+    int changedTo = from;
+    for (int c = from; c < to; ++c) {
+      if (!changed[static_cast<std::size_t>(c)]) continue;
+      if (c < changedFrom) changedFrom = c;
+      changedTo = c + 1;
+    }
+    // The second stage changes End2 components only: the lifting step sums
+    // them anew, and the End1 sums come out as the first stage left them.
+    SecondStageForcesOfCases(stack, changedFrom, changedTo, plan.ChangedEnd(stack), changed, room);
   }
-  // The second stage changes End2 components only: the lifting step sums
-  // them anew, and the End1 sums come out as the first stage left them.
-  SecondStageForcesOfCases(stack, changedFrom, changedTo, plan.ChangedEnd(stack), changed, room);
-  FinalVerticalAdjustment(stack, CaseRange{static_cast<std::size_t>(from), static_cast<std::size_t>(to)});
+  FinalVerticalAdjustment(stack, r);
 }
 
 }  // namespace
