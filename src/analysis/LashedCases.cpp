@@ -163,6 +163,25 @@ void GatherTerms(const RowView& stack, CaseRange r, std::vector<CaseTerms>& term
   }
 }
 
+// Sets the sums of the cases of r to 0.0; with Ends::End2Only only w, w2All,
+// w2A and ot2.
+void ClearSums(CaseRange r, Ends ends, CaseVerticalSums& acc) {
+  for (std::size_t c = r.from; c < r.to; ++c) {
+    acc.w[c] = 0.0;
+    acc.w2All[c] = 0.0;
+    acc.w2A[c] = 0.0;
+    acc.ot2[c] = 0.0;
+  }
+  if (ends == Ends::End2Only) return;
+  for (std::size_t c = r.from; c < r.to; ++c) {
+    acc.w1All[c] = 0.0;
+    acc.w1A[c] = 0.0;
+    acc.w1B[c] = 0.0;
+    acc.w2B[c] = 0.0;
+    acc.ot1[c] = 0.0;
+  }
+}
+
 // The vertical sums of loaded tier i over the tiers from i upwards. With
 // Ends::End2Only only w, w2All, w2A and ot2 are formed, the others are left
 // as they are.
@@ -170,21 +189,7 @@ void SumVerticalOfTier(const RowView& stack, const std::vector<CaseTerms>& terms
                        Ends ends, CaseVerticalSums& acc) {
   const std::size_t n = stack.Size();
   const bool both = ends == Ends::Both;
-  for (std::size_t c = r.from; c < r.to; ++c) {
-    acc.w[c] = 0.0;
-    acc.w2All[c] = 0.0;
-    acc.w2A[c] = 0.0;
-    acc.ot2[c] = 0.0;
-  }
-  if (both) {
-    for (std::size_t c = r.from; c < r.to; ++c) {
-      acc.w1All[c] = 0.0;
-      acc.w1A[c] = 0.0;
-      acc.w1B[c] = 0.0;
-      acc.w2B[c] = 0.0;
-      acc.ot1[c] = 0.0;
-    }
-  }
+  ClearSums(r, ends, acc);
   const bool withSelections = stack.HasA() && stack.HasB();
   double lever = 0.0;
   for (std::size_t s = i; s < n; ++s) {
@@ -227,21 +232,10 @@ void SumVertical(const RowView& stack, const std::vector<CaseTerms>& terms, Case
   const bool fromTerms = stack.HasA() || stack.HasB();
   for (std::size_t i = 0; i < n; ++i) {
     CaseVerticalSums& acc = sums[i];
-    if (fromTerms && stack.AtIndex(i).node->GetInfo().dWeight != 0.0) {
+    if (fromTerms && stack.AtIndex(i).node->GetInfo().dWeight != 0.0)
       SumVerticalOfTier(stack, terms, i, r, Ends::Both, acc);
-      continue;
-    }
-    for (std::size_t c = r.from; c < r.to; ++c) {
-      acc.w[c] = 0.0;
-      acc.w1All[c] = 0.0;
-      acc.w2All[c] = 0.0;
-      acc.w1A[c] = 0.0;
-      acc.w2A[c] = 0.0;
-      acc.w1B[c] = 0.0;
-      acc.w2B[c] = 0.0;
-      acc.ot1[c] = 0.0;
-      acc.ot2[c] = 0.0;
-    }
+    else
+      ClearSums(r, Ends::Both, acc);
   }
 }
 
