@@ -266,6 +266,13 @@ void SumUpwards(const std::vector<CaseTerms>& terms, std::size_t i, Cases CaseTe
   }
 }
 
+// The lifting relief of tier t and the tiers above it, added upwards from 0.0.
+double LiftingReliefFrom(const RowView& stack, int t) {
+  double relief = 0.0;
+  for (int u = t; u < stack.End(); ++u) relief += stack.At(u).lashD ? kLiftingRelief : 0.0;
+  return relief;
+}
+
 // The lifting force of both ends of every loaded tier, less the lifting
 // relief of the tier and the tiers above it when the End2 force lifts. The
 // relief was written alike for every case of the pass, so its sum is formed
@@ -276,8 +283,7 @@ void ComputeLiftingForces(RowView& stack, const std::vector<CaseVerticalSums>& s
   for (int t = stack.End() - 1; t >= stack.First(); --t) {
     if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
     SQmOutputInfo& out = stack.Out(t);
-    double relief = 0.0;
-    for (int u = t; u < stack.End(); ++u) relief += stack.At(u).lashD ? kLiftingRelief : 0.0;
+    const double relief = LiftingReliefFrom(stack, t);
 
     if (!fromSums) {
       // The unlashed lifting force as it is, for both ends.
@@ -307,23 +313,19 @@ void ComputeLiftingForces(RowView& stack, const std::vector<CaseVerticalSums>& s
 // The End2 lifting force of every tier of the cases that changed marks, from
 // the sums of the second-stage components: the net vertical force and the
 // End2 overturning reaction of the tier and the tiers above it, less their
-// lifting relief when that lifts.
+// lifting relief when that lifts. The first stage has written the relief of
+// every tier alike for each of its cases, as LiftingReliefFrom sums it.
 void ComputeSecondStageLifting(RowView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r,
                                const CaseFlags& changed) {
   const int first = stack.First();
   const int end = stack.End();
   for (int u = first; u < end; ++u) {
-    Cases relief;
-    for (std::size_t c = r.from; c < r.to; ++c) relief[c] = 0.0;
-    for (int s2 = u; s2 < end; ++s2) {
-      const Cases& term = stack.Out(s2).arrLiftingReliefEnd2;
-      for (std::size_t c = r.from; c < r.to; ++c) relief[c] += term[c];
-    }
+    const double relief = LiftingReliefFrom(stack, u);
     const CaseVerticalSums& s = sums[static_cast<std::size_t>(u - first)];
     Cases& lifting = stack.Out(u).arrLiftingForceEnd2;
     for (std::size_t c = r.from; c < r.to; ++c) {
       const double p2 = s.w2All[c] + s.ot2[c];
-      const double relieved = p2 > 0.0 ? p2 - relief[c] : p2;
+      const double relieved = p2 > 0.0 ? p2 - relief : p2;
       lifting[c] = changed[c] ? relieved : lifting[c];
     }
   }
