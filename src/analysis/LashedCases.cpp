@@ -326,7 +326,7 @@ void ComputeSecondStageLifting(RowView& stack, const std::vector<CaseVerticalSum
     for (std::size_t c = r.from; c < r.to; ++c) {
       const double p2 = s.w2All[c] + s.ot2[c];
       const double relieved = p2 > 0.0 ? p2 - relief : p2;
-      lifting[c] = changed[c] ? relieved : lifting[c];
+      lifting[c] = changed[c] != 0 ? relieved : lifting[c];
     }
   }
 }

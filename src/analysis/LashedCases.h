@@ -6,6 +6,7 @@
 #include <TavoCalcAPI/Records.h>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "analysis/LashedStack.h"
@@ -51,8 +52,9 @@ struct LashedCaseRoom {
 void AnalyseFirstStageOfCases(RowView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
                               const DoubleMatrix& inverse2, int from, int to, LashedCaseRoom& room);
 
-// One flag per load-case slot.
-using CaseFlags = std::array<bool, kTavoCaseSlots>;
+// One flag per load-case slot, 0 or 1, as wide as a value so that the steps
+// over cases select with it side by side.
+using CaseFlags = std::array<std::int64_t, kTavoCaseSlots>;
 
 // The forces of cases from .. to - 1 after the second stage has changed the
 // End2 components of the cases that changed marks, in tiers below changedEnd

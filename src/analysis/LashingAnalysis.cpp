@@ -99,7 +99,7 @@ void AnalyseLaterStages(RowView& stack, int from, int to, const SecondStagePlan&
     int changedFrom = to;
     int changedTo = from;
     for (int c = from; c < to; ++c) {
-      if (!changed[static_cast<std::size_t>(c)]) continue;
+      if (changed[static_cast<std::size_t>(c)] == 0) continue;
       if (c < changedFrom) changedFrom = c;
       changedTo = c + 1;
     }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "analysis/LashedCases.h"
@@ -106,7 +107,7 @@ DoubleMatrix RemainingPointsMatrix(const RowView& stack, const RemainingPoints& 
 }  // namespace
 
 void SecondStageCondition(const RowView& stack, CaseRange r, CaseFlags& holds) {
-  for (std::size_t c = r.from; c < r.to; ++c) holds[c] = false;
+  for (std::size_t c = r.from; c < r.to; ++c) holds[c] = 0;
   const LashedTierList list = FindLashedTiers(stack);
   if (list.tier[0] == -1 || list.count == 0) return;
   if (list.count >= 2) {
@@ -124,7 +125,7 @@ void SecondStageCondition(const RowView& stack, CaseRange r, CaseFlags& holds) {
   const SQmOutputInfo& topOut = stack.Out(top);
   for (std::size_t c = r.from; c < r.to; ++c) {
     const double liftingAbove = above ? above->GetOutput().arrLiftingForceEnd2[c] : 0.0;
-    holds[c] = liftingAbove - topOut.arrUpperLashVerticalEnd2[c] > 0.0;
+    holds[c] = liftingAbove - topOut.arrUpperLashVerticalEnd2[c] > 0.0 ? 1 : 0;
   }
 }
 
@@ -132,7 +133,7 @@ bool SecondStageCondition(const RowView& stack, int c) {
   const std::size_t s = static_cast<std::size_t>(c);
   CaseFlags holds{};
   SecondStageCondition(stack, CaseRange{s, s + 1}, holds);
-  return holds[s];
+  return holds[s] != 0;
 }
 
 SecondStagePlan::SecondStagePlan(const RowView& stack) {
@@ -176,7 +177,7 @@ namespace {
 
 // value where the case is marked, else what was there.
 void SetWhere(const CaseFlags& marked, CaseRange r, const TavoCaseArray& value, TavoCaseArray& target) {
-  for (std::size_t c = r.from; c < r.to; ++c) target[c] = marked[c] ? value[c] : target[c];
+  for (std::size_t c = r.from; c < r.to; ++c) target[c] = marked[c] != 0 ? value[c] : target[c];
 }
 
 // The loops of SecondStagePlan::Run over cases for each instruction set. A
@@ -184,7 +185,7 @@ void SetWhere(const CaseFlags& marked, CaseRange r, const TavoCaseArray& value, 
 TAVO_CASE_LOOPS void RunOfCasesKernel(RowView& stack, const SecondStagePlan::Terms& p, CaseRange r,
                                       const CaseFlags& wanted, CaseFlags& changed) {
   using Cases = TavoCaseArray;
-  for (std::size_t c = r.from; c < r.to; ++c) changed[c] = false;
+  for (std::size_t c = r.from; c < r.to; ++c) changed[c] = 0;
   if (p.list.count == 0 || p.list.tier[0] == -1) return;
   const SQmBayInfo& b = stack.Bay();
   const int first = stack.First();
@@ -194,12 +195,12 @@ TAVO_CASE_LOOPS void RunOfCasesKernel(RowView& stack, const SecondStagePlan::Ter
   SQmOutputInfo& topOut = stack.Out(p.top);
   const CTavoEntTier* above = TierOrNull(stack.Row(), p.top + 1);
   Cases v;
-  bool any = false;
+  std::int64_t any = 0;
   for (std::size_t c = r.from; c < r.to; ++c) {
     const double liftingAbove = above ? above->GetOutput().arrLiftingForceEnd2[c] : 0.0;
     v[c] = liftingAbove - topOut.arrUpperLashVerticalEnd2[c];
-    changed[c] = wanted[c] && v[c] > 0.0;
-    any = any || changed[c];
+    changed[c] = wanted[c] & static_cast<std::int64_t>(v[c] > 0.0);
+    any |= changed[c];
   }
   if (!any) return;
 
@@ -303,10 +304,10 @@ void SecondStagePlan::Run(RowView& stack, CaseRange r, const CaseFlags& wanted, 
 bool SecondStagePlan::Run(RowView& stack, int c) const {
   const std::size_t s = static_cast<std::size_t>(c);
   CaseFlags wanted{};
-  wanted[s] = true;
+  wanted[s] = 1;
   CaseFlags changed{};
   Run(stack, CaseRange{s, s + 1}, wanted, changed);
-  return changed[s];
+  return changed[s] != 0;
 }
 
 bool SecondStage(RowView& stack, int c) { return SecondStagePlan(stack).Run(stack, c); }
