@@ -103,8 +103,9 @@ void AnalyseLaterStages(RowView& stack, int from, int to, const SecondStagePlan&
       if (c < changedFrom) changedFrom = c;
       changedTo = c + 1;
     }
-    // The second stage changes End2 components only: the lifting step sums
-    // them anew, and the End1 sums come out as the first stage left them.
+    // The second stage changes End2 components only: the steps after it form
+    // the End2 results anew, and the End1 results stay as the first stage
+    // left them.
     SecondStageForcesOfCases(stack, changedFrom, changedTo, plan.ChangedEnd(stack), changed, room);
   }
   FinalVerticalAdjustment(stack, r);
