@@ -132,77 +132,126 @@ void ResolveComponents(RowView& stack, const LashedTierList& list, CaseRange r) 
   }
 }
 
-void GatherTerms(const RowView& stack, CaseRange r, std::vector<CaseTerms>& terms) {
+// Which container ends a step computes: both, or End2 alone after the second
+// stage, which changes End2 components only.
+enum class Ends { Both, End2Only };
+
+// The per-tier terms of the cases of r of the lowest `tiers` loaded tiers;
+// with Ends::End2Only the terms of End1 are left as they are.
+void GatherTerms(const RowView& stack, CaseRange r, std::vector<CaseTerms>& terms, Ends ends,
+                 std::size_t tiers) {
   if (terms.size() != stack.Size()) terms.resize(stack.Size());
-  for (std::size_t s = 0; s < terms.size(); ++s) {
+  for (std::size_t s = 0; s < tiers; ++s) {
     const SQmOutputInfo& out = stack.AtIndex(s).node->GetOutput();
     CaseTerms& v = terms[s];
     for (std::size_t c = r.from; c < r.to; ++c) {
       v.vertical[c] = out.arrVerticalForce[c];
-      v.net1[c] = v.vertical[c] - out.arrUpperLashVerticalEnd1[c] - out.arrLowerLashVerticalEnd1[c];
       v.net2[c] = v.vertical[c] - out.arrUpperLashVerticalEnd2[c] - out.arrLowerLashVerticalEnd2[c];
-      v.transverse1[c] =
-          out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
       v.transverse2[c] =
           out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
-      v.shear1[c] = out.arrWindForce[c] + out.arrTransverseInertiaForce[c] -
-                    out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
       v.shear2[c] = out.arrWindForce[c] + out.arrTransverseInertiaForce[c] -
                     out.arrUpperLashHorizontalEnd2[c] - out.arrLowerLashHorizontalEnd2[c];
+    }
+    if (ends == Ends::End2Only) continue;
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      v.net1[c] = v.vertical[c] - out.arrUpperLashVerticalEnd1[c] - out.arrLowerLashVerticalEnd1[c];
+      v.transverse1[c] =
+          out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
+      v.shear1[c] = out.arrWindForce[c] + out.arrTransverseInertiaForce[c] -
+                    out.arrUpperLashHorizontalEnd1[c] - out.arrLowerLashHorizontalEnd1[c];
+    }
+  }
+}
+
+// Sets the sums of the cases of r to 0.0; with Ends::End2Only only w, w2All,
+// w2A and ot2.
+void ClearSums(CaseRange r, Ends ends, CaseVerticalSums& acc) {
+  for (std::size_t c = r.from; c < r.to; ++c) {
+    acc.w[c] = 0.0;
+    acc.w2All[c] = 0.0;
+    acc.w2A[c] = 0.0;
+    acc.ot2[c] = 0.0;
+  }
+  if (ends == Ends::End2Only) return;
+  for (std::size_t c = r.from; c < r.to; ++c) {
+    acc.w1All[c] = 0.0;
+    acc.w1A[c] = 0.0;
+    acc.w1B[c] = 0.0;
+    acc.w2B[c] = 0.0;
+    acc.ot1[c] = 0.0;
+  }
+}
+
+// The vertical sums of loaded tier i over the tiers from i upwards. With
+// Ends::End2Only only w, w2All, w2A and ot2 are formed, the others are left
+// as they are.
+void SumVerticalOfTier(const RowView& stack, const std::vector<CaseTerms>& terms, std::size_t i, CaseRange r,
+                       Ends ends, CaseVerticalSums& acc) {
+  const std::size_t n = stack.Size();
+  const bool both = ends == Ends::Both;
+  ClearSums(r, ends, acc);
+  const bool withSelections = stack.HasA() && stack.HasB();
+  double lever = 0.0;
+  for (std::size_t s = i; s < n; ++s) {
+    const RowTier& tier = stack.AtIndex(s);
+    const CaseTerms& v = terms[s];
+    lever += tier.level;
+    const double dist = tier.dist;
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      acc.w[c] += v.vertical[c];
+      acc.w2All[c] += v.net2[c];
+      acc.ot2[c] += v.transverse2[c] * lever / dist;
+    }
+    if (both) {
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        acc.w1All[c] += v.net1[c];
+        acc.ot1[c] += v.transverse1[c] * lever / dist;
+      }
+    }
+    if (!withSelections) continue;
+    const Cases& a2 = tier.lashA ? v.net2 : v.vertical;
+    for (std::size_t c = r.from; c < r.to; ++c) acc.w2A[c] += a2[c];
+    if (!both) continue;
+    const Cases& a1 = tier.lashA ? v.net1 : v.vertical;
+    const Cases& b1 = tier.lashB0 ? v.net1 : v.vertical;
+    const Cases& b2 = tier.lashB0 ? v.net2 : v.vertical;
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      acc.w1A[c] += a1[c];
+      acc.w1B[c] += b1[c];
+      acc.w2B[c] += b2[c];
     }
   }
 }
 
 // The vertical sums of every loaded tier from the tier upwards; zero for
-// tiers of weight 0 and for stacks without bLashA and bLashB, unless
-// everyTier asks for the sums of every tier of every stack.
+// tiers of weight 0 and for stacks without bLashA and bLashB.
 void SumVertical(const RowView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
-                 std::vector<CaseVerticalSums>& sums, bool everyTier = false) {
+                 std::vector<CaseVerticalSums>& sums) {
   const std::size_t n = stack.Size();
   if (sums.size() != n) sums.resize(n);
-  for (CaseVerticalSums& acc : sums) {
-    for (std::size_t c = r.from; c < r.to; ++c) {
-      acc.w[c] = 0.0;
-      acc.w1All[c] = 0.0;
-      acc.w2All[c] = 0.0;
-      acc.w1A[c] = 0.0;
-      acc.w2A[c] = 0.0;
-      acc.w1B[c] = 0.0;
-      acc.w2B[c] = 0.0;
-      acc.ot1[c] = 0.0;
-      acc.ot2[c] = 0.0;
-    }
-  }
-  if (!everyTier && !stack.HasA() && !stack.HasB()) return;
-  const bool withSelections = stack.HasA() && stack.HasB();
+  const bool fromTerms = stack.HasA() || stack.HasB();
   for (std::size_t i = 0; i < n; ++i) {
-    if (!everyTier && stack.AtIndex(i).node->GetInfo().dWeight == 0.0) continue;
     CaseVerticalSums& acc = sums[i];
-    double lever = 0.0;
-    for (std::size_t s = i; s < n; ++s) {
-      const RowTier& tier = stack.AtIndex(s);
-      const CaseTerms& v = terms[s];
-      lever += tier.level;
-      const double dist = tier.dist;
-      for (std::size_t c = r.from; c < r.to; ++c) {
-        acc.w[c] += v.vertical[c];
-        acc.w1All[c] += v.net1[c];
-        acc.w2All[c] += v.net2[c];
-        acc.ot1[c] += v.transverse1[c] * lever / dist;
-        acc.ot2[c] += v.transverse2[c] * lever / dist;
-      }
-      if (!withSelections) continue;
-      const Cases& a1 = tier.lashA ? v.net1 : v.vertical;
-      const Cases& a2 = tier.lashA ? v.net2 : v.vertical;
-      const Cases& b1 = tier.lashB0 ? v.net1 : v.vertical;
-      const Cases& b2 = tier.lashB0 ? v.net2 : v.vertical;
-      for (std::size_t c = r.from; c < r.to; ++c) {
-        acc.w1A[c] += a1[c];
-        acc.w2A[c] += a2[c];
-        acc.w1B[c] += b1[c];
-        acc.w2B[c] += b2[c];
-      }
-    }
+    if (fromTerms && stack.AtIndex(i).node->GetInfo().dWeight != 0.0)
+      SumVerticalOfTier(stack, terms, i, r, Ends::Both, acc);
+    else
+      ClearSums(r, Ends::Both, acc);
+  }
+}
+
+// The End2 sums of every tier, loaded or not, after the second stage has
+// changed the components of the lowest `tiers` loaded tiers: formed anew for
+// those tiers and for the tiers above them that the first stage left at zero.
+// The others keep the first stage's sums, which their terms, unchanged, give
+// again.
+void SumVerticalEnd2AfterSecondStage(const RowView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
+                                     std::size_t tiers, std::vector<CaseVerticalSums>& sums) {
+  const std::size_t n = stack.Size();
+  if (sums.size() != n) sums.resize(n);
+  const bool firstStageSums = stack.HasA() || stack.HasB();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i >= tiers && firstStageSums && stack.AtIndex(i).node->GetInfo().dWeight != 0.0) continue;
+    SumVerticalOfTier(stack, terms, i, r, Ends::End2Only, sums[i]);
   }
 }
 
@@ -217,6 +266,13 @@ void SumUpwards(const std::vector<CaseTerms>& terms, std::size_t i, Cases CaseTe
   }
 }
 
+// The lifting relief of tier t and the tiers above it, added upwards from 0.0.
+double LiftingReliefFrom(const RowView& stack, int t) {
+  double relief = 0.0;
+  for (int u = t; u < stack.End(); ++u) relief += stack.At(u).lashD ? kLiftingRelief : 0.0;
+  return relief;
+}
+
 // The lifting force of both ends of every loaded tier, less the lifting
 // relief of the tier and the tiers above it when the End2 force lifts. The
 // relief was written alike for every case of the pass, so its sum is formed
@@ -227,8 +283,7 @@ void ComputeLiftingForces(RowView& stack, const std::vector<CaseVerticalSums>& s
   for (int t = stack.End() - 1; t >= stack.First(); --t) {
     if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
     SQmOutputInfo& out = stack.Out(t);
-    double relief = 0.0;
-    for (int u = t; u < stack.End(); ++u) relief += stack.At(u).lashD ? kLiftingRelief : 0.0;
+    const double relief = LiftingReliefFrom(stack, t);
 
     if (!fromSums) {
       // The unlashed lifting force as it is, for both ends.
@@ -255,17 +310,35 @@ void ComputeLiftingForces(RowView& stack, const std::vector<CaseVerticalSums>& s
   }
 }
 
-// Which container ends a step computes: both, or End2 alone after the second
-// stage, which changes End2 components only.
-enum class Ends { Both, End2Only };
+// The End2 lifting force of every tier of the cases that changed marks, from
+// the sums of the second-stage components: the net vertical force and the
+// End2 overturning reaction of the tier and the tiers above it, less their
+// lifting relief when that lifts. The first stage has written the relief of
+// every tier alike for each of its cases, as LiftingReliefFrom sums it.
+void ComputeSecondStageLifting(RowView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r,
+                               const CaseFlags& changed) {
+  const int first = stack.First();
+  const int end = stack.End();
+  for (int u = first; u < end; ++u) {
+    const double relief = LiftingReliefFrom(stack, u);
+    const CaseVerticalSums& s = sums[static_cast<std::size_t>(u - first)];
+    Cases& lifting = stack.Out(u).arrLiftingForceEnd2;
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      const double p2 = s.w2All[c] + s.ot2[c];
+      const double relieved = p2 > 0.0 ? p2 - relief : p2;
+      lifting[c] = changed[c] != 0 ? relieved : lifting[c];
+    }
+  }
+}
 
 // The racking forces of both ends (the net transverse force of the tiers from
-// t to the top) and the shear forces, summed upwards.
-void ComputeRackingAndShearForces(RowView& stack, const std::vector<CaseTerms>& terms, CaseRange r,
-                                  Ends ends) {
+// t to the top) and the shear forces, summed upwards, of the lowest `tiers`
+// loaded tiers.
+void ComputeRackingAndShearForces(RowView& stack, const std::vector<CaseTerms>& terms, CaseRange r, Ends ends,
+                                  std::size_t tiers) {
   Cases shear1;
   Cases shear2;
-  for (std::size_t i = terms.size(); i-- > 0;) {
+  for (std::size_t i = tiers; i-- > 0;) {
     SQmOutputInfo& out = stack.AtIndex(i).node->Output();
     if (ends == Ends::Both) SumUpwards(terms, i, &CaseTerms::transverse1, r, out.arrRackingForceEnd1);
     SumUpwards(terms, i, &CaseTerms::transverse2, r, out.arrRackingForceEnd2);
@@ -285,40 +358,47 @@ void ComputeRackingAndShearForces(RowView& stack, const std::vector<CaseTerms>& 
   }
 }
 
-void ComputeCornerLoads(RowView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r) {
+// The bottom and top corner loads of the loaded tiers among the lowest
+// `tiers`; with Ends::End2Only those of End1 are left as they are.
+void ComputeCornerLoads(RowView& stack, const std::vector<CaseVerticalSums>& sums, CaseRange r, Ends ends,
+                        std::size_t tiers) {
   const bool fromSums = stack.HasA() || stack.HasB();
-  for (int t = stack.End() - 1; t >= stack.First(); --t) {
+  const bool both = ends == Ends::Both;
+  const int end = stack.First() + static_cast<int>(tiers);
+  for (int t = end - 1; t >= stack.First(); --t) {
     if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
     SQmOutputInfo& out = stack.Out(t);
     if (!fromSums) {
       if (!stack.HasD()) continue;
-      for (std::size_t c = r.from; c < r.to; ++c) {
-        out.arrCornerLoadBottomEnd2[c] = out.arrCornerLoadBottom[c];
-        out.arrCornerLoadBottomEnd1[c] = out.arrCornerLoadBottom[c];
-      }
+      for (std::size_t c = r.from; c < r.to; ++c) out.arrCornerLoadBottomEnd2[c] = out.arrCornerLoadBottom[c];
+      if (!both) continue;
+      for (std::size_t c = r.from; c < r.to; ++c) out.arrCornerLoadBottomEnd1[c] = out.arrCornerLoadBottom[c];
       continue;
     }
     const CaseVerticalSums& s = sums[static_cast<std::size_t>(t - stack.First())];
     const Cases& w2 = !stack.HasA() ? s.w : (!stack.HasB() ? s.w2All : s.w2A);
+    for (std::size_t c = r.from; c < r.to; ++c) out.arrCornerLoadBottomEnd2[c] = w2[c] - s.ot2[c];
+    if (!both) continue;
     const Cases& w1 = !stack.HasA() ? s.w : (!stack.HasB() ? s.w1All : s.w1A);
-    for (std::size_t c = r.from; c < r.to; ++c) {
-      out.arrCornerLoadBottomEnd2[c] = w2[c] - s.ot2[c];
-      out.arrCornerLoadBottomEnd1[c] = w1[c] - s.ot1[c];
-    }
+    for (std::size_t c = r.from; c < r.to; ++c) out.arrCornerLoadBottomEnd1[c] = w1[c] - s.ot1[c];
   }
-  for (int t = stack.End() - 2; t >= stack.First(); --t) {
+  for (int t = (end < stack.End() ? end : stack.End() - 1) - 1; t >= stack.First(); --t) {
     if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
     const SQmOutputInfo& above = stack.Out(t + 1);
     SQmOutputInfo& out = stack.Out(t);
     if (!stack.At(t).lashA) {
-      for (std::size_t c = r.from; c < r.to; ++c) {
+      for (std::size_t c = r.from; c < r.to; ++c)
         out.arrCornerLoadTopEnd2[c] = above.arrCornerLoadBottomEnd2[c];
+      if (!both) continue;
+      for (std::size_t c = r.from; c < r.to; ++c)
         out.arrCornerLoadTopEnd1[c] = above.arrCornerLoadBottomEnd1[c];
-      }
     } else {
       for (std::size_t c = r.from; c < r.to; ++c) {
         out.arrCornerLoadTopEnd2[c] = above.arrCornerLoadBottomEnd2[c] - out.arrUpperLashVerticalEnd2[c] -
                                       out.arrLowerLashVerticalEnd2[c];
+      }
+      if (!both) continue;
+      for (std::size_t c = r.from; c < r.to; ++c) {
         out.arrCornerLoadTopEnd1[c] = above.arrCornerLoadBottomEnd1[c] - out.arrUpperLashVerticalEnd1[c] -
                                       out.arrLowerLashVerticalEnd1[c];
       }
@@ -348,20 +428,27 @@ TAVO_CASE_LOOPS void AnalyseFirstStageOfCasesKernel(RowView& stack, const Lashed
   ResolveComponents(stack, list, r);
 
   std::vector<CaseTerms>& terms = room.terms;
-  GatherTerms(stack, r, terms);
+  const std::size_t n = stack.Size();
+  GatherTerms(stack, r, terms, Ends::Both, n);
   SumVertical(stack, terms, r, sums);
   ComputeLiftingForces(stack, sums, r);
-  ComputeRackingAndShearForces(stack, terms, r, Ends::Both);
-  ComputeCornerLoads(stack, sums, r);
+  ComputeRackingAndShearForces(stack, terms, r, Ends::Both, n);
+  ComputeCornerLoads(stack, sums, r, Ends::Both, n);
 }
 
-TAVO_CASE_LOOPS void RecomputeEnd2ForcesOfCasesKernel(RowView& stack, int from, int to,
-                                                      LashedCaseRoom& room) {
+TAVO_CASE_LOOPS void SecondStageForcesOfCasesKernel(RowView& stack, int from, int to, int changedEnd,
+                                                    const CaseFlags& changed, LashedCaseRoom& room) {
   if (from >= to) return;
   const CaseRange r{static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
-  GatherTerms(stack, r, room.terms);
-  ComputeRackingAndShearForces(stack, room.terms, r, Ends::End2Only);
-  ComputeCornerLoads(stack, room.sums, r);
+  // The terms, racking and shear forces and corner loads of the tiers above
+  // the changed ones are formed from their own components and those of the
+  // tiers above them: the first stage's stay as they are.
+  const std::size_t tiers = static_cast<std::size_t>(changedEnd - stack.First());
+  GatherTerms(stack, r, room.terms, Ends::End2Only, tiers);
+  SumVerticalEnd2AfterSecondStage(stack, room.terms, r, tiers, room.sums);
+  ComputeSecondStageLifting(stack, room.sums, r, changed);
+  ComputeRackingAndShearForces(stack, room.terms, r, Ends::End2Only, tiers);
+  ComputeCornerLoads(stack, room.sums, r, Ends::End2Only, tiers);
 }
 
 }  // namespace
@@ -371,15 +458,9 @@ void AnalyseFirstStageOfCases(RowView& stack, const LashedTierList& list, const 
   AnalyseFirstStageOfCasesKernel(stack, list, inverse1, inverse2, from, to, room);
 }
 
-void SumVerticalOfCaseEveryTier(RowView& stack, int c, LashedCaseRoom& room) {
-  const std::size_t s = static_cast<std::size_t>(c);
-  const CaseRange r{s, s + 1};
-  GatherTerms(stack, r, room.terms);
-  SumVertical(stack, room.terms, r, room.sums, true);
-}
-
-void RecomputeEnd2ForcesOfCases(RowView& stack, int from, int to, LashedCaseRoom& room) {
-  RecomputeEnd2ForcesOfCasesKernel(stack, from, to, room);
+void SecondStageForcesOfCases(RowView& stack, int from, int to, int changedEnd, const CaseFlags& changed,
+                              LashedCaseRoom& room) {
+  SecondStageForcesOfCasesKernel(stack, from, to, changedEnd, changed, room);
 }
 
 }  // namespace TavoCalc

@@ -5,6 +5,8 @@
 
 #include <TavoCalcAPI/Records.h>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "analysis/LashedStack.h"
@@ -50,16 +52,21 @@ struct LashedCaseRoom {
 void AnalyseFirstStageOfCases(RowView& stack, const LashedTierList& list, const DoubleMatrix& inverse1,
                               const DoubleMatrix& inverse2, int from, int to, LashedCaseRoom& room);
 
-// The vertical sums of case c of every tier of the stack, loaded or not, in
-// slot c of room.sums, from the current components. After the second stage
-// has changed the End2 components, the End1 sums of the loaded tiers come
-// out as the first stage left them.
-void SumVerticalOfCaseEveryTier(RowView& stack, int c, LashedCaseRoom& room);
+// One flag per load-case slot, 0 or 1, as wide as a value so that the steps
+// over cases select with it side by side.
+using CaseFlags = std::array<std::int64_t, kTavoCaseSlots>;
 
-// The End2 racking and shear forces and the corner loads of cases from ..
-// to - 1 from the current components and room.sums. The End1 forces come out
-// as the first stage left them, and so do the End2 forces of a case whose
-// components and sums the second stage has not changed.
-void RecomputeEnd2ForcesOfCases(RowView& stack, int from, int to, LashedCaseRoom& room);
+// The forces of cases from .. to - 1 after the second stage has changed the
+// End2 components of the cases that changed marks, in tiers below changedEnd
+// only: the End2 lifting force of every tier of those cases from the
+// second-stage components, then the End2 racking and shear forces and the
+// corner loads of the tiers below changedEnd for every case of the range.
+// Slot c of room.sums receives the End2 vertical sums (w, w2All, w2A, ot2)
+// of every tier, loaded or not. Everything else, and every result of a case
+// whose components the second stage has not changed, comes out as the first
+// stage left it; the steps rely on room holding the first stage's terms and
+// sums of these cases.
+void SecondStageForcesOfCases(RowView& stack, int from, int to, int changedEnd, const CaseFlags& changed,
+                              LashedCaseRoom& room);
 
 }  // namespace TavoCalc

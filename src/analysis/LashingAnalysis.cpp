@@ -81,35 +81,34 @@ bool HasLiftingReliefCorner(const RowView& stack, const LashedTierList& list) {
   return false;
 }
 
-// The second stage of case c where the rule edition, the bay and the case
-// call for it, with the End2 lifting forces that follow from it; true when it
-// has changed the case. Slot c of room.sums then holds the vertical sums of
-// the second-stage components.
-bool RunSecondStage(RowView& stack, int c, const SecondStagePlan& plan, LashedCaseRoom& room) {
-  // A second stage that finds no lifting lashing changes nothing: the case
-  // keeps its first-stage results.
-  if (!(SecondStageCondition(stack, c) && stack.Bay().bSecondStage != 0 && plan.Run(stack, c))) return false;
-  // The second stage changes End2 components only: the lifting step sums
-  // them anew, and the End1 sums come out as the first stage left them.
-  SecondStageLifting(stack, c, room);
-  return true;
-}
-
 // The stages after the first of cases from .. to - 1 where the rule edition
-// calls for them: the second stage of each case, then the End2 forces of the
-// cases it has changed, then the final vertical adjustment. Each case sees
-// these steps in this order; no case reads another case's results.
+// calls for them: the second stage of the cases that the bay and the case
+// call for it, then the End2 lifting forces and the End2 forces of the cases
+// it has changed, then the final vertical adjustment. Each case sees these
+// steps in this order; no case reads another case's results.
 void AnalyseLaterStages(RowView& stack, int from, int to, const SecondStagePlan& plan, LashedCaseRoom& room) {
   if (stack.RuleEdition() < 1) return;
-  int changedFrom = to;
-  int changedTo = from;
-  for (int c = from; c < to; ++c) {
-    if (!RunSecondStage(stack, c, plan, room)) continue;
-    if (c < changedFrom) changedFrom = c;
-    changedTo = c + 1;
+  const CaseRange r{static_cast<std::size_t>(from), static_cast<std::size_t>(to)};
+  if (stack.Bay().bSecondStage != 0) {
+    CaseFlags wanted{};
+    SecondStageCondition(stack, r, wanted);
+    // A second stage that finds no lifting lashing changes nothing: the case
+    // keeps its first-stage results.
+    CaseFlags changed{};
+    plan.Run(stack, r, wanted, changed);
+    int changedFrom = to;
+    int changedTo = from;
+    for (int c = from; c < to; ++c) {
+      if (changed[static_cast<std::size_t>(c)] == 0) continue;
+      if (c < changedFrom) changedFrom = c;
+      changedTo = c + 1;
+    }
+    // The second stage changes End2 components only: the steps after it form
+    // the End2 results anew, and the End1 results stay as the first stage
+    // left them.
+    SecondStageForcesOfCases(stack, changedFrom, changedTo, plan.ChangedEnd(stack), changed, room);
   }
-  RecomputeEnd2ForcesOfCases(stack, changedFrom, changedTo, room);
-  FinalVerticalAdjustment(stack, CaseRange{static_cast<std::size_t>(from), static_cast<std::size_t>(to)});
+  FinalVerticalAdjustment(stack, r);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <TavoCalcAPI/Entities.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "analysis/LashedCases.h"
@@ -14,12 +16,6 @@ namespace {
 
 bool HasCrossLashing(const CTavoEntTier& tier, int corner) {
   return tier.Corner(corner).GetLashInfo().bLashB != 0;
-}
-
-// End2 lifting force of the tier above t; 0 when the row has no such tier.
-double LiftingEnd2Above(const RowView& stack, int t, int c) {
-  const CTavoEntTier* above = TierOrNull(stack.Row(), t + 1);
-  return above ? above->GetOutput().arrLiftingForceEnd2[c] : 0.0;
 }
 
 // The lashed tiers without their highest entries that lack bLashB on corner
@@ -110,160 +106,211 @@ DoubleMatrix RemainingPointsMatrix(const RowView& stack, const RemainingPoints& 
 
 }  // namespace
 
-bool SecondStageCondition(const RowView& stack, int c) {
+void SecondStageCondition(const RowView& stack, CaseRange r, CaseFlags& holds) {
+  for (std::size_t c = r.from; c < r.to; ++c) holds[c] = 0;
   const LashedTierList list = FindLashedTiers(stack);
-  if (list.tier[0] == -1 || list.count == 0) return false;
+  if (list.tier[0] == -1 || list.count == 0) return;
   if (list.count >= 2) {
     const CTavoEntTier& b = *stack.At(list.tier[1]).node;
-    if (!HasCrossLashing(b, 0) || !HasCrossLashing(b, 1)) return false;
+    if (!HasCrossLashing(b, 0) || !HasCrossLashing(b, 1)) return;
   }
   if (list.count == 3) {
     const CTavoEntTier& third = *stack.At(list.tier[2]).node;
-    if (HasCrossLashing(third, 0) || HasCrossLashing(third, 1)) return false;
+    if (HasCrossLashing(third, 0) || HasCrossLashing(third, 1)) return;
   }
-  if (!stack.At(list.tier[0]).lashB) return false;
+  if (!stack.At(list.tier[0]).lashB) return;
 
   const int top = list.tier[list.count - 1];
-  const double v = LiftingEnd2Above(stack, top, c) - stack.Out(top).arrUpperLashVerticalEnd2[c];
-  return v > 0.0;
+  const CTavoEntTier* above = TierOrNull(stack.Row(), top + 1);
+  const SQmOutputInfo& topOut = stack.Out(top);
+  for (std::size_t c = r.from; c < r.to; ++c) {
+    const double liftingAbove = above ? above->GetOutput().arrLiftingForceEnd2[c] : 0.0;
+    holds[c] = liftingAbove - topOut.arrUpperLashVerticalEnd2[c] > 0.0 ? 1 : 0;
+  }
 }
 
-SecondStagePlan::SecondStagePlan(const RowView& stack) : m_inverse(0, 0) {
-  m_list = CrossLashedTiers(stack);
-  if (m_list.count == 0 || m_list.tier[0] == -1) return;
-  m_top = m_list.tier[m_list.count - 1];
+bool SecondStageCondition(const RowView& stack, int c) {
+  const std::size_t s = static_cast<std::size_t>(c);
+  CaseFlags holds{};
+  SecondStageCondition(stack, CaseRange{s, s + 1}, holds);
+  return holds[s] != 0;
+}
 
-  const CTavoEntTier& topTier = *stack.At(m_top).node;
+SecondStagePlan::SecondStagePlan(const RowView& stack) {
+  Terms& p = m_terms;
+  p.list = CrossLashedTiers(stack);
+  if (p.list.count == 0 || p.list.tier[0] == -1) return;
+  p.top = p.list.tier[p.list.count - 1];
+
+  const CTavoEntTier& topTier = *stack.At(p.top).node;
   const SQmLashInfo& lash0 = topTier.Corner(0).GetLashInfo();
   if (lash0.dUpperLength != 0.0) {
     const double sinRod = std::sin(LashAngleToRadians(lash0.dUpperAngle));
-    m_kv = lash0.dRodE * lash0.dRodArea * (sinRod * sinRod) / lash0.dUpperLength;
+    p.kv = lash0.dRodE * lash0.dRodArea * (sinRod * sinRod) / lash0.dUpperLength;
   }
   const double alpha = LashAngleToRadians(UpperAngleOf(topTier));
   const double s = std::sin(alpha);
   if (lash0.dKhLower == 0.0) {
-    m_f = 0.85 * std::pow(s, 2.0);
+    p.f = 0.85 * std::pow(s, 2.0);
   } else {
     const double a = 1.23 * std::pow(s, 2.0);
     const double bPow = std::pow(s, 1.4);
-    m_f = bPow < a ? bPow : a;
+    p.f = bPow < a ? bPow : a;
   }
-  m_tanAlpha = std::tan(alpha);
+  p.tanAlpha = std::tan(alpha);
 
-  m_points = FindRemainingPoints(stack, m_list);
-  if (m_points.m == 0) return;
-  for (int k = 0; k < m_points.m; ++k) {
-    const CTavoEntTier& tier = *stack.At(m_points.listed[k].Tier()).node;
-    m_tanUpper[k] = std::tan(LashAngleToRadians(UpperAngleOf(tier)));
-    m_tanLower[k] = std::tan(LashAngleToRadians(LowerAngleOf(tier)));
+  p.points = FindRemainingPoints(stack, p.list);
+  if (p.points.m == 0) return;
+  for (int k = 0; k < p.points.m; ++k) {
+    const CTavoEntTier& tier = *stack.At(p.points.listed[k].Tier()).node;
+    p.tanUpper[k] = std::tan(LashAngleToRadians(UpperAngleOf(tier)));
+    p.tanLower[k] = std::tan(LashAngleToRadians(LowerAngleOf(tier)));
   }
   // The elimination of a matrix never reads the right-hand side: one
   // inversion serves every load case.
-  m_inverse = RemainingPointsMatrix(stack, m_points);
-  DoubleMatrix unused(m_points.m, 1);
-  m_singular = !GaussJordan(m_inverse, unused);
+  p.inverse = RemainingPointsMatrix(stack, p.points);
+  DoubleMatrix unused(p.points.m, 1);
+  p.singular = !GaussJordan(p.inverse, unused);
 }
 
-bool SecondStagePlan::Run(RowView& stack, int c) const {
+namespace {
+
+// value where the case is marked, else what was there.
+void SetWhere(const CaseFlags& marked, CaseRange r, const TavoCaseArray& value, TavoCaseArray& target) {
+  for (std::size_t c = r.from; c < r.to; ++c) target[c] = marked[c] != 0 ? value[c] : target[c];
+}
+
+// The loops of SecondStagePlan::Run over cases for each instruction set. A
+// step computes every case of r and keeps the results of the changed ones.
+TAVO_CASE_LOOPS void RunOfCasesKernel(RowView& stack, const SecondStagePlan::Terms& p, CaseRange r,
+                                      const CaseFlags& wanted, CaseFlags& changed) {
+  using Cases = TavoCaseArray;
+  for (std::size_t c = r.from; c < r.to; ++c) changed[c] = 0;
+  if (p.list.count == 0 || p.list.tier[0] == -1) return;
   const SQmBayInfo& b = stack.Bay();
   const int first = stack.First();
   const int end = stack.End();
 
   // Lift adjustment of the highest cross-lashed tier.
-  if (m_list.count == 0 || m_list.tier[0] == -1) return false;
-  SQmOutputInfo& topOut = stack.Out(m_top);
-  const double v = LiftingEnd2Above(stack, m_top, c) - topOut.arrUpperLashVerticalEnd2[c];
-  if (v <= 0.0) return false;
+  SQmOutputInfo& topOut = stack.Out(p.top);
+  const CTavoEntTier* above = TierOrNull(stack.Row(), p.top + 1);
+  Cases v;
+  std::int64_t any = 0;
+  for (std::size_t c = r.from; c < r.to; ++c) {
+    const double liftingAbove = above ? above->GetOutput().arrLiftingForceEnd2[c] : 0.0;
+    v[c] = liftingAbove - topOut.arrUpperLashVerticalEnd2[c];
+    changed[c] = wanted[c] & static_cast<std::int64_t>(v[c] > 0.0);
+    any |= changed[c];
+  }
+  if (!any) return;
 
-  double lift = v / (m_f * m_kv);
-  if (b.dMaxLiftDisplacement < lift) lift = b.dMaxLiftDisplacement;
-  topOut.arrUpperLashVerticalEnd2[c] += lift * m_f * m_kv;
-  topOut.arrUpperLashHorizontalEnd2[c] = topOut.arrUpperLashVerticalEnd2[c] / m_tanAlpha;
-  topOut.arrUpperLashForceEnd2[c] =
-      std::sqrt(topOut.arrUpperLashHorizontalEnd2[c] * topOut.arrUpperLashHorizontalEnd2[c] +
-                topOut.arrUpperLashVerticalEnd2[c] * topOut.arrUpperLashVerticalEnd2[c]);
+  {
+    const double maxLift = b.dMaxLiftDisplacement;
+    Cases vertical;
+    Cases horizontal;
+    Cases force;
+    for (std::size_t c = r.from; c < r.to; ++c) {
+      double lift = v[c] / (p.f * p.kv);
+      lift = maxLift < lift ? maxLift : lift;
+      vertical[c] = topOut.arrUpperLashVerticalEnd2[c] + lift * p.f * p.kv;
+      horizontal[c] = vertical[c] / p.tanAlpha;
+      force[c] = std::sqrt(horizontal[c] * horizontal[c] + vertical[c] * vertical[c]);
+    }
+    SetWhere(changed, r, vertical, topOut.arrUpperLashVerticalEnd2);
+    SetWhere(changed, r, horizontal, topOut.arrUpperLashHorizontalEnd2);
+    SetWhere(changed, r, force, topOut.arrUpperLashForceEnd2);
+  }
 
-  const PointPair* listed = m_points.listed;
-  const int m = m_points.m;
-  if (m == 0) return true;
+  const PointPair* listed = p.points.listed;
+  const int m = p.points.m;
+  if (m == 0) return;
 
+  const Cases zero{};
   for (int i = 0; i < m; ++i) {
     SQmOutputInfo& out = stack.Out(listed[i].Tier());
     if (listed[i].lower != -1) {
-      out.arrLowerLashHorizontalEnd2[c] = 0.0;
-      out.arrLowerLashVerticalEnd2[c] = 0.0;
+      SetWhere(changed, r, zero, out.arrLowerLashHorizontalEnd2);
+      SetWhere(changed, r, zero, out.arrLowerLashVerticalEnd2);
     }
     if (listed[i].upper != -1) {
-      out.arrUpperLashHorizontalEnd2[c] = 0.0;
-      out.arrUpperLashVerticalEnd2[c] = 0.0;
+      SetWhere(changed, r, zero, out.arrUpperLashHorizontalEnd2);
+      SetWhere(changed, r, zero, out.arrUpperLashVerticalEnd2);
     }
   }
-  if (m_singular) NumericFatalError("gaussj: Singular Matrix");
+  if (p.singular) NumericFatalError("gaussj: Singular Matrix");
 
-  // Right-hand side: the End2 racking deflection of a uniform stack.
-  // Every entry is written before it is read.
-  double* q = stack.Scratch();
-  for (int u = first; u < end; ++u) {
-    double sum = 0.0;
+  // Right-hand side: the End2 racking deflection of a uniform stack, the
+  // deflections of the tiers up to each listed tier added upwards.
+  Cases rhs[3];
+  for (int i = 0; i < m; ++i) {
+    for (std::size_t c = r.from; c < r.to; ++c) rhs[i][c] = 0.0;
+  }
+  const int highest = listed[m - 1].Tier();
+  for (int u = first; u <= highest; ++u) {
+    Cases q;
+    for (std::size_t c = r.from; c < r.to; ++c) q[c] = 0.0;
     for (int s2 = u; s2 < end; ++s2) {
       const SQmOutputInfo& out = stack.Out(s2);
-      sum += out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c];
+      for (std::size_t c = r.from; c < r.to; ++c)
+        q[c] += out.arrTransverseForce[c] - out.arrUpperLashHorizontalEnd2[c];
     }
-    q[static_cast<std::size_t>(u - first)] = sum;
+    for (int i = 0; i < m; ++i) {
+      if (u > listed[i].Tier()) continue;
+      for (std::size_t c = r.from; c < r.to; ++c) rhs[i][c] += q[c];
+    }
   }
-  DoubleMatrix rhs(m, 1);
-  for (int i = 0; i < m; ++i) {
-    double sum = 0.0;
-    for (int u = first; u <= listed[i].Tier(); ++u) sum += q[static_cast<std::size_t>(u - first)];
-    rhs[i][0] = sum;
+  // The forces of the remaining points from the inverse, each product
+  // accumulated from 0.0 in increasing j.
+  Cases x[3];
+  for (int k = 0; k < m; ++k) {
+    for (std::size_t c = r.from; c < r.to; ++c) x[k][c] = 0.0;
+    for (int j = 0; j < m; ++j) {
+      const double factor = p.inverse[k][j];
+      for (std::size_t c = r.from; c < r.to; ++c) x[k][c] += factor * rhs[j][c];
+    }
   }
-  DoubleMatrix x(m, 1);
-  MatrixVectorProduct(m, m_inverse, rhs, x);
 
+  const auto atLeastTiny = [](double value) { return value > 0.0 ? value : 0.0001; };
   for (int k = 0; k < m; ++k) {
     SQmOutputInfo& out = stack.Out(listed[k].Tier());
-    const double force = x[k][0];
-    const auto atLeastTiny = [](double value) { return value > 0.0 ? value : 0.0001; };
-    if (listed[k].upper != -1) {
-      const double h = atLeastTiny(force);
-      const double vUp = atLeastTiny(force * m_tanUpper[k]);
-      out.arrUpperLashHorizontalEnd2[c] = h;
-      out.arrUpperLashVerticalEnd2[c] = vUp;
-      out.arrUpperLashForceEnd2[c] = std::sqrt(h * h + vUp * vUp);
-    }
-    if (listed[k].lower != -1) {
-      const double h = atLeastTiny(force);
-      const double vLow = atLeastTiny(force * m_tanLower[k]);
-      out.arrLowerLashHorizontalEnd2[c] = h;
-      out.arrLowerLashVerticalEnd2[c] = vLow;
-      out.arrLowerLashForceEnd2[c] = std::sqrt(h * h + vLow * vLow);
-    }
+    const auto writePoint = [&](double tanAngle, Cases& horizontalOut, Cases& verticalOut, Cases& forceOut) {
+      Cases horizontal;
+      Cases vertical;
+      Cases force;
+      for (std::size_t c = r.from; c < r.to; ++c) {
+        horizontal[c] = atLeastTiny(x[k][c]);
+        vertical[c] = atLeastTiny(x[k][c] * tanAngle);
+        force[c] = std::sqrt(horizontal[c] * horizontal[c] + vertical[c] * vertical[c]);
+      }
+      SetWhere(changed, r, horizontal, horizontalOut);
+      SetWhere(changed, r, vertical, verticalOut);
+      SetWhere(changed, r, force, forceOut);
+    };
+    if (listed[k].upper != -1)
+      writePoint(p.tanUpper[k], out.arrUpperLashHorizontalEnd2, out.arrUpperLashVerticalEnd2,
+                 out.arrUpperLashForceEnd2);
+    if (listed[k].lower != -1)
+      writePoint(p.tanLower[k], out.arrLowerLashHorizontalEnd2, out.arrLowerLashVerticalEnd2,
+                 out.arrLowerLashForceEnd2);
   }
-  return true;
+}
+
+}  // namespace
+
+void SecondStagePlan::Run(RowView& stack, CaseRange r, const CaseFlags& wanted, CaseFlags& changed) const {
+  RunOfCasesKernel(stack, m_terms, r, wanted, changed);
+}
+
+bool SecondStagePlan::Run(RowView& stack, int c) const {
+  const std::size_t s = static_cast<std::size_t>(c);
+  CaseFlags wanted{};
+  wanted[s] = 1;
+  CaseFlags changed{};
+  Run(stack, CaseRange{s, s + 1}, wanted, changed);
+  return changed[s] != 0;
 }
 
 bool SecondStage(RowView& stack, int c) { return SecondStagePlan(stack).Run(stack, c); }
-
-void SecondStageLifting(RowView& stack, int c, LashedCaseRoom& room) {
-  const int first = stack.First();
-  const int end = stack.End();
-  const std::size_t s = static_cast<std::size_t>(c);
-  // Every entry is written before it is read.
-  double* lifting = stack.Scratch();
-  SumVerticalOfCaseEveryTier(stack, c, room);
-  for (int u = first; u < end; ++u) {
-    const CaseVerticalSums& sums = room.sums[static_cast<std::size_t>(u - first)];
-    double p2 = sums.w2All[s] + sums.ot2[s];
-    if (p2 > 0.0) {
-      double relief = 0.0;
-      for (int s2 = u; s2 < end; ++s2) relief += stack.Out(s2).arrLiftingReliefEnd2[c];
-      p2 -= relief;
-    }
-    lifting[static_cast<std::size_t>(u - first)] = p2;
-  }
-  for (int u = first; u < end; ++u)
-    stack.Out(u).arrLiftingForceEnd2[c] = lifting[static_cast<std::size_t>(u - first)];
-}
 
 void FinalVerticalAdjustment(RowView& stack, int c) {
   const std::size_t s = static_cast<std::size_t>(c);

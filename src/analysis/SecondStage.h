@@ -17,15 +17,12 @@ namespace TavoCalc {
 // True when the lashed tiers carry the cross lashings (bLashB) the second
 // stage needs and the highest lashed tier lifts the corner above it, case c.
 bool SecondStageCondition(const RowView& stack, int c);
+// SecondStageCondition of each case of r, in the slots of r of holds.
+void SecondStageCondition(const RowView& stack, CaseRange r, CaseFlags& holds);
 // Lift adjustment of the highest lashing and the End2 system of the remaining
 // lashing points, case c. False, with nothing changed, when no lashed tier
 // with bLashB on corner 0 is left or the highest lashing does not lift.
 bool SecondStage(RowView& stack, int c);
-// End2 lifting force of every tier of the stack from the second-stage
-// components, case c; leaves in slot c of room.sums the vertical sums of
-// every tier from the second-stage components (see
-// SumVerticalOfCaseEveryTier).
-void SecondStageLifting(RowView& stack, int c, LashedCaseRoom& room);
 // Subtracts the upper lashings' vertical pull of a lashed tier from the bottom
 // corner loads (bLashA) and the lifting forces (bLashB) of the tier above,
 // case c.
@@ -61,21 +58,35 @@ class SecondStagePlan {
 
   // SecondStage of case c of the stack the plan was made from.
   bool Run(RowView& stack, int c) const;
+  // SecondStage of the cases of r that wanted marks, side by side; changed
+  // receives in the slots of r the cases it has changed. Each case sees the
+  // steps of Run in their order. With a singular system the first step that
+  // gets to it raises, for all these cases at once: a range of more than one
+  // case then leaves every one of them incomplete.
+  void Run(RowView& stack, CaseRange r, const CaseFlags& wanted, CaseFlags& changed) const;
   // True when the system of the remaining points has an exactly zero pivot:
   // Run then raises in every case that gets to the system.
-  bool Singular() const { return m_singular; }
+  bool Singular() const { return m_terms.singular; }
+  // The tier above the highest one whose lashing components Run changes;
+  // the stack's first tier when Run changes none.
+  int ChangedEnd(const RowView& stack) const { return m_terms.top != -1 ? m_terms.top + 1 : stack.First(); }
+
+  // What the steps over cases read of the plan.
+  struct Terms {
+    LashedTierList list;
+    int top = -1;
+    double kv = 0.0;
+    double f = 0.0;
+    double tanAlpha = 0.0;
+    RemainingPoints points;
+    double tanUpper[3] = {0.0, 0.0, 0.0};
+    double tanLower[3] = {0.0, 0.0, 0.0};
+    DoubleMatrix inverse{0, 0};
+    bool singular = false;
+  };
 
  private:
-  LashedTierList m_list;
-  int m_top = -1;
-  double m_kv = 0.0;
-  double m_f = 0.0;
-  double m_tanAlpha = 0.0;
-  RemainingPoints m_points;
-  double m_tanUpper[3] = {0.0, 0.0, 0.0};
-  double m_tanLower[3] = {0.0, 0.0, 0.0};
-  DoubleMatrix m_inverse;
-  bool m_singular = false;
+  Terms m_terms;
 };
 
 }  // namespace TavoCalc

@@ -43,8 +43,7 @@ RowView::RowView(CTavoEntBay& bay, CTavoEntRow& row, int ruleEdition)
       m_first(row.GetInfo().nFirstTier),
       m_end(row.GetInfo().nEndTier),
       m_ruleEdition(ruleEdition),
-      m_tiers(LoadedCount(row)),
-      m_scratch(LoadedCount(row)) {
+      m_tiers(LoadedCount(row)) {
   for (int t = m_first; t < m_end; ++t) {
     CTavoEntTier& tier = row.Tier(t);
     const SQmTierInfo& info = tier.GetInfo();

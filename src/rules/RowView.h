@@ -83,10 +83,6 @@ class RowView {
   SQmOutputInfo& Out(int t) const { return m_tiers[Index(t)].node->Output(); }
   const SQmTierInfo& Info(int t) const { return m_tiers[Index(t)].node->GetInfo(); }
 
-  // Room for one value per loaded tier, reused by the steps of the second
-  // stage; its values are left from the step before.
-  double* Scratch() { return m_scratch.data(); }
-
  private:
   std::size_t Index(int t) const { return static_cast<std::size_t>(t - m_first); }
 
@@ -99,7 +95,6 @@ class RowView {
   bool m_hasB = false;
   bool m_hasD = false;
   SmallBuffer<RowTier, kInlineTiers> m_tiers;
-  SmallBuffer<double, kInlineTiers> m_scratch;
 };
 
 }  // namespace TavoCalc

@@ -163,6 +163,72 @@ const Expected kTwoLashedTiersSecondStage[] = {
     {3, 0, LIFT1, 29.699867197875164},
     {3, 0, LIFT2, 29.699867197875164},
 };
+const Expected kSecondStageInTheLaterCasesOnly[] = {
+    {0, 8, UF2, 82.94929130621071},
+    {0, 8, LF2, 88.06190944461069},
+    {0, 8, RF2, 135.61534054470047},
+    {0, 8, SF2, 46.69161839155328},
+    {0, 8, CLB2, -1105.765375629846},
+    {0, 8, CLT2, -830.2189624597179},
+    {0, 8, LIFT1, -563.7922057049268},
+    {0, 8, LIFT2, -244.1888628170442},
+    {1, 8, UF2, 153.46633768785682},
+    {1, 8, LF2, 162.92530676813882},
+    {1, 8, RF2, 115.28963187823335},
+    {1, 8, SF2, 46.13991522327917},
+    {1, 8, CLB2, -830.2189624597179},
+    {1, 8, CLT2, -576.7854803010182},
+    {1, 8, LIFT1, -393.7402914363196},
+    {1, 8, LIFT2, -203.47142530237443},
+    {2, 8, UF2, 0.0},
+    {2, 8, LF2, 0.0},
+    {2, 8, RF2, 196.0},
+    {2, 8, SF2, 98.2798254984206},
+    {2, 8, CLB2, -576.7854803010182},
+    {2, 8, CLT2, -229.57981407702528},
+    {2, 8, LIFT1, -56.92934351283719},
+    {2, 8, LIFT2, -17.903543291730855},
+    {3, 8, UF2, 0.0},
+    {3, 8, LF2, 0.0},
+    {3, 8, RF2, 92.39999999999999},
+    {3, 8, SF2, 47.84339975378005},
+    {3, 8, CLB2, -229.57981407702528},
+    {3, 8, CLT2, 0.0},
+    {3, 8, LIFT1, -17.620185922974784},
+    {3, 8, LIFT2, -17.620185922974784},
+    {0, 9, UF2, 142.61203980651993},
+    {0, 9, LF2, 211.96279886598282},
+    {0, 9, RF2, 30.028063172680874},
+    {0, 9, SF2, 18.019769974186868},
+    {0, 9, CLB2, -951.5168814619717},
+    {0, 9, CLT2, -807.0756633652846},
+    {0, 9, LIFT1, -525.92764162296},
+    {0, 9, LIFT2, -476.95645188239143},
+    {1, 9, UF2, 175.00207932773148},
+    {1, 9, LF2, 160.71449652229614},
+    {1, 9, RF2, 111.49086203866378},
+    {1, 9, SF2, 43.55933702285415},
+    {1, 9, CLB2, -807.0756633652846},
+    {1, 9, CLT2, -568.099247454626},
+    {1, 9, LIFT1, -364.0881589876167},
+    {1, 9, LIFT2, -217.83250150388596},
+    {2, 9, UF2, 0.0},
+    {2, 9, LF2, 0.0},
+    {2, 9, RF2, 203.0},
+    {2, 9, SF2, 101.78981926622131},
+    {2, 9, CLB2, -568.099247454626},
+    {2, 9, CLT2, -223.064807436919},
+    {2, 9, LIFT1, -29.67682006686701},
+    {2, 9, LIFT2, 0.0},
+    {3, 9, UF2, 0.0},
+    {3, 9, LF2, 0.0},
+    {3, 9, RF2, 95.7},
+    {3, 9, SF2, 49.552092602129335},
+    {3, 9, CLB2, -223.064807436919},
+    {3, 9, CLT2, 0.0},
+    {3, 9, LIFT1, -3.5351925630810115},
+    {3, 9, LIFT2, -3.5351925630810115},
+};
 const Expected kTwoLashedTiersNoSecondStage[] = {
     {0, 0, UF2, 59.24949379015052},
     {0, 0, LF2, 62.90136388900764},
@@ -588,6 +654,17 @@ TEST(LashingAnalysis, SecondStageRunsWithCrossLashingsFromEdition1) {
   CTavoEntRow& row = BuildStack(TwoCrossLashedTiers(1));
   AnalyseStack();
   ExpectFigures(row, kTwoLashedTiersSecondStage);
+}
+
+TEST(LashingAnalysis, SecondStageInTheLaterCasesOnlyLeavesTheEarlierOnesAtTheFirstStage) {
+  // Heavier vertical loads keep cases 0 to 8 from lifting the corner above
+  // the lashed tiers: analysed side by side with the later cases, which take
+  // the second stage, they keep their first stage.
+  StackPlan s = TwoCrossLashedTiers(1);
+  s.shape = {90.0, 8.0, 70.0, 5.0, 200.0, 2.0};
+  CTavoEntRow& row = BuildStack(s);
+  AnalyseStack();
+  ExpectFigures(row, kSecondStageInTheLaterCasesOnly);
 }
 
 TEST(LashingAnalysis, SecondStageSwitchedOffInTheBay) {

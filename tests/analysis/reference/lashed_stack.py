@@ -486,6 +486,13 @@ if __name__ == "__main__":
     scenario("TwoLashedTiersSecondStage",
              [Tier(22.0, lashB(**ROD), lashB(**ROD)), Tier(20.0, lashB(**ROD), lashB(**ROD)), Tier(12.0),
               Tier(10.0)], 0, 4, edition=1, maxlift=1e9, cases=(0,))
+    # The same stack under heavier vertical loads: cases 0 to 8 do not lift the
+    # corner above the lashed tiers and keep their first stage, the later cases
+    # take the second stage.
+    scenario("SecondStageInTheLaterCasesOnly",
+             [Tier(22.0, lashB(**ROD), lashB(**ROD)), Tier(20.0, lashB(**ROD), lashB(**ROD)), Tier(12.0),
+              Tier(10.0)], 0, 4, edition=1, maxlift=1e9, cases=(8, 9), shape=(90.0, 8.0, 70.0, 5.0, 200.0, 2.0),
+             keys=["UF2", "LF2", "RF2", "SF2", "CLB2", "CLT2", "LIFT1", "LIFT2"])
     # The same stack with the second stage switched off in the bay.
     scenario("TwoLashedTiersNoSecondStage",
              [Tier(22.0, lashB(**ROD), lashB(**ROD)), Tier(20.0, lashB(**ROD), lashB(**ROD)), Tier(12.0),
