@@ -63,7 +63,7 @@ static_assert(sizeof(SQmLashInfo) == sizeof(LashInfoFields) &&
               "SQmLashInfo has a field that SQmLashInfo::operator= does not copy");
 
 // Characters a tier record's container name has room for from the start.
-constexpr std::size_t kContainerNameRoom = 15;
+constexpr std::size_t kContainerNameRoom = 13;
 
 }  // namespace
 
@@ -166,7 +166,7 @@ void SQmRowInfo::Init() {
   dRowExtra = 0;
 }
 
-// The container name is given room for 15 characters, more than the longest
+// The container name is given room for 13 characters, as many as the longest
 // name of the catalogue has: giving the position its container type then
 // copies the name into that room. Reallocated there instead, the names of
 // the new positions cost filling a large bay about 5 % of its time.
