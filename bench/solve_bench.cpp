@@ -129,7 +129,9 @@ BENCHMARK(BM_ApplyWindEffect)->Unit(benchmark::kMicrosecond);
 
 // Two bays of 40 rows by 20 tiers filled container by container through
 // SetStackData, then ApplyWindEffect on each; the counter "x solve" sets the
-// time against one Solve of both bays.
+// time against one Solve of both bays. Each call begins by dropping the ship
+// of the call before; "x solve without teardown" sets the time less that of
+// dropping the ship against the same Solve.
 constexpr int kBigRows = 40;
 constexpr int kBigTiers = 20;
 
@@ -141,6 +143,23 @@ void FillAndWindTwoBigBays() {
   }
 }
 
+// Mean time of dropping the ship FillAndWindTwoBigBays leaves (ResetAll),
+// over as many calls as take 0.2 s.
+double TeardownSecondsPerCall() {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration spent{};
+  int calls = 0;
+  const auto start = Clock::now();
+  do {
+    FillAndWindTwoBigBays();
+    const auto before = Clock::now();
+    ResetAll();
+    spent += Clock::now() - before;
+    ++calls;
+  } while (Clock::now() - start < std::chrono::milliseconds(200));
+  return std::chrono::duration<double>(spent).count() / calls;
+}
+
 void BM_FillAndWindTwoBigBays(benchmark::State& state) {
   for (auto _ : state) FillAndWindTwoBigBays();
   FillAndWindTwoBigBays();
@@ -149,7 +168,9 @@ void BM_FillAndWindTwoBigBays(benchmark::State& state) {
     benchmark::DoNotOptimize(Solve(0));
     benchmark::DoNotOptimize(Solve(1));
   });
+  const double teardown = TeardownSecondsPerCall();
   state.counters["x solve"] = fill / solve;
+  state.counters["x solve without teardown"] = (fill - teardown) / solve;
 }
 BENCHMARK(BM_FillAndWindTwoBigBays)->Unit(benchmark::kMillisecond);
 

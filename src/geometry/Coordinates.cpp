@@ -184,11 +184,14 @@ void KeepPlacement(CTavoEntBay& bay, double k, int rowCount, const std::vector<d
 }
 
 // True when the memo describes the bay's placement with this cog ratio and
-// every ship, bay and row input, and the width of every tier 0 but that of
-// the row being changed when its tier 0 is among the changes, is as the
-// memo has it.
-bool MemoHolds(const PlacementMemo& memo, const CTavoEntBay& bay, double k, std::size_t changedRow,
-               bool changedRowTier0) {
+// every ship, bay and row input is as the memo has it. These are compared
+// on every call, as a host may write these records directly (GetShipDataW,
+// GetBayDataW, the row records of the entities). The dimensions of the tiers
+// are not compared: every writer of a tier record brings the memo up to
+// date, forgets it or marks the bay's tier records lent, and a tier record
+// written directly in the entities is placed by ReSetCoordinate. Reading
+// every row's tier 0 again at every position cost a tenth of filling a bay.
+bool MemoHolds(const PlacementMemo& memo, const CTavoEntBay& bay, double k) {
   if (!memo.valid || bay.TierRecordsLent()) return false;
   const SQmBayInfo& info = bay.GetInfo();
   if (!SameBits(memo.shipLength, theShip().GetInfo().dLength) || !SameBits(memo.cogRatio, k) ||
@@ -203,8 +206,6 @@ bool MemoHolds(const PlacementMemo& memo, const CTavoEntBay& bay, double k, std:
     const CTavoEntRow& row = bay.Row(static_cast<std::int64_t>(r));
     const PlacementMemo::Row& kept = memo.rows[r];
     if (kept.tierCount != row.TierCount() || !SameBits(kept.baseZ, row.GetInfo().dBaseZ)) return false;
-    if (kept.tierCount == 0 || (r == changedRow && changedRowTier0)) continue;
-    if (!SameBits(memo.tiers[kept.firstTier].width, row.Tier(0).GetInfo().dConWidth)) return false;
   }
   return true;
 }
@@ -285,7 +286,7 @@ void PlaceChangedTiers(CTavoEntBay& bay, std::size_t row, std::size_t first, std
   CTavoEntRow& stack = bay.Row(static_cast<std::int64_t>(row));
   const std::size_t tiers = stack.TierCount();
   PlacementMemo& memo = bay.Placement();
-  if (!MemoHolds(memo, bay, k, row, first == 0)) {
+  if (!MemoHolds(memo, bay, k)) {
     CalcStackCoordinate(bay, static_cast<int>(bay.RowCount()), static_cast<int>(tiers));
     return;
   }

@@ -23,18 +23,34 @@ int WrapId(std::uint32_t value) { return static_cast<int>(value); }
 
 std::uint32_t Bits(int value) { return static_cast<std::uint32_t>(value); }
 
-// The decimal digits of number, with a leading 0 below 10 when padded.
-std::wstring Digits(int number, bool padded) {
-  std::wstring digits = std::to_wstring(number);
-  return padded && number < 10 ? L"0" + digits : digits;
+// Appends the decimal digits of number (a minus sign first when negative),
+// with a leading 0 below 10 when padded: the digits std::to_wstring gives,
+// without the wide formatting of the C library that a block of a thousand
+// positions would otherwise spend most of its numbering in.
+void AppendDigits(std::wstring& out, int number, bool padded) {
+  if (padded && number < 10) out += L'0';
+  if (number < 0) out += L'-';
+  std::uint32_t magnitude = number < 0 ? 0u - Bits(number) : Bits(number);
+  wchar_t reversed[10];
+  int count = 0;
+  do {
+    reversed[count++] = static_cast<wchar_t>(L'0' + magnitude % 10u);
+    magnitude /= 10u;
+  } while (magnitude != 0u);
+  while (count > 0) out += reversed[--count];
 }
 
-std::wstring RowLabel(int number, bool centreRow) {
-  if (centreRow) return L"00.";
-  return Digits(number, true) + L".";
+// The label of a row: its stack number padded to two digits and a point,
+// "00." for the centre row of an odd block.
+void SetRowLabel(std::wstring& label, int number, bool centreRow) {
+  if (centreRow) {
+    label = L"00.";
+    return;
+  }
+  label.clear();
+  AppendDigits(label, number, true);
+  label += L'.';
 }
-
-std::wstring TierSuffix(int number, bool onDeck) { return Digits(number, !onDeck); }
 
 }  // namespace
 
@@ -59,12 +75,13 @@ void SetStackNumbering(CTavoEntBay& bay, int rowCount) {
   const SQmBayInfo& info = bay.GetInfo();
   const bool onDeck = info.bOnDeck != 0;
   const int half = rowCount / 2;
+  std::wstring label;
   for (int r = 0; r < rowCount; ++r) {
     CTavoEntRow& row = bay.Row(r);
     const int number = StackNumber(rowCount, r);
     SQmRowInfo& rowInfo = row.Info();
     rowInfo.nRowId = WrapId(Bits(info.nBayNo) * 100u + Bits(number));
-    rowInfo.strRowLabel = RowLabel(number, rowCount % 2 != 0 && r == half);
+    SetRowLabel(rowInfo.strRowLabel, number, rowCount % 2 != 0 && r == half);
 
     for (std::size_t t = 0; t < row.TierCount(); ++t) {
       CTavoEntTier& tier = row.Tier(static_cast<std::int64_t>(t));
@@ -72,7 +89,10 @@ void SetStackNumbering(CTavoEntBay& bay, int rowCount) {
       SQmTierInfo& tierInfo = tier.Info();
       tierInfo.nTierId =
           WrapId((Bits(rowInfo.nRowId) * 500u + static_cast<std::uint32_t>(t)) * 2u + (onDeck ? 82u : 2u));
-      tierInfo.strTierLabel = rowInfo.strRowLabel + TierSuffix(tierNumber, onDeck);
+      // The row label and the tier number, unpadded on deck.
+      label = rowInfo.strRowLabel;
+      AppendDigits(label, tierNumber, !onDeck);
+      tierInfo.strTierLabel = label;
       for (int k = 0; k < 4; ++k) {
         tier.Corner(k).Lash().nCornerId = WrapId(Bits(tierInfo.nTierId) * 10u + Bits(k));
       }

@@ -2,6 +2,7 @@
 // rows and tiers, and the one ship of the library.
 #include <TavoCalcAPI/Entities.h>
 
+#include <string>
 #include <utility>
 
 #include "model/IndexCheck.h"
@@ -63,8 +64,25 @@ void CTavoEntTier::CopyFrom(const CTavoEntTier& other) {
 
 // --- row --------------------------------------------------------------------
 
+namespace {
+
+// Destroys the tiers, the texts of all of them first. A tier's two texts are
+// small blocks of the allocator and the tier a large one; freed in turn, every
+// large block made the allocator sort the small blocks freed before it into
+// its lists, a fourteenth of the time of building and dropping a large bay.
+void DestroyTiers(std::vector<std::unique_ptr<CTavoEntTier>>& tiers) {
+  for (const auto& tier : tiers) {
+    SQmTierInfo& info = tier->Info();
+    std::wstring().swap(info.strContainerName);
+    std::wstring().swap(info.strTierLabel);
+  }
+  tiers.clear();
+}
+
+}  // namespace
+
 CTavoEntRow::CTavoEntRow() = default;
-CTavoEntRow::~CTavoEntRow() = default;
+CTavoEntRow::~CTavoEntRow() { DestroyTiers(m_tiers); }
 
 void CTavoEntRow::Init() {
   m_info.Init();
@@ -88,7 +106,7 @@ CTavoEntTier& CTavoEntRow::AppendTier() {
   return *m_tiers.back();
 }
 
-void CTavoEntRow::RemoveTierAll() { m_tiers.clear(); }
+void CTavoEntRow::RemoveTierAll() { DestroyTiers(m_tiers); }
 
 std::unique_ptr<CTavoEntRow> CTavoEntRow::Clone() const {
   auto copy = std::make_unique<CTavoEntRow>();

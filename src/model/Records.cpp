@@ -62,6 +62,9 @@ static_assert(sizeof(SQmLashInfo) == sizeof(LashInfoFields) &&
                   alignof(SQmLashInfo) == alignof(LashInfoFields),
               "SQmLashInfo has a field that SQmLashInfo::operator= does not copy");
 
+// Characters a tier record's container name has room for from the start.
+constexpr std::size_t kContainerNameRoom = 13;
+
 }  // namespace
 
 SQmShipInfo::SQmShipInfo() { Init(); }
@@ -163,7 +166,14 @@ void SQmRowInfo::Init() {
   dRowExtra = 0;
 }
 
-SQmTierInfo::SQmTierInfo() : dGapBelowTier(0), nTierId(0), bTierFlag(false), nLegacyWindFlag(0) { Init(); }
+// The container name is given room for 13 characters, as many as the longest
+// name of the catalogue has: giving the position its container type then
+// copies the name into that room. Reallocated there instead, the names of
+// the new positions cost filling a large bay about 5 % of its time.
+SQmTierInfo::SQmTierInfo() : dGapBelowTier(0), nTierId(0), bTierFlag(false), nLegacyWindFlag(0) {
+  strContainerName.reserve(kContainerNameRoom);
+  Init();
+}
 
 void SQmTierInfo::Init() {
   nContainerType = 14;

@@ -62,29 +62,45 @@ void ApplyShortContainerRule(const CTavoEntBay& bay, int row, int tier, double m
     CheckHalfWindInnerRow(bay, row, tier, type);
 }
 
+// The first and the last of the bay's nTotalRows rows that hold loaded
+// containers, as the last preparation of the bay left them (both 0 when no
+// row does).
+struct LoadedRows {
+  int first = 0;
+  int last = 0;
+};
+
+LoadedRows FindLoadedRows(const CTavoEntBay& bay) {
+  LoadedRows rows;
+  bool found = false;
+  const int n = TotalRows(bay);
+  for (int j = 0; j < n; ++j) {
+    if (EndTier(bay, j) == 0) continue;
+    if (!found) rows.first = j;
+    rows.last = j;
+    found = true;
+  }
+  return rows;
+}
+
 // The wind type of one position with the sheltering row chosen from the
 // stack profile; the caller has checked the row and tier indices. The bay is
-// prepared first unless the caller has prepared it and changed nothing the
-// preparation reads since.
-void DecideWindType(CTavoEntBay& bay, int row, int tier, WindType::Enum& type, bool prepare = true) {
+// prepared first, unless the caller has prepared it, changed nothing the
+// preparation reads since and passes the loaded rows it found then.
+void DecideWindType(CTavoEntBay& bay, int row, int tier, WindType::Enum& type,
+                    const LoadedRows* prepared = nullptr) {
   const int edition = CheckedRuleEdition();
   CheckTotalRows(bay);
 
-  if (prepare && !PrepareBay(bay)) return;
+  if (prepared == nullptr && !PrepareBay(bay)) return;
   if (EndTier(bay, row) == 0) return;
 
   type = edition < 1 ? WindType::Percent100 : WindType::NoWind;
 
   const int n = TotalRows(bay);
-  int first = 0;
-  int last = 0;
-  bool found = false;
-  for (int j = 0; j < n; ++j) {
-    if (EndTier(bay, j) == 0) continue;
-    if (!found) first = j;
-    last = j;
-    found = true;
-  }
+  const LoadedRows loaded = prepared != nullptr ? *prepared : FindLoadedRows(bay);
+  const int first = loaded.first;
+  const int last = loaded.last;
 
   const bool lowSide = row < n / 2;
   const int outer = lowSide ? first : last;
@@ -181,12 +197,13 @@ void StoreWindType(int bay, CTavoEntBay& bayNode, int row, int tier) {
 }
 
 // StoreWindType where it would change nothing but the wind type: the bay has
-// been prepared and placed by a StoreWindType since its last change, and the
-// tier has its catalogue dimensions, so that preparing and placing the bay
-// again would give every field the value it has.
-void StoreWindTypeInPlacedBay(CTavoEntBay& bay, int row, int tier) {
+// been prepared and placed by a StoreWindType since its last change, which
+// left these loaded rows, and the tier has its catalogue dimensions, so that
+// preparing and placing the bay again would give every field the value it
+// has.
+void StoreWindTypeInPlacedBay(CTavoEntBay& bay, int row, int tier, const LoadedRows& loaded) {
   WindType::Enum type = WindType::NoWind;
-  DecideWindType(bay, row, tier, type, false);
+  DecideWindType(bay, row, tier, type, &loaded);
   bay.Row(row).Tier(tier).Info().nWindRatio = type;
 }
 
@@ -267,12 +284,14 @@ extern "C" void ApplyWindEffect(int bay) {
   // type: the later positions store only that.
   const bool propsCurrent = TavoCalc::ContainerPropsCurrent(bayNode, n);
   bool placed = false;
+  TavoCalc::LoadedRows loaded;
   const auto store = [&](int r, int t) {
     if (propsCurrent && placed) {
-      TavoCalc::StoreWindTypeInPlacedBay(bayNode, r, t);
+      TavoCalc::StoreWindTypeInPlacedBay(bayNode, r, t, loaded);
     } else {
       TavoCalc::StoreWindType(bay, bayNode, r, t);
       placed = true;
+      loaded = TavoCalc::FindLoadedRows(bayNode);
     }
   };
 

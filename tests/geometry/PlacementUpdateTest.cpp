@@ -219,6 +219,29 @@ TEST(PlacementAfterChanges, EdgeCases) {
          EXPECT_NEAR(bay.Row(0).Tier(0).GetInfo().dCenterY, -2.538, kTol);
          EXPECT_NEAR(bay.Row(2).Tier(2).GetInfo().dCenterY, 2.538, kTol);
        }},
+      {"RowRecordWrittenThroughSetRowInfo", 100.0,
+       [](int bay) {
+         SQmRowInfo row = TavoInterface::Bay::GetRowInfo(static_cast<unsigned int>(bay), 0);
+         row.dBaseZ = 12.0;
+         TavoInterface::Bay::SetRowInfo(static_cast<unsigned int>(bay), 0, row);
+         SetContainer(bay, 2, 2, 15, 5.0);  // another row, weight only
+       },
+       [](const CTavoEntBay& bay) {
+         // 0.45 * 2.591 + 12 - 11.2 = 1.96595, then 2.591 higher per tier.
+         EXPECT_NEAR(bay.Row(0).Tier(0).GetInfo().dCenterZ, 1.96595, kTol);
+         EXPECT_NEAR(bay.Row(0).Tier(2).GetInfo().dCenterZ, 7.14795, kTol);
+       }},
+      {"TierAppendedToAnotherRowInTheEntities", 100.0,
+       [](int bay) {
+         theShip().Bay(bay).Row(0).AppendTier();  // 40'x8' at its record defaults
+         SetContainer(bay, 2, 2, 15, 5.0);
+       },
+       [](const CTavoEntBay& bay) {
+         // Tier 2 at 0.45 * 2.591 + 10 - 11.2 + 2 * 2.591 = 5.14795, the new
+         // tier 0.55 * 2.591 + 0.45 * 2.438 above it.
+         EXPECT_NEAR(bay.Row(0).Tier(3).GetInfo().dCenterZ, 7.6701, kTol);
+         EXPECT_NEAR(bay.Row(0).Tier(3).GetInfo().dCenterY, -2.438, kTol);
+       }},
       {"RowCountOfItsOwnThenSetStackData", 100.0,
        [](int bay) {
          // Placed as the first of 2 rows: 2.438 / 2 - 2.438 = -1.219 m.

@@ -108,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Blocks, TierNumbering,
                                            TierCase{7, false, 5, 5, 4, 4, 704010, L"04.10"},
                                            TierCase{12, true, 12, 6, 0, 0, 1211082, L"11.82"},
                                            TierCase{12, true, 12, 6, 6, 5, 1202092, L"02.92"},
+                                           TierCase{12, true, 12, 10, 0, 9, 1211100, L"11.100"},
                                            TierCase{3, true, 2, 1, 1, 0, 302082, L"02.82"}));
 
 TEST(StackNumber, FollowsTheStowageRowNumbers) {
