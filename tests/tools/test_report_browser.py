@@ -113,9 +113,8 @@ class Browser(unittest.TestCase):
         return self.driver.execute_script(code, *args)
 
     def until(self, condition, what):
-        """Waits for what the page does in answer to an event: at once on a
-        quiet machine, up to 20 s when the browser shares a busy one."""
-        WebDriverWait(self.driver, 20, poll_frequency=0.05).until(lambda _: condition(), what)
+        """Waits a little for what the page does in answer to an event."""
+        WebDriverWait(self.driver, 5, poll_frequency=0.05).until(lambda _: condition(), what)
 
     def test_loads_without_console_errors_or_network_requests(self):
         errors = [e for e in self.console if e["level"] in ("SEVERE", "ERROR")]
