@@ -112,6 +112,13 @@ class Browser(unittest.TestCase):
     def script(self, code, *args):
         return self.driver.execute_script(code, *args)
 
+    def after_the_next_frames(self):
+        """Returns once the page has drawn two more frames, so that the events
+        of what the test did before (a scroll) have been delivered."""
+        self.driver.execute_async_script(
+            "var done = arguments[arguments.length - 1];"
+            "requestAnimationFrame(function () { requestAnimationFrame(function () { done(); }); });")
+
     def until(self, condition, what):
         """Waits a little for what the page does in answer to an event."""
         WebDriverWait(self.driver, 5, poll_frequency=0.05).until(lambda _: condition(), what)
@@ -172,6 +179,10 @@ class Browser(unittest.TestCase):
         tip = self.driver.find_element(By.ID, "tip")
         cell = self.driver.find_element(By.CSS_SELECTOR, "[data-position='18 deck/09/82']")
         self.script("arguments[0].scrollIntoView({block: 'center'})", cell)
+        # The page hides the tooltip when it scrolls: the scroll event comes
+        # with the next frame, so hovering before it would see the tooltip
+        # shown and hidden again at once.
+        self.after_the_next_frames()
         ActionChains(self.driver).move_to_element(cell).perform()
         self.until(tip.is_displayed, "the tooltip on hover")
         # The bottom container of stack 09 weighs 26.0 t in the file.
