@@ -1,4 +1,7 @@
 // The tier-weight operations of the weight searches and their time limit.
+#include <ctime>
+#include <thread>
+
 #include "optimise/OptimiseTestSupport.h"
 #include "optimise/RowAccess.h"
 #include "optimise/SearchClock.h"
@@ -186,13 +189,30 @@ TEST_F(WeightOpsTest, TimeLimitIsSixtySecondsOfTheSearchClock) {
           L"Calculation time is over 60 seconds \n: Please ReAdjust Given Input for optimum weight logic"});
 }
 
-TEST(SearchClockTest, DefaultClockIsTheProcessClockInSeconds) {
+double ThreadSeconds() {
+  timespec now{};
+  EXPECT_EQ(clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now), 0);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Searches of different bays may run at once: each is bounded by the CPU
+// time of its own thread, which the work of other threads does not advance.
+TEST(SearchClockTest, DefaultClockIsTheCallingThreadsCpuTimeInSeconds) {
   TavoCalc::SetSearchClock(nullptr);
-  const double before = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+  const double before = ThreadSeconds();
   const double now = TavoCalc::SearchClockNow();
-  const double after = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+  const double after = ThreadSeconds();
   EXPECT_LE(before, now);
   EXPECT_LE(now, after);
+
+  // Another thread spends 50 ms of its own CPU time while this one waits.
+  std::thread busy([] {
+    const double start = ThreadSeconds();
+    volatile double sink = 0.0;
+    while (ThreadSeconds() - start < 0.05) sink = sink + 1.0;
+  });
+  busy.join();
+  EXPECT_LT(TavoCalc::SearchClockNow() - now, 0.025);
 }
 
 }  // namespace
