@@ -2,6 +2,7 @@
 
 #include <TavoCalcAPI/Entities.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -382,7 +383,7 @@ void ComputeCornerLoads(RowView& stack, const std::vector<CaseVerticalSums>& sum
     const Cases& w1 = !stack.HasA() ? s.w : (!stack.HasB() ? s.w1All : s.w1A);
     for (std::size_t c = r.from; c < r.to; ++c) out.arrCornerLoadBottomEnd1[c] = w1[c] - s.ot1[c];
   }
-  for (int t = (end < stack.End() ? end : stack.End() - 1) - 1; t >= stack.First(); --t) {
+  for (int t = std::min(end, stack.End() - 1) - 1; t >= stack.First(); --t) {
     if (stack.At(t).node->GetInfo().dWeight == 0.0) continue;
     const SQmOutputInfo& above = stack.Out(t + 1);
     SQmOutputInfo& out = stack.Out(t);

@@ -129,13 +129,6 @@ void SecondStageCondition(const RowView& stack, CaseRange r, CaseFlags& holds) {
   }
 }
 
-bool SecondStageCondition(const RowView& stack, int c) {
-  const std::size_t s = static_cast<std::size_t>(c);
-  CaseFlags holds{};
-  SecondStageCondition(stack, CaseRange{s, s + 1}, holds);
-  return holds[s] != 0;
-}
-
 SecondStagePlan::SecondStagePlan(const RowView& stack) {
   Terms& p = m_terms;
   p.list = CrossLashedTiers(stack);
@@ -299,22 +292,6 @@ TAVO_CASE_LOOPS void RunOfCasesKernel(RowView& stack, const SecondStagePlan::Ter
 
 void SecondStagePlan::Run(RowView& stack, CaseRange r, const CaseFlags& wanted, CaseFlags& changed) const {
   RunOfCasesKernel(stack, m_terms, r, wanted, changed);
-}
-
-bool SecondStagePlan::Run(RowView& stack, int c) const {
-  const std::size_t s = static_cast<std::size_t>(c);
-  CaseFlags wanted{};
-  wanted[s] = 1;
-  CaseFlags changed{};
-  Run(stack, CaseRange{s, s + 1}, wanted, changed);
-  return changed[s] != 0;
-}
-
-bool SecondStage(RowView& stack, int c) { return SecondStagePlan(stack).Run(stack, c); }
-
-void FinalVerticalAdjustment(RowView& stack, int c) {
-  const std::size_t s = static_cast<std::size_t>(c);
-  FinalVerticalAdjustment(stack, CaseRange{s, s + 1});
 }
 
 void FinalVerticalAdjustment(RowView& stack, CaseRange r) {

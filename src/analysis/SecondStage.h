@@ -14,20 +14,13 @@
 
 namespace TavoCalc {
 
-// True when the lashed tiers carry the cross lashings (bLashB) the second
-// stage needs and the highest lashed tier lifts the corner above it, case c.
-bool SecondStageCondition(const RowView& stack, int c);
-// SecondStageCondition of each case of r, in the slots of r of holds.
+// Marks in the slots of r of holds the cases in which the lashed tiers carry
+// the cross lashings (bLashB) the second stage needs and the highest lashed
+// tier lifts the corner above it.
 void SecondStageCondition(const RowView& stack, CaseRange r, CaseFlags& holds);
-// Lift adjustment of the highest lashing and the End2 system of the remaining
-// lashing points, case c. False, with nothing changed, when no lashed tier
-// with bLashB on corner 0 is left or the highest lashing does not lift.
-bool SecondStage(RowView& stack, int c);
 // Subtracts the upper lashings' vertical pull of a lashed tier from the bottom
-// corner loads (bLashA) and the lifting forces (bLashB) of the tier above,
-// case c.
-void FinalVerticalAdjustment(RowView& stack, int c);
-// FinalVerticalAdjustment of the cases of r.
+// corner loads (bLashA) and the lifting forces (bLashB) of the tier above, in
+// the cases of r.
 void FinalVerticalAdjustment(RowView& stack, CaseRange r);
 
 // A lashing point pair of one tier: the lower point (code 2t) and the upper
@@ -47,7 +40,7 @@ struct RemainingPoints {
   int m = 0;
 };
 
-// What SecondStage needs of a stack and does not depend on the load case,
+// What the second stage needs of a stack and does not depend on the load case,
 // formed from the stack as it is when the plan is made: the cross-lashed
 // tiers, the rod terms of the highest one, the remaining points and the
 // inverse of their system. Through the load cases of an analysis these stay
@@ -56,13 +49,15 @@ class SecondStagePlan {
  public:
   explicit SecondStagePlan(const RowView& stack);
 
-  // SecondStage of case c of the stack the plan was made from.
-  bool Run(RowView& stack, int c) const;
-  // SecondStage of the cases of r that wanted marks, side by side; changed
-  // receives in the slots of r the cases it has changed. Each case sees the
-  // steps of Run in their order. With a singular system the first step that
-  // gets to it raises, for all these cases at once: a range of more than one
-  // case then leaves every one of them incomplete.
+  // The second stage of the cases of r that wanted marks, side by side, on
+  // the stack the plan was made from: the lift adjustment of the highest
+  // lashing and the End2 system of the remaining lashing points. changed
+  // receives in the slots of r the cases it has changed; a case is left
+  // unchanged when no lashed tier with bLashB on corner 0 is left or its
+  // highest lashing does not lift. Each case sees the steps in the order of
+  // a case computed alone. With a singular system the first step that gets
+  // to it raises, for all these cases at once: a range of more than one case
+  // then leaves every one of them incomplete.
   void Run(RowView& stack, CaseRange r, const CaseFlags& wanted, CaseFlags& changed) const;
   // True when the system of the remaining points has an exactly zero pivot:
   // Run then raises in every case that gets to the system.
